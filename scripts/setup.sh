@@ -22,8 +22,12 @@ PACKAGES=(
   fonts-manrope fonts-noto-color-emoji fonts-urw-base35 fonts-dejavu-core
   fonts-liberation2 fonts-noto-core fonts-material-design-icons-iconfont
   fonts-comfortaa fonts-cantarell fonts-texgyre
+  fonts-lato fonts-adf-gillius fonts-adf-baskervald fonts-adf-ikarius
   imagemagick
 )
+
+# npm comes with Node.js where that is installed; otherwise Debian's npm.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -35,6 +39,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${#missing[@]} Debian packages"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The icon font (pinned in theme/icons/package-lock.json), kept out of git.
+if [ ! -f theme/icons/node_modules/@phosphor-icons/web/src/regular/Phosphor.ttf ]; then
+  npm ci --prefix theme/icons --no-audit --no-fund --silent
 fi
 
 BUILD_DIR=${VELMORA_BUILD_DIR:-build}
