@@ -13,6 +13,11 @@ function(velmora_add_ui)
       set_property(GLOBAL APPEND PROPERTY VELMORA_UI_${kind} "${rel}")
     endforeach()
   endforeach()
+  # The generated type registrations include each QML_ELEMENT header by its
+  # bare file name, so the folder has to be on the module's include path.
+  if(ARG_SOURCES)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_UI_INCLUDE_DIRS "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
 endfunction()
 
 # velmora_ui_link(lib ...): libraries the Qt Quick code needs beyond Qt itself.
@@ -37,7 +42,9 @@ macro(velmora_define_ui_module)
     SOURCES ${_src}
     RESOURCES ${_res}
   )
+  get_property(_inc GLOBAL PROPERTY VELMORA_UI_INCLUDE_DIRS)
   target_include_directories(velmora_ui PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(velmora_ui PRIVATE ${_inc})
   target_compile_options(velmora_ui PRIVATE ${VELMORA_WARNINGS})
   target_link_libraries(velmora_ui PUBLIC
     velmora_model velmora_platform

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A date field that shows the day only and opens a month calendar beneath it.
+// Any day, past or future, can be chosen; the time of day is kept.
+Button {
+    id: root
+
+    property date date: new Date()
+    property color fieldColor: Qt.rgba(1, 1, 1, 0.06)
+    property color textColor: "#F5F5F7"
+    property color accentColor: "#8B5CF6"
+    property color mutedTextColor: "#71717A"
+    property color popupColor: "#23232E"
+
+    signal dateEdited(date value)
+
+    implicitWidth: label.implicitWidth + 28
+    implicitHeight: 30
+    onClicked: calendarPopup.open()
+
+    contentItem: Label {
+        id: label
+        text: root.date.toLocaleDateString(Qt.locale(), "MMM d, yyyy")
+        color: root.textColor
+        font.pixelSize: 13
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: 6
+        color: root.hovered ? Qt.lighter(root.fieldColor, 1.3) : root.fieldColor
+        border.color: calendarPopup.visible ? root.accentColor : Qt.rgba(1, 1, 1, 0.1)
+        border.width: 1
+    }
+
+    Popup {
+        id: calendarPopup
+        y: root.height + 4
+        padding: 4
+        modal: false
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        background: Rectangle {
+            radius: 10
+            color: root.popupColor
+            border.color: Qt.rgba(1, 1, 1, 0.13)
+        }
+        contentItem: GraphicalDatePicker {
+            objectName: "datePickerCalendar"
+            selectedDate: root.date
+            accentColor: root.accentColor
+            textColor: root.textColor
+            mutedTextColor: root.mutedTextColor
+            onPicked: value => {
+                root.dateEdited(value)
+                calendarPopup.close()
+            }
+        }
+    }
+}
