@@ -65,6 +65,40 @@ std::optional<QByteArray> UserDefaults::dataValue(const QString &key) const
     return v.toByteArray();
 }
 
+std::optional<QVariantList> UserDefaults::listValue(const QString &key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() == QMetaType::QStringList)
+        return QVariant(v.toStringList()).toList();
+    if (v.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    return v.toList();
+}
+
+bool UserDefaults::boolValue(const QString &key, bool fallback) const
+{
+    const QVariant v = value(key);
+    return v.typeId() == QMetaType::Bool ? v.toBool() : fallback;
+}
+
+qint64 UserDefaults::integerValue(const QString &key, qint64 fallback) const
+{
+    const QVariant v = value(key);
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return v.toLongLong();
+    default:
+        return fallback;
+    }
+}
+
+QString UserDefaults::stringValue(const QString &key, const QString &fallback) const
+{
+    const QVariant v = value(key);
+    return v.typeId() == QMetaType::QString ? v.toString() : fallback;
+}
+
 namespace {
 std::unique_ptr<UserDefaults> &standardSlot()
 {

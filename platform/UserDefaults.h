@@ -30,6 +30,13 @@ public:
     [[nodiscard]] std::optional<QString> stringValue(const QString &key) const;
     [[nodiscard]] std::optional<QDateTime> dateValue(const QString &key) const;
     [[nodiscard]] std::optional<QByteArray> dataValue(const QString &key) const;
+    [[nodiscard]] std::optional<QVariantList> listValue(const QString &key) const;
+
+    // Reads with a default, as a setting bound to a control reads its key:
+    // the default stands while the key is absent or holds another type.
+    [[nodiscard]] bool boolValue(const QString &key, bool fallback) const;
+    [[nodiscard]] qint64 integerValue(const QString &key, qint64 fallback) const;
+    [[nodiscard]] QString stringValue(const QString &key, const QString &fallback) const;
 
     // The process's standard store. Until one is installed, a store in memory.
     [[nodiscard]] static UserDefaults &standard();

@@ -1,0 +1,152 @@
+#include "platform/NumberText.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+} // namespace
+
+TEST(NumberText, ParseAmountTable)
+{
+    struct Case {
+        const char16_t *text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {u"12", 12.0},
+        {u"12.5", 12.5},
+        {u"-3", -3.0},
+        {u"+3", 3.0},
+        {u".5", 0.5},
+        {u"5.", 5.0},
+        {u"1e3", 1000.0},
+        {u"1.5E-2", 0.015},
+        {u"0", 0.0},
+        {u" 12 ", 12.0},
+        {u"\t7.25\u00A0", 7.25},
+        {u"1e-400", 0.0},
+        {u"1e308", 1e308},
+        // Refused: not finite, overflowing, or not a plain number.
+        {u"inf", std::nullopt},
+        {u"-inf", std::nullopt},
+        {u"Infinity", std::nullopt},
+        {u"nan", std::nullopt},
+        {u"NaN", std::nullopt},
+        {u"1e400", std::nullopt},
+        {u"-1e400", std::nullopt},
+        {u"", std::nullopt},
+        {u"   ", std::nullopt},
+        {u"12,5", std::nullopt},
+        {u"1,000", std::nullopt},
+        {u".", std::nullopt},
+        {u"-", std::nullopt},
+        {u"1e", std::nullopt},
+        {u"1e+", std::nullopt},
+        {u"0x10", std::nullopt},
+        {u"12abc", std::nullopt},
+        {u"1 2", std::nullopt},
+        {u"--1", std::nullopt},
+        {u"1.2.3", std::nullopt},
+        {u"12\n", std::nullopt},
+        {u"\u0661\u0662", std::nullopt}, // Arabic-Indic digits are not ASCII digits
+        {u"$12", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const auto parsed = parseAmount(text);
+        ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << qPrintable(text);
+        if (parsed) {
+            EXPECT_DOUBLE_EQ(*parsed, *c.expected) << qPrintable(text);
+        }
+    }
+}
+
+TEST(NumberText, ParseAmountIgnoresTheProcessNumericLocale)
+{
+    // A decimal-comma locale must not change what "12.5" means.
+    const char *old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    EXPECT_EQ(parseAmount(u"12.5"), 12.5);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(NumberText, DoubleToIntegerIsDefinedEverywhere)
+{
+    EXPECT_EQ(truncateToInt(kNaN), 0);
+    EXPECT_EQ(truncateToInt(kInf), std::numeric_limits<int>::max());
+    EXPECT_EQ(truncateToInt(-kInf), std::numeric_limits<int>::min());
+    EXPECT_EQ(truncateToInt(3e9), std::numeric_limits<int>::max());
+    EXPECT_EQ(truncateToInt(-3e9), std::numeric_limits<int>::min());
+    EXPECT_EQ(truncateToInt(2147483647.9), 2147483647);
+    EXPECT_EQ(truncateToInt(-2147483648.9), std::numeric_limits<int>::min());
+    EXPECT_EQ(truncateToInt(-2.7), -2);
+    EXPECT_EQ(truncateToInt(2.7), 2);
+
+    EXPECT_EQ(truncateToInt64(kNaN), 0);
+    EXPECT_EQ(truncateToInt64(kInf), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(truncateToInt64(-kInf), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(truncateToInt64(9.3e18), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(truncateToInt64(9223372036854775808.0), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(truncateToInt64(-9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(truncateToInt64(1e15 + 0.5), 1000000000000000);
+
+    EXPECT_EQ(roundToInt(2.5), 3);
+    EXPECT_EQ(roundToInt(-2.5), -3);
+    EXPECT_EQ(roundToInt(kNaN), 0);
+    EXPECT_EQ(roundToInt(2147483647.6), std::numeric_limits<int>::max());
+    EXPECT_EQ(roundToInt64(-kInf), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST(NumberText, WholePercentDoesNotLoseOneToFloatingPoint)
+{
+    struct Case {
+        double fraction;
+        int percent;
+    };
+    const Case cases[] = {
+        {29.0 / 100.0, 29}, // 28.999…96 after × 100
+        {0.57, 57},         // 56.999…99
+        {0.29, 29},
+        {0.58, 58},
+        {1.13, 113},
+        {0.1 + 0.2, 30},
+        {0.7 + 0.1, 80},
+        {1.0 / 3.0, 33},
+        {2.0 / 3.0, 66}, // whole part, not rounded
+        {0.999999999, 99},
+        {0.995, 99},
+        {0.0, 0},
+        {1.0, 100},
+        {-0.29, -29},
+        {-0.005, 0},
+        {12.5, 1250},
+        {kNaN, 0},
+        {kInf, std::numeric_limits<int>::max()},
+        {-kInf, std::numeric_limits<int>::min()},
+        {1e300, std::numeric_limits<int>::max()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(wholePercent(c.fraction), c.percent) << c.fraction;
+
+    // Every whole percent of 100 survives the round trip through a fraction.
+    for (int saved = 0; saved <= 1000; ++saved)
+        ASSERT_EQ(wholePercent(saved / 100.0), saved) << saved;
+    for (int saved = 0; saved <= 500; ++saved)
+        ASSERT_EQ(wholePercent(double(saved * 7) / 700.0), saved) << saved;
+}
+
+TEST(NumberText, ClampedWholePercentStaysWithinZeroAndHundred)
+{
+    EXPECT_EQ(clampedWholePercent(1.5), 100);
+    EXPECT_EQ(clampedWholePercent(-0.2), 0);
+    EXPECT_EQ(clampedWholePercent(0.29), 29);
+    EXPECT_EQ(clampedWholePercent(kNaN), 0);
+    EXPECT_EQ(clampedWholePercent(kInf), 100);
+}
