@@ -1,0 +1,546 @@
+#include "platform/store/ObjectContext.h"
+
+#include "platform/Clock.h"
+#include "platform/store/StringInterner.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+quint32 g_nextObjectId = 0;
+}
+
+// ---- Record --------------------------------------------------------------
+
+Record::Record() = default;
+Record::~Record() = default;
+
+void Record::attributeDidChange()
+{
+    m_context->markUpdated(this);
+}
+
+void Record::writeRelationship(int relationshipIndex, Record *target)
+{
+    if (!canChange())
+        return;
+    if (target && target->m_context != m_context)
+        return; // records of two contexts never point at each other
+    m_context->setToOne(this, relationshipIndex, target);
+}
+
+bool ObjectChanges::touches(const EntityDescription &entity) const
+{
+    for (const QList<Record *> *list : {&inserted, &updated, &deleted})
+        for (Record *r : *list)
+            if (&r->entity() == &entity)
+                return true;
+    return false;
+}
+
+// ---- ObjectContext -------------------------------------------------------
+
+ObjectContext::ObjectContext(std::unique_ptr<SqliteStore> store, QObject *parent)
+    : QObject(parent)
+    , m_store(std::move(store))
+    , m_interner(std::make_unique<StringInterner>())
+{
+    qRegisterMetaType<ObjectChanges>();
+    load();
+}
+
+ObjectContext::~ObjectContext()
+{
+    for (auto &list : m_objects)
+        for (Record *r : list)
+            delete r;
+}
+
+void ObjectContext::load()
+{
+    const auto &entities = model().entities();
+    m_objects.assign(entities.size(), {});
+    struct PendingLink
+    {
+        Record *source;
+        int relationship;
+        qint64 targetRowId;
+    };
+    std::vector<PendingLink> links;
+    std::vector<bool> isTarget(entities.size(), false);
+    sqlite3 *db = m_store->handle();
+
+    int rc = SQLITE_OK;
+    for (const EntityDescription *e : entities) {
+        QByteArray sql = "SELECT _pk";
+        for (const AttributeDescription &a : e->attributes)
+            sql += ',' + quoteIdentifier(a.name);
+        for (int r : e->columnRelationships)
+            sql += ',' + quoteIdentifier(e->relationships[size_t(r)].name);
+        sql += " FROM " + quoteIdentifier(e->name);
+        sqlite3_stmt *st = nullptr;
+        rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        if (rc != SQLITE_OK)
+            break;
+        auto &objects = m_objects[size_t(e->index)];
+        const int nattrs = int(e->attributes.size());
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            Record *r = e->create();
+            r->m_context = this;
+            r->m_rowId = sqlite3_column_int64(st, 0);
+            r->m_objectId = ++g_nextObjectId;
+            for (int i = 0; i < nattrs; ++i) {
+                const AttributeDescription &a = e->attributes[size_t(i)];
+                a.read(*r, st, i + 1, a.interned ? m_interner.get() : nullptr);
+            }
+            int col = nattrs + 1;
+            for (int rel : e->columnRelationships) {
+                if (sqlite3_column_type(st, col) != SQLITE_NULL) {
+                    links.push_back({r, rel, sqlite3_column_int64(st, col)});
+                    isTarget[size_t(e->relationships[size_t(rel)].targetIndex)] = true;
+                }
+                ++col;
+            }
+            objects.push_back(r);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            break;
+        rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) {
+        m_loadStatus = SqliteStore::classify(rc);
+        if (m_loadStatus == SqliteStore::Status::Opened)
+            m_loadStatus = SqliteStore::Status::Failed;
+        m_loadError = QString::fromUtf8(sqlite3_errmsg(db));
+        for (auto &list : m_objects) {
+            for (Record *r : list)
+                delete r;
+            list.clear();
+        }
+        return;
+    }
+    m_loadStatus = SqliteStore::Status::Opened;
+    m_loadError.clear();
+
+    std::vector<QHash<qint64, Record *>> byRowId(entities.size());
+    for (size_t i = 0; i < entities.size(); ++i) {
+        if (!isTarget[i])
+            continue;
+        byRowId[i].reserve(qsizetype(m_objects[i].size()));
+        for (Record *r : m_objects[i])
+            byRowId[i].insert(r->m_rowId, r);
+    }
+    for (const PendingLink &l : links) {
+        const EntityDescription &e = l.source->entity();
+        const RelationshipDescription &rel = e.relationships[size_t(l.relationship)];
+        Record *target = byRowId[size_t(rel.targetIndex)].value(l.targetRowId);
+        if (!target)
+            continue;
+        rel.setOne(*l.source, target);
+        if (rel.inverseIndex >= 0) {
+            const RelationshipDescription &inv = target->entity().relationships[size_t(rel.inverseIndex)];
+            if (inv.toMany)
+                inv.many(*target).append(l.source);
+            else
+                inv.setOne(*target, l.source);
+        }
+    }
+}
+
+Record *ObjectContext::insertRecord(const EntityDescription &entity)
+{
+    Q_ASSERT(entity.index >= 0 && size_t(entity.index) < m_objects.size()
+             && model().entities()[size_t(entity.index)] == &entity);
+    Record *r = entity.create();
+    r->m_context = this;
+    r->m_objectId = ++g_nextObjectId;
+    r->m_state = Record::Inserted | Record::Announced;
+    m_objects[size_t(entity.index)].push_back(r);
+    m_inserted.push_back(r);
+    m_pending.inserted.append(r);
+    scheduleAnnouncement();
+    return r;
+}
+
+QList<Record *> ObjectContext::fetchAll(const EntityDescription &entity) const
+{
+    QList<Record *> out;
+    for (Record *r : m_objects[size_t(entity.index)])
+        if (!r->isDeleted())
+            out.append(r);
+    return out;
+}
+
+void ObjectContext::markUpdated(Record *r)
+{
+    if (!(r->m_state & (Record::Inserted | Record::Updated))) {
+        r->m_state |= Record::Updated;
+        m_updated.push_back(r);
+    }
+    noteChanged(r);
+}
+
+void ObjectContext::noteChanged(Record *r)
+{
+    if (r->m_state & (Record::Announced | Record::Deleted | Record::Detached))
+        return;
+    r->m_state |= Record::Announced;
+    m_pending.updated.append(r);
+    scheduleAnnouncement();
+}
+
+void ObjectContext::removeFromMany(Record *owner, int relationshipIndex, Record *member)
+{
+    const RelationshipDescription &rel = owner->entity().relationships[size_t(relationshipIndex)];
+    if (rel.many(*owner).removeOne(member))
+        noteChanged(owner);
+}
+
+void ObjectContext::setToOne(Record *source, int relationshipIndex, Record *target)
+{
+    const RelationshipDescription &rel = source->entity().relationships[size_t(relationshipIndex)];
+    Q_ASSERT(!rel.toMany);
+    Record *old = rel.one(*source);
+    if (old == target)
+        return;
+    if (target && target->isDeleted())
+        return;
+    if (old && rel.inverseIndex >= 0) {
+        const RelationshipDescription &inv = old->entity().relationships[size_t(rel.inverseIndex)];
+        if (inv.toMany) {
+            removeFromMany(old, rel.inverseIndex, source);
+        } else if (inv.one(*old) == source) {
+            inv.setOne(*old, nullptr);
+            markUpdated(old);
+        }
+    }
+    rel.setOne(*source, target);
+    markUpdated(source);
+    if (target && rel.inverseIndex >= 0) {
+        const RelationshipDescription &inv = target->entity().relationships[size_t(rel.inverseIndex)];
+        if (inv.toMany) {
+            inv.many(*target).append(source);
+            noteChanged(target);
+        } else {
+            if (Record *previous = inv.one(*target); previous && previous != source) {
+                rel.setOne(*previous, nullptr);
+                markUpdated(previous);
+            }
+            inv.setOne(*target, source);
+            markUpdated(target);
+        }
+    }
+}
+
+void ObjectContext::deleteObject(Record *r)
+{
+    if (!r || r->m_context != this || r->isDeleted())
+        return;
+    // Take it out of this turn's announcements before flagging it; a record
+    // inserted and deleted within one turn is never announced at all.
+    if ((r->m_state & Record::Announced) && (r->m_state & Record::Inserted)) {
+        m_pending.inserted.removeOne(r);
+    } else {
+        if (r->m_state & Record::Announced)
+            m_pending.updated.removeOne(r);
+        m_pending.deleted.append(r);
+    }
+    r->m_state = quint8((r->m_state & ~Record::Announced) | Record::Deleted);
+    if (!(r->m_state & Record::Inserted))
+        m_deleted.push_back(r);
+
+    const EntityDescription &e = r->entity();
+    for (size_t i = 0; i < e.relationships.size(); ++i) {
+        const RelationshipDescription &rel = e.relationships[i];
+        if (!rel.toMany) {
+            Record *target = rel.one(*r);
+            if (!target)
+                continue;
+            if (rel.inverseIndex >= 0) {
+                const RelationshipDescription &inv = target->entity().relationships[size_t(rel.inverseIndex)];
+                if (inv.toMany) {
+                    removeFromMany(target, rel.inverseIndex, r);
+                } else if (inv.one(*target) == r) {
+                    inv.setOne(*target, nullptr);
+                    markUpdated(target);
+                }
+            }
+            rel.setOne(*r, nullptr);
+            continue;
+        }
+        const QList<Record *> members = rel.many(*r);
+        rel.many(*r).clear();
+        for (Record *m : members) {
+            if (rel.deleteRule == DeleteRule::Cascade) {
+                deleteObject(m);
+            } else if (rel.inverseIndex >= 0) {
+                const RelationshipDescription &inv = m->entity().relationships[size_t(rel.inverseIndex)];
+                if (!inv.toMany && inv.one(*m) == r) {
+                    inv.setOne(*m, nullptr);
+                    markUpdated(m);
+                }
+            }
+        }
+    }
+    scheduleAnnouncement();
+}
+
+bool ObjectContext::hasChanges() const
+{
+    if (!m_deleted.empty())
+        return true;
+    for (Record *r : m_inserted)
+        if (!r->isDeleted())
+            return true;
+    for (Record *r : m_updated)
+        if (!r->isDeleted())
+            return true;
+    return false;
+}
+
+std::vector<qint64> ObjectContext::foreignKeys(const Record &record, bool *unresolved) const
+{
+    const EntityDescription &e = record.entity();
+    std::vector<qint64> keys;
+    keys.reserve(e.columnRelationships.size());
+    for (int i : e.columnRelationships) {
+        Record *target = e.relationships[size_t(i)].one(record);
+        if (target && target->m_rowId <= 0 && unresolved)
+            *unresolved = true;
+        keys.push_back(target ? target->m_rowId : 0);
+    }
+    return keys;
+}
+
+bool ObjectContext::save(QString *errorOut)
+{
+    if (!hasChanges())
+        return true;
+    QString error;
+    std::vector<Record *> provisional;
+    auto failed = [&]() {
+        m_store->rollback();
+        for (Record *r : provisional) {
+            r->m_rowId = 0;
+            r->m_provisionalRowId = false;
+        }
+        if (errorOut)
+            *errorOut = error;
+        emit saveFailed(error);
+        return false;
+    };
+
+    if (!m_store->begin(&error))
+        return failed();
+    std::vector<Record *> fixups;
+    for (Record *r : m_inserted) {
+        if (r->isDeleted())
+            continue;
+        bool unresolved = false;
+        const std::vector<qint64> keys = foreignKeys(*r, &unresolved);
+        qint64 rowId = 0;
+        if (!m_store->insertRow(*r, keys, &rowId, &error))
+            return failed();
+        r->m_rowId = rowId;
+        r->m_provisionalRowId = true;
+        provisional.push_back(r);
+        if (unresolved)
+            fixups.push_back(r);
+    }
+    for (Record *r : fixups)
+        if (!m_store->updateRow(*r, r->m_rowId, foreignKeys(*r, nullptr), &error))
+            return failed();
+    for (Record *r : m_updated) {
+        if (r->isDeleted())
+            continue;
+        if (!m_store->updateRow(*r, r->m_rowId, foreignKeys(*r, nullptr), &error))
+            return failed();
+    }
+    for (Record *r : m_deleted)
+        if (!m_store->deleteRow(r->entity(), r->m_rowId, &error))
+            return failed();
+    if (!m_failNextSave.isEmpty()) {
+        error = m_failNextSave;
+        m_failNextSave.clear();
+        return failed();
+    }
+    if (!m_store->commit(&error))
+        return failed();
+
+    ObjectChanges saved;
+    std::vector<bool> compact(m_objects.size(), false);
+    for (Record *r : m_inserted) {
+        r->m_state &= quint8(~Record::Inserted);
+        r->m_provisionalRowId = false;
+        if (r->isDeleted())
+            compact[size_t(r->entity().index)] = true;
+        else
+            saved.inserted.append(r);
+    }
+    for (Record *r : m_updated) {
+        r->m_state &= quint8(~Record::Updated);
+        if (!r->isDeleted())
+            saved.updated.append(r);
+    }
+    for (Record *r : m_deleted) {
+        compact[size_t(r->entity().index)] = true;
+        saved.deleted.append(r);
+    }
+    m_inserted.clear();
+    m_updated.clear();
+    m_deleted.clear();
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (!compact[i])
+            continue;
+        auto &list = m_objects[i];
+        auto keep = std::stable_partition(list.begin(), list.end(), [](Record *r) { return !r->isDeleted(); });
+        for (auto it = keep; it != list.end(); ++it)
+            m_retired.emplace_back(*it);
+        list.erase(keep, list.end());
+    }
+    if (errorOut)
+        errorOut->clear();
+    emit didSave(saved);
+    emit saveSucceeded();
+    return true;
+}
+
+void ObjectContext::detachAll()
+{
+    for (auto &list : m_objects) {
+        for (Record *r : list) {
+            r->m_state = quint8((r->m_state & ~Record::Announced) | Record::Detached);
+            r->m_context = nullptr;
+            m_retired.emplace_back(r);
+        }
+        list.clear();
+    }
+    m_inserted.clear();
+    m_updated.clear();
+    m_deleted.clear();
+    m_pending = {};
+    m_interner->clear();
+}
+
+void ObjectContext::reset()
+{
+    detachAll();
+    load();
+    emit didReset();
+}
+
+bool ObjectContext::batchDelete(QByteArrayView entityName, QString *error)
+{
+    const EntityDescription *e = model().entity(entityName);
+    if (!e) {
+        if (error)
+            *error = QStringLiteral("no entity named %1").arg(QString::fromUtf8(entityName));
+        return false;
+    }
+    if (!m_failBatchDelete.isEmpty() && m_failBatchDelete == entityName) {
+        if (error)
+            *error = QStringLiteral("simulated batch delete failure");
+        return false;
+    }
+    return m_store->deleteAll(*e, error);
+}
+
+void ObjectContext::scheduleAnnouncement()
+{
+    if (m_announcementScheduled)
+        return;
+    m_announcementScheduled = true;
+    QMetaObject::invokeMethod(this, &ObjectContext::processPendingChanges, Qt::QueuedConnection);
+}
+
+void ObjectContext::processPendingChanges()
+{
+    m_announcementScheduled = false;
+    ObjectChanges changes;
+    std::swap(changes, m_pending);
+    for (Record *r : changes.inserted)
+        r->m_state &= quint8(~Record::Announced);
+    for (Record *r : changes.updated)
+        r->m_state &= quint8(~Record::Announced);
+    if (!changes.isEmpty())
+        emit objectsDidChange(changes);
+}
+
+void ObjectContext::failNextSaveForTesting(const QString &message)
+{
+    m_failNextSave = message.isEmpty() ? QStringLiteral("simulated save failure") : message;
+}
+
+void ObjectContext::failBatchDeleteForTesting(const QByteArray &entityName)
+{
+    m_failBatchDelete = entityName;
+}
+
+// ---- opening with recovery -----------------------------------------------
+
+namespace {
+QString moveAside(const QString &path, QString *error)
+{
+    const QString stamp = Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString base = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 2; QFileInfo::exists(base) || QFileInfo::exists(base + QStringLiteral("-wal")); ++n)
+        base = path + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(path, base)) {
+        *error = QStringLiteral("could not move %1 aside").arg(path);
+        return {};
+    }
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, base + suffix);
+    return base;
+}
+} // namespace
+
+OpenedObjectStore openObjectStore(const ObjectModel &model, const SqliteStore::Options &options)
+{
+    OpenedObjectStore out;
+    auto attempt = [&]() {
+        SqliteStore::OpenResult opened = SqliteStore::open(model, options);
+        if (opened.status != SqliteStore::Status::Opened) {
+            out.status = opened.status;
+            out.error = opened.error;
+            return;
+        }
+        auto context = std::make_unique<ObjectContext>(std::move(opened.store));
+        if (context->loadStatus() != SqliteStore::Status::Opened) {
+            out.status = context->loadStatus();
+            out.error = context->loadError();
+            // Close before moving so nothing holds the file.
+            context.reset();
+            return;
+        }
+        out.status = SqliteStore::Status::Opened;
+        out.error.clear();
+        out.context = std::move(context);
+    };
+    attempt();
+    if (out.status != SqliteStore::Status::Unreadable || options.inMemory)
+        return out;
+
+    const QString reason = out.error;
+    QString moveError;
+    out.movedAsideTo = moveAside(options.path, &moveError);
+    if (out.movedAsideTo.isEmpty()) {
+        out.status = SqliteStore::Status::Failed;
+        out.error = moveError + QStringLiteral(" (") + reason + QLatin1Char(')');
+        return out;
+    }
+    std::printf("Store could not be opened (%s); moved it to %s\n", qPrintable(reason),
+                qPrintable(out.movedAsideTo));
+    std::fflush(stdout);
+    attempt();
+    if (out.status == SqliteStore::Status::Unreadable)
+        out.status = SqliteStore::Status::Failed;
+    return out;
+}

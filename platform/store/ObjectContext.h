@@ -1,0 +1,168 @@
+#pragma once
+
+#include "platform/store/Record.h"
+#include "platform/store/SqliteStore.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What changed in a context since the last announcement.
+struct ObjectChanges
+{
+    QList<Record *> inserted;
+    QList<Record *> updated;
+    QList<Record *> deleted;
+
+    [[nodiscard]] bool isEmpty() const { return inserted.isEmpty() && updated.isEmpty() && deleted.isEmpty(); }
+    // True when any record of the entity appears in the changes.
+    [[nodiscard]] bool touches(const EntityDescription &entity) const;
+    template<class T>
+    [[nodiscard]] bool touches() const
+    {
+        return touches(T::entityDescription());
+    }
+    template<class T>
+    [[nodiscard]] static QList<T *> of(const QList<Record *> &list)
+    {
+        QList<T *> out;
+        for (Record *r : list)
+            if (&r->entity() == &T::entityDescription())
+                out.append(static_cast<T *>(r));
+        return out;
+    }
+};
+Q_DECLARE_METATYPE(ObjectChanges)
+
+// The main-thread object graph over one SQLite store. Opening loads every row
+// of every entity; fetches and counts filter the objects in memory and see
+// pending inserts, changes and deletes. save() writes everything pending in
+// one transaction; a failed save rolls back and keeps it all pending.
+class ObjectContext : public QObject
+{
+    Q_OBJECT
+public:
+    template<class T>
+    using Predicate = std::function<bool(const T *)>;
+    template<class T>
+    using Comparator = std::function<bool(const T *, const T *)>;
+
+    // Takes the store over and loads it. When loading fails, loadStatus()
+    // says why and the context is empty.
+    explicit ObjectContext(std::unique_ptr<SqliteStore> store, QObject *parent = nullptr);
+    ~ObjectContext() override;
+
+    [[nodiscard]] SqliteStore::Status loadStatus() const { return m_loadStatus; }
+    [[nodiscard]] const QString &loadError() const { return m_loadError; }
+    [[nodiscard]] SqliteStore &store() const { return *m_store; }
+    [[nodiscard]] const ObjectModel &model() const { return m_store->model(); }
+
+    template<class T>
+    T *insert()
+    {
+        return static_cast<T *>(insertRecord(T::entityDescription()));
+    }
+    Record *insertRecord(const EntityDescription &entity);
+
+    // Deletes the record and applies the delete rules of its relationships.
+    void deleteObject(Record *record);
+
+    // Every live (not deleted) record of the entity, in load-then-insert order.
+    template<class T>
+    [[nodiscard]] QList<T *> fetch(const Predicate<T> &predicate = {}, const Comparator<T> &less = {},
+                                   qsizetype limit = 0) const
+    {
+        QList<T *> out;
+        for (Record *r : m_objects[size_t(T::entityDescription().index)]) {
+            if (r->isDeleted())
+                continue;
+            T *t = static_cast<T *>(r);
+            if (!predicate || predicate(t))
+                out.append(t);
+        }
+        if (less)
+            std::stable_sort(out.begin(), out.end(), [&less](T *a, T *b) { return less(a, b); });
+        if (limit > 0 && out.size() > limit)
+            out.resize(limit);
+        return out;
+    }
+    template<class T>
+    [[nodiscard]] qsizetype count(const Predicate<T> &predicate = {}) const
+    {
+        qsizetype n = 0;
+        for (Record *r : m_objects[size_t(T::entityDescription().index)])
+            if (!r->isDeleted() && (!predicate || predicate(static_cast<T *>(r))))
+                ++n;
+        return n;
+    }
+    // Live records of an entity by name, for generic code.
+    [[nodiscard]] QList<Record *> fetchAll(const EntityDescription &entity) const;
+
+    [[nodiscard]] bool hasChanges() const;
+    // Writes every pending change in one transaction. On failure the store is
+    // untouched, everything stays pending and saveFailed is emitted.
+    bool save(QString *error = nullptr);
+    // Forgets every record (they stay allocated, detached) and loads afresh.
+    void reset();
+    // Removes every row of an entity in SQL without loading it; the context
+    // does not see it until reset().
+    bool batchDelete(QByteArrayView entityName, QString *error = nullptr);
+
+    // Announces the changes collected so far now rather than on the next
+    // event-loop turn.
+    void processPendingChanges();
+
+    // Test seams: make the next save fail inside its transaction, or make
+    // batch deletes of one entity fail. Not reachable from the environment.
+    void failNextSaveForTesting(const QString &message = QStringLiteral("simulated save failure"));
+    void failBatchDeleteForTesting(const QByteArray &entityName);
+
+signals:
+    // Coalesced per event-loop turn; records are grouped by what happened.
+    void objectsDidChange(const ObjectChanges &changes);
+    void didSave(const ObjectChanges &changes);
+    void saveSucceeded();
+    void saveFailed(const QString &error);
+    void didReset();
+
+private:
+    friend class Record;
+    void markUpdated(Record *record);
+    void noteChanged(Record *record); // announcement only, nothing to write
+    void scheduleAnnouncement();
+    void load();
+    void detachAll();
+    void setToOne(Record *source, int relationshipIndex, Record *target);
+    void removeFromMany(Record *owner, int relationshipIndex, Record *member);
+    [[nodiscard]] std::vector<qint64> foreignKeys(const Record &record, bool *unresolved) const;
+
+    std::unique_ptr<SqliteStore> m_store;
+    SqliteStore::Status m_loadStatus = SqliteStore::Status::Opened;
+    QString m_loadError;
+    std::vector<std::vector<Record *>> m_objects; // per entity index
+    std::vector<std::unique_ptr<Record>> m_retired; // detached by reset, kept allocated
+    std::vector<Record *> m_inserted;
+    std::vector<Record *> m_updated;
+    std::vector<Record *> m_deleted;
+    ObjectChanges m_pending;
+    QSet<Record *> m_pendingUpdated;
+    bool m_announcementScheduled = false;
+    QString m_failNextSave;
+    QByteArray m_failBatchDelete;
+    std::unique_ptr<StringInterner> m_interner;
+};
+
+// Opens the store at options.path; a store that cannot be read is moved aside
+// (never deleted) with its -wal and -shm files and a new empty one opened.
+struct OpenedObjectStore
+{
+    std::unique_ptr<ObjectContext> context; // null when opening failed
+    SqliteStore::Status status = SqliteStore::Status::Failed;
+    QString error;
+    QString movedAsideTo; // where an unreadable store went, if one did
+};
+[[nodiscard]] OpenedObjectStore openObjectStore(const ObjectModel &model, const SqliteStore::Options &options);

@@ -1,0 +1,613 @@
+#include "platform/store/SqliteStore.h"
+
+#include "platform/store/Record.h"
+#include "platform/store/StringInterner.h"
+
+#include <sqlite3.h>
+
+
+// ---- column codecs -------------------------------------------------------
+
+namespace StoreColumn {
+
+void read(sqlite3_stmt *stmt, int column, std::optional<QUuid> &out, StringInterner *)
+{
+    if (sqlite3_column_type(stmt, column) == SQLITE_BLOB && sqlite3_column_bytes(stmt, column) == 16) {
+        out = QUuid::fromRfc4122(
+            QByteArrayView(static_cast<const char *>(sqlite3_column_blob(stmt, column)), 16));
+    } else if (sqlite3_column_type(stmt, column) == SQLITE_TEXT) {
+        // Tolerate ids written as text by hand or by an older tool.
+        const QUuid id(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                  sqlite3_column_bytes(stmt, column)));
+        out = id.isNull() ? std::nullopt : std::optional<QUuid>(id);
+    } else {
+        out.reset();
+    }
+}
+
+void read(sqlite3_stmt *stmt, int column, std::optional<QString> &out, StringInterner *interner)
+{
+    if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
+        out.reset();
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    const int size = sqlite3_column_bytes(stmt, column);
+    if (size == 0)
+        out = QStringLiteral("");
+    else if (interner)
+        out = interner->intern(text, size);
+    else
+        out = QString::fromUtf8(text, size);
+}
+
+void read(sqlite3_stmt *stmt, int column, StoredDate &out, StringInterner *)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        out.msecs = sqlite3_column_int64(stmt, column);
+        if (out.msecs == StoredDate::kAbsent)
+            out.msecs = StoredDate::kAbsent + 1;
+        break;
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, column);
+        out.msecs = (v == v && v > -9.2e18 && v < 9.2e18) ? qint64(v) : StoredDate::kAbsent;
+        break;
+    }
+    default:
+        out.msecs = StoredDate::kAbsent;
+    }
+}
+
+void read(sqlite3_stmt *stmt, int column, double &out, StringInterner *)
+{
+    out = sqlite3_column_double(stmt, column);
+}
+
+void read(sqlite3_stmt *stmt, int column, bool &out, StringInterner *)
+{
+    out = sqlite3_column_int64(stmt, column) != 0;
+}
+
+void read(sqlite3_stmt *stmt, int column, qint16 &out, StringInterner *)
+{
+    out = qint16(sqlite3_column_int(stmt, column));
+}
+
+void read(sqlite3_stmt *stmt, int column, qint32 &out, StringInterner *)
+{
+    out = qint32(sqlite3_column_int64(stmt, column));
+}
+
+void bind(sqlite3_stmt *stmt, int index, const std::optional<QUuid> &value)
+{
+    if (!value) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    const QByteArray bytes = value->toRfc4122();
+    sqlite3_bind_blob(stmt, index, bytes.constData(), 16, SQLITE_TRANSIENT);
+}
+
+void bind(sqlite3_stmt *stmt, int index, const std::optional<QString> &value)
+{
+    if (!value) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    const QByteArray utf8 = value->toUtf8();
+    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void bind(sqlite3_stmt *stmt, int index, StoredDate value)
+{
+    if (!value.hasValue())
+        sqlite3_bind_null(stmt, index);
+    else
+        sqlite3_bind_int64(stmt, index, value.msecs);
+}
+
+void bind(sqlite3_stmt *stmt, int index, double value)
+{
+    sqlite3_bind_double(stmt, index, value);
+}
+
+void bind(sqlite3_stmt *stmt, int index, bool value)
+{
+    sqlite3_bind_int(stmt, index, value ? 1 : 0);
+}
+
+void bind(sqlite3_stmt *stmt, int index, qint16 value)
+{
+    sqlite3_bind_int(stmt, index, value);
+}
+
+void bind(sqlite3_stmt *stmt, int index, qint32 value)
+{
+    sqlite3_bind_int64(stmt, index, value);
+}
+
+} // namespace StoreColumn
+
+// ---- model ---------------------------------------------------------------
+
+int EntityDescription::relationshipIndex(QByteArrayView relName) const
+{
+    for (size_t i = 0; i < relationships.size(); ++i)
+        if (relationships[i].name == relName)
+            return int(i);
+    return -1;
+}
+
+int EntityDescription::attributeIndex(QByteArrayView attrName) const
+{
+    for (size_t i = 0; i < attributes.size(); ++i)
+        if (attributes[i].name == attrName)
+            return int(i);
+    return -1;
+}
+
+ObjectModel::ObjectModel(int version, std::vector<EntityDescription *> entities)
+    : m_version(version)
+    , m_entities(std::move(entities))
+{
+    for (size_t i = 0; i < m_entities.size(); ++i) {
+        m_entities[i]->index = int(i);
+        m_entities[i]->columnRelationships.clear();
+    }
+    for (EntityDescription *e : m_entities) {
+        for (size_t r = 0; r < e->relationships.size(); ++r) {
+            RelationshipDescription &rel = e->relationships[r];
+            const EntityDescription *target = entity(rel.targetName);
+            Q_ASSERT_X(target, "ObjectModel", rel.targetName.constData());
+            rel.targetIndex = target ? target->index : -1;
+            rel.inverseIndex = target ? target->relationshipIndex(rel.inverseName) : -1;
+            if (!rel.toMany)
+                e->columnRelationships.push_back(int(r));
+        }
+    }
+}
+
+const EntityDescription *ObjectModel::entity(QByteArrayView name) const
+{
+    for (EntityDescription *e : m_entities)
+        if (e->name == name)
+            return e;
+    return nullptr;
+}
+
+// ---- store ---------------------------------------------------------------
+
+QByteArray quoteIdentifier(QByteArrayView name)
+{
+    QByteArray out("\"");
+    for (char c : name) {
+        if (c == '"')
+            out += "\"\"";
+        else
+            out += c;
+    }
+    out += '"';
+    return out;
+}
+
+namespace {
+constexpr const char *kPrimaryKey = "_pk";
+constexpr const char *kMetadataTable = "_velmora_metadata";
+
+QByteArray columnType(AttributeType type)
+{
+    switch (type) {
+    case AttributeType::Uuid:
+        return "BLOB";
+    case AttributeType::Text:
+        return "TEXT";
+    case AttributeType::Date:
+        return "INTEGER";
+    case AttributeType::Double:
+        return "REAL NOT NULL DEFAULT 0";
+    case AttributeType::Boolean:
+    case AttributeType::Int16:
+    case AttributeType::Int32:
+        return "INTEGER NOT NULL DEFAULT 0";
+    }
+    return "BLOB";
+}
+
+struct Stmt
+{
+    sqlite3_stmt *s = nullptr;
+    ~Stmt() { sqlite3_finalize(s); }
+};
+
+QString errorText(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+} // namespace
+
+struct SqliteStore::Statements
+{
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_stmt *update = nullptr;
+    sqlite3_stmt *remove = nullptr;
+    ~Statements()
+    {
+        sqlite3_finalize(insert);
+        sqlite3_finalize(update);
+        sqlite3_finalize(remove);
+    }
+};
+
+SqliteStore::SqliteStore(const ObjectModel &model, const Options &options, sqlite3 *db)
+    : m_model(model)
+    , m_options(options)
+    , m_db(db)
+{
+    m_statements.resize(model.entities().size());
+}
+
+SqliteStore::~SqliteStore()
+{
+    m_statements.clear();
+    sqlite3_close_v2(m_db);
+}
+
+SqliteStore::Status SqliteStore::classify(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_DONE:
+    case SQLITE_ROW:
+        return Status::Opened;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_SCHEMA:
+    case SQLITE_FORMAT:
+        return Status::Unreadable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Status::Locked;
+    default:
+        return Status::Failed;
+    }
+}
+
+QString SqliteStore::lastError() const
+{
+    return errorText(m_db);
+}
+
+SqliteStore::OpenResult SqliteStore::open(const ObjectModel &model, const Options &options)
+{
+    OpenResult result;
+    sqlite3 *db = nullptr;
+    const QByteArray path = options.inMemory ? QByteArray(":memory:") : options.path.toUtf8();
+    const int rc = sqlite3_open_v2(path.constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        result.status = classify(rc);
+        result.error = db ? errorText(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return result;
+    }
+    std::unique_ptr<SqliteStore> store(new SqliteStore(model, options, db));
+    sqlite3_extended_result_codes(db, 0);
+    sqlite3_busy_timeout(db, options.busyTimeoutMs);
+    Status status = Status::Opened;
+    if (!store->migrate(&status, &result.error)) {
+        result.status = status;
+        if (status == Status::Unreadable) {
+            // Leave a damaged store's journal where it is, so that it moves
+            // aside together with the file it belongs to.
+            int unused = 0;
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &unused);
+        }
+        return result;
+    }
+    result.status = Status::Opened;
+    result.store = std::move(store);
+    return result;
+}
+
+bool SqliteStore::migrate(Status *status, QString *error)
+{
+    auto fail = [&](int rc, const QString &why = {}) {
+        *status = classify(rc);
+        if (*status == Status::Opened)
+            *status = Status::Failed;
+        *error = why.isEmpty() ? errorText(m_db) : why;
+        return false;
+    };
+    auto exec = [&](const QByteArray &sql) { return sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr); };
+
+    // The first read of the file: a file that is not a database fails here.
+    int version = 0;
+    {
+        Stmt st;
+        int rc = sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &st.s, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st.s);
+        if (rc != SQLITE_ROW)
+            return fail(rc);
+        version = sqlite3_column_int(st.s, 0);
+    }
+    if (version > m_model.version()) {
+        *status = Status::Unreadable;
+        *error = QStringLiteral("the store was written by a newer version (%1, this one reads up to %2)")
+                     .arg(version)
+                     .arg(m_model.version());
+        return false;
+    }
+    if (!m_options.inMemory) {
+        Stmt st;
+        int rc = sqlite3_prepare_v2(m_db, "PRAGMA journal_mode=WAL", -1, &st.s, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st.s);
+        if (rc != SQLITE_ROW)
+            return fail(rc);
+    }
+    int rc = exec("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    if (rc != SQLITE_OK)
+        return fail(rc);
+
+    rc = exec("BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    auto abort = [&](int code, const QString &why = {}) {
+        const bool r = fail(code, why);
+        exec("ROLLBACK");
+        return r;
+    };
+
+    for (const EntityDescription *e : m_model.entities()) {
+        const QByteArray table = quoteIdentifier(e->name);
+        QHash<QByteArray, bool> existing; // column -> is primary key
+        {
+            Stmt st;
+            rc = sqlite3_prepare_v2(m_db, ("PRAGMA table_info(" + table + ")").constData(), -1, &st.s, nullptr);
+            if (rc != SQLITE_OK)
+                return abort(rc);
+            while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+                const QByteArray col(reinterpret_cast<const char *>(sqlite3_column_text(st.s, 1)));
+                existing.insert(col, sqlite3_column_int(st.s, 5) != 0);
+            }
+            if (rc != SQLITE_DONE)
+                return abort(rc);
+        }
+        QList<QByteArray> columns;
+        for (const AttributeDescription &a : e->attributes)
+            columns.append(quoteIdentifier(a.name) + ' ' + columnType(a.type));
+        for (int r : e->columnRelationships) {
+            const RelationshipDescription &rel = e->relationships[size_t(r)];
+            columns.append(quoteIdentifier(rel.name) + " INTEGER REFERENCES "
+                           + quoteIdentifier(rel.targetName) + '(' + kPrimaryKey + ") ON DELETE SET NULL");
+        }
+        if (existing.isEmpty()) {
+            QByteArray sql = "CREATE TABLE " + table + " (" + kPrimaryKey + " INTEGER PRIMARY KEY";
+            for (const QByteArray &c : columns)
+                sql += ", " + c;
+            sql += ')';
+            rc = exec(sql);
+            if (rc != SQLITE_OK)
+                return abort(rc);
+        } else {
+            if (!existing.value(kPrimaryKey, false))
+                return abort(SQLITE_NOTADB,
+                             QStringLiteral("table %1 has a shape this version cannot use")
+                                 .arg(QString::fromUtf8(e->name)));
+            int i = 0;
+            auto addMissing = [&](const QByteArray &name, const QByteArray &definition) {
+                if (existing.contains(name))
+                    return SQLITE_OK;
+                return exec("ALTER TABLE " + table + " ADD COLUMN " + definition);
+            };
+            for (const AttributeDescription &a : e->attributes) {
+                rc = addMissing(a.name, columns[i++]);
+                if (rc != SQLITE_OK)
+                    return abort(rc);
+            }
+            for (int r : e->columnRelationships) {
+                rc = addMissing(e->relationships[size_t(r)].name, columns[i++]);
+                if (rc != SQLITE_OK)
+                    return abort(rc);
+            }
+        }
+        // Deleting a parent row looks its children up by these columns.
+        for (int r : e->columnRelationships) {
+            const QByteArray &rel = e->relationships[size_t(r)].name;
+            rc = exec("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(e->name + '_' + rel) + " ON " + table
+                      + '(' + quoteIdentifier(rel) + ')');
+            if (rc != SQLITE_OK)
+                return abort(rc);
+        }
+    }
+    rc = exec(QByteArray("CREATE TABLE IF NOT EXISTS ") + kMetadataTable
+              + " (key TEXT PRIMARY KEY, value TEXT)");
+    if (rc != SQLITE_OK)
+        return abort(rc);
+    rc = exec("PRAGMA user_version=" + QByteArray::number(m_model.version()));
+    if (rc != SQLITE_OK)
+        return abort(rc);
+    rc = exec("COMMIT");
+    if (rc != SQLITE_OK)
+        return abort(rc);
+    return true;
+}
+
+bool SqliteStore::begin(QString *error)
+{
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = errorText(m_db);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteStore::commit(QString *error)
+{
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = errorText(m_db);
+        return false;
+    }
+    return true;
+}
+
+void SqliteStore::rollback()
+{
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+SqliteStore::Statements &SqliteStore::statements(const EntityDescription &e)
+{
+    auto &slot = m_statements[size_t(e.index)];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<Statements>();
+    const QByteArray table = quoteIdentifier(e.name);
+    QList<QByteArray> names;
+    for (const AttributeDescription &a : e.attributes)
+        names.append(quoteIdentifier(a.name));
+    for (int r : e.columnRelationships)
+        names.append(quoteIdentifier(e.relationships[size_t(r)].name));
+    QByteArray ins = "INSERT INTO " + table + " (";
+    QByteArray vals;
+    QByteArray upd = "UPDATE " + table + " SET ";
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i) {
+            ins += ',';
+            vals += ',';
+            upd += ',';
+        }
+        ins += names[i];
+        vals += '?';
+        upd += names[i] + "=?";
+    }
+    if (names.isEmpty())
+        ins = "INSERT INTO " + table + " DEFAULT VALUES";
+    else
+        ins += ") VALUES (" + vals + ')';
+    upd += QByteArray(" WHERE ") + kPrimaryKey + "=?";
+    const QByteArray del = "DELETE FROM " + table + " WHERE " + kPrimaryKey + "=?";
+    sqlite3_prepare_v3(m_db, ins.constData(), -1, SQLITE_PREPARE_PERSISTENT, &slot->insert, nullptr);
+    if (!names.isEmpty())
+        sqlite3_prepare_v3(m_db, upd.constData(), -1, SQLITE_PREPARE_PERSISTENT, &slot->update, nullptr);
+    sqlite3_prepare_v3(m_db, del.constData(), -1, SQLITE_PREPARE_PERSISTENT, &slot->remove, nullptr);
+    return *slot;
+}
+
+namespace {
+int bindRecord(sqlite3_stmt *st, const Record &record, const std::vector<qint64> &foreignKeys)
+{
+    const EntityDescription &e = record.entity();
+    int index = 1;
+    for (const AttributeDescription &a : e.attributes)
+        a.bind(record, st, index++);
+    for (qint64 fk : foreignKeys) {
+        if (fk > 0)
+            sqlite3_bind_int64(st, index++, fk);
+        else
+            sqlite3_bind_null(st, index++);
+    }
+    return index;
+}
+
+bool stepOnce(sqlite3 *db, sqlite3_stmt *st, QString *error)
+{
+    if (!st) {
+        if (error)
+            *error = errorText(db);
+        return false;
+    }
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) {
+        if (error)
+            *error = errorText(db);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool SqliteStore::insertRow(const Record &record, const std::vector<qint64> &foreignKeys, qint64 *rowId,
+                            QString *error)
+{
+    Statements &s = statements(record.entity());
+    if (s.insert)
+        bindRecord(s.insert, record, foreignKeys);
+    if (!stepOnce(m_db, s.insert, error))
+        return false;
+    *rowId = sqlite3_last_insert_rowid(m_db);
+    return true;
+}
+
+bool SqliteStore::updateRow(const Record &record, qint64 rowId, const std::vector<qint64> &foreignKeys,
+                            QString *error)
+{
+    Statements &s = statements(record.entity());
+    if (!s.update)
+        return true; // an entity without columns has nothing to update
+    const int index = bindRecord(s.update, record, foreignKeys);
+    sqlite3_bind_int64(s.update, index, rowId);
+    return stepOnce(m_db, s.update, error);
+}
+
+bool SqliteStore::deleteRow(const EntityDescription &entity, qint64 rowId, QString *error)
+{
+    Statements &s = statements(entity);
+    if (s.remove)
+        sqlite3_bind_int64(s.remove, 1, rowId);
+    return stepOnce(m_db, s.remove, error);
+}
+
+bool SqliteStore::deleteAll(const EntityDescription &entity, QString *error)
+{
+    const QByteArray sql = "DELETE FROM " + quoteIdentifier(entity.name);
+    if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = errorText(m_db);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> SqliteStore::metadata(const QString &key) const
+{
+    Stmt st;
+    const QByteArray sql = QByteArray("SELECT value FROM ") + kMetadataTable + " WHERE key=?";
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st.s, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const QByteArray k = key.toUtf8();
+    sqlite3_bind_text(st.s, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st.s) != SQLITE_ROW)
+        return std::nullopt;
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.s, 0)),
+                             sqlite3_column_bytes(st.s, 0));
+}
+
+bool SqliteStore::setMetadata(const QString &key, const QString &value, QString *error)
+{
+    Stmt st;
+    const QByteArray sql = QByteArray("INSERT OR REPLACE INTO ") + kMetadataTable + " (key, value) VALUES (?, ?)";
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st.s, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = errorText(m_db);
+        return false;
+    }
+    const QByteArray k = key.toUtf8();
+    const QByteArray v = value.toUtf8();
+    sqlite3_bind_text(st.s, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st.s, 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st.s) != SQLITE_DONE) {
+        if (error)
+            *error = errorText(m_db);
+        return false;
+    }
+    return true;
+}
