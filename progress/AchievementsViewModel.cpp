@@ -1,0 +1,146 @@
+#include "progress/AchievementsViewModel.h"
+
+#include "model/Achievement.h"
+#include "model/AchievementCategory.h"
+#include "model/PersistenceController.h"
+#include "platform/Clock.h"
+#include "platform/Formatting.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QUuid>
+#include <QVariantMap>
+
+namespace {
+qint64 msecsOrMin(const std::optional<QDateTime> &date)
+{
+    return date ? date->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+} // namespace
+
+const QStringList &AchievementsViewModel::defaultCategoryNames()
+{
+    static const QStringList names{
+        QStringLiteral("Health"),    QStringLiteral("Career"),        QStringLiteral("Personal"),
+        QStringLiteral("Education"), QStringLiteral("Finance"),       QStringLiteral("Relationships"),
+        QStringLiteral("Other"),
+    };
+    return names;
+}
+
+AchievementsViewModel::AchievementsViewModel(QObject *parent)
+    : AchievementsViewModel(PersistenceController::shared().viewContext(), parent)
+{
+}
+
+AchievementsViewModel::AchievementsViewModel(ObjectContext *context, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+{
+    seedDefaultCategoriesIfNeeded();
+    fetchAll();
+}
+
+AchievementsViewModel::~AchievementsViewModel() = default;
+
+void AchievementsViewModel::fetchAll()
+{
+    if (!m_context) {
+        m_achievements.clear();
+        m_categories.clear();
+    } else {
+        // Newest first; a win without a date sorts last, as a missing date
+        // sorts first in ascending order.
+        m_achievements = m_context->fetch<Achievement>({}, [](const Achievement *a, const Achievement *b) {
+            return msecsOrMin(a->date()) > msecsOrMin(b->date());
+        });
+        m_categories = m_context->fetch<AchievementCategory>(
+            {}, [](const AchievementCategory *a, const AchievementCategory *b) {
+                // A category without a name sorts before every name.
+                if (!a->name() || !b->name())
+                    return !a->name() && b->name();
+                return QString::compare(*a->name(), *b->name(), Qt::CaseSensitive) < 0;
+            });
+    }
+    emit achievementsChanged();
+    emit categoriesChanged();
+}
+
+QList<Achievement *> AchievementsViewModel::recentAchievements() const
+{
+    return m_achievements.mid(0, 5);
+}
+
+QVariantList AchievementsViewModel::categoryOptions() const
+{
+    QVariantList out;
+    for (const AchievementCategory *c : m_categories) {
+        out.append(QVariantMap{
+            {QStringLiteral("categoryId"), QString::number(c->objectId())},
+            {QStringLiteral("name"), c->name().value_or(QStringLiteral("Other"))},
+        });
+    }
+    return out;
+}
+
+AchievementCategory *AchievementsViewModel::addCategory(const QString &name)
+{
+    if (!m_context)
+        return nullptr;
+    auto *category = m_context->insert<AchievementCategory>();
+    category->setId(QUuid::createUuid());
+    category->setName(name);
+    category->setIsCustom(true);
+    save();
+    return category;
+}
+
+void AchievementsViewModel::save()
+{
+    if (m_context)
+        m_context->save(); // a failure stays pending in the context
+    fetchAll();
+}
+
+void AchievementsViewModel::seedDefaultCategoriesIfNeeded()
+{
+    if (!m_context)
+        return;
+    // Only built-in categories count: custom ones do not stop the seeding,
+    // and once any default exists none is added again.
+    if (m_context->count<AchievementCategory>([](const AchievementCategory *c) { return !c->isCustom(); }) > 0)
+        return;
+    for (const QString &name : defaultCategoryNames()) {
+        auto *category = m_context->insert<AchievementCategory>();
+        category->setId(QUuid::createUuid());
+        category->setName(name);
+        category->setIsCustom(false);
+    }
+    m_context->save();
+}
+
+AchievementCategory *AchievementsViewModel::categoryById(const QString &objectId) const
+{
+    bool ok = false;
+    const quint64 id = objectId.toULongLong(&ok);
+    if (!ok)
+        return nullptr;
+    for (AchievementCategory *c : m_categories) {
+        if (c->objectId() == id && !c->isDeleted())
+            return c;
+    }
+    return nullptr;
+}
+
+QDateTime AchievementsViewModel::displayDate(const Achievement &achievement)
+{
+    if (achievement.date())
+        return *achievement.date();
+    if (achievement.createdAt())
+        return *achievement.createdAt();
+    return Clock::now();
+}
+
+QString AchievementsViewModel::relativeDateText(const Achievement &achievement)
+{
+    return Formatting::relativeTo(displayDate(achievement), Clock::now());
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include "platform/store/ObjectContext.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class Achievement;
+class AchievementCategory;
+
+
+// The pages' way to the achievements ("wins") and their categories: the wins
+// newest first, the categories by name, the seven default categories seeded
+// into a store that has none, and custom categories added on the spot. The
+// lists change only when this instance fetches.
+class AchievementsViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // [{ categoryId, name }] by name; a category without a name shows "Other".
+    Q_PROPERTY(QVariantList categoryOptions READ categoryOptions NOTIFY categoriesChanged)
+    Q_PROPERTY(int achievementCount READ achievementCount NOTIFY achievementsChanged)
+
+public:
+    static const QStringList &defaultCategoryNames();
+
+    // Works on the store's view context unless given another one.
+    explicit AchievementsViewModel(QObject *parent = nullptr);
+    explicit AchievementsViewModel(ObjectContext *context, QObject *parent = nullptr);
+    ~AchievementsViewModel() override;
+
+    [[nodiscard]] ObjectContext *context() const { return m_context; }
+    [[nodiscard]] const QList<Achievement *> &achievements() const { return m_achievements; }
+    [[nodiscard]] const QList<AchievementCategory *> &categories() const { return m_categories; }
+    [[nodiscard]] QList<Achievement *> recentAchievements() const;
+    [[nodiscard]] QVariantList categoryOptions() const;
+    [[nodiscard]] int achievementCount() const { return int(m_achievements.size()); }
+
+    Q_INVOKABLE void fetchAll();
+    // Inserts a custom category with the name as given, saves and re-fetches.
+    AchievementCategory *addCategory(const QString &name);
+    Q_INVOKABLE void save();
+    void seedDefaultCategoriesIfNeeded();
+
+    [[nodiscard]] AchievementCategory *categoryById(const QString &objectId) const;
+
+    // The date a win is listed under: its date, else when it was written,
+    // else now.
+    [[nodiscard]] static QDateTime displayDate(const Achievement &achievement);
+    // displayDate relative to now with the unit written out ("2 days ago").
+    [[nodiscard]] static QString relativeDateText(const Achievement &achievement);
+
+signals:
+    void achievementsChanged();
+    void categoriesChanged();
+
+private:
+    QPointer<ObjectContext> m_context;
+    QList<Achievement *> m_achievements;
+    QList<AchievementCategory *> m_categories;
+};
