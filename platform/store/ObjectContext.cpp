@@ -65,6 +65,7 @@ void ObjectContext::load()
 {
     const auto &entities = model().entities();
     m_objects.assign(entities.size(), {});
+    m_generations.assign(entities.size(), 0);
     struct PendingLink
     {
         Record *source;
@@ -163,6 +164,7 @@ Record *ObjectContext::insertRecord(const EntityDescription &entity)
     r->m_state = Record::Inserted | Record::Announced;
     m_objects[size_t(entity.index)].push_back(r);
     m_inserted.push_back(r);
+    bump(r);
     m_pending.inserted.append(r);
     scheduleAnnouncement();
     return r;
@@ -179,6 +181,7 @@ QList<Record *> ObjectContext::fetchAll(const EntityDescription &entity) const
 
 void ObjectContext::markUpdated(Record *r)
 {
+    bump(r);
     if (!(r->m_state & (Record::Inserted | Record::Updated))) {
         r->m_state |= Record::Updated;
         m_updated.push_back(r);
@@ -188,6 +191,7 @@ void ObjectContext::markUpdated(Record *r)
 
 void ObjectContext::noteChanged(Record *r)
 {
+    bump(r);
     if (r->m_state & (Record::Announced | Record::Deleted | Record::Detached))
         return;
     r->m_state |= Record::Announced;
@@ -252,6 +256,7 @@ void ObjectContext::deleteObject(Record *r)
         m_pending.deleted.append(r);
     }
     r->m_state = quint8((r->m_state & ~Record::Announced) | Record::Deleted);
+    bump(r);
     if (!(r->m_state & Record::Inserted))
         m_deleted.push_back(r);
 
@@ -426,6 +431,8 @@ void ObjectContext::detachAll()
     m_deleted.clear();
     m_pending = {};
     m_interner->clear();
+    m_caches.clear();
+    m_resetCount += quint64(1) << 40;
 }
 
 void ObjectContext::reset()

@@ -116,6 +116,20 @@ public:
     // event-loop turn.
     void processPendingChanges();
 
+    // Bumped by every insert, change and delete of a record of the entity
+    // and by a reset, so derived figures can be cached and stay exact.
+    [[nodiscard]] quint64 generation(const EntityDescription &entity) const
+    {
+        return m_generations[size_t(entity.index)] + m_resetCount;
+    }
+    template<class T>
+    [[nodiscard]] quint64 generation() const
+    {
+        return generation(T::entityDescription());
+    }
+    // A slot for a cache derived from the records, dropped on reset.
+    [[nodiscard]] std::shared_ptr<void> &cacheSlot(const QByteArray &key) { return m_caches[key]; }
+
     // Test seams: make the next save fail inside its transaction, or make
     // batch deletes of one entity fail. Not reachable from the environment.
     void failNextSaveForTesting(const QString &message = QStringLiteral("simulated save failure"));
@@ -154,6 +168,10 @@ private:
     QString m_failNextSave;
     QByteArray m_failBatchDelete;
     std::unique_ptr<StringInterner> m_interner;
+    std::vector<quint64> m_generations;
+    quint64 m_resetCount = 0;
+    QHash<QByteArray, std::shared_ptr<void>> m_caches;
+    void bump(const Record *record) { ++m_generations[size_t(record->entity().index)]; }
 };
 
 // Opens the store at options.path; a store that cannot be read is moved aside

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/store/Record.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+class ObjectContext;
+
+// A monthly bill.
+class Bill : public Record
+{
+public:
+    [[nodiscard]] static EntityDescription &entityDescription();
+    [[nodiscard]] const EntityDescription &entity() const override { return entityDescription(); }
+    // Inserts a new, empty record into the context.
+    static Bill *create(ObjectContext &context);
+
+    [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
+    void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
+    [[nodiscard]] const std::optional<QString> &name() const { return m_name; }
+    void setName(const std::optional<QString> &value) { writeAttribute(m_name, value); }
+    [[nodiscard]] double amount() const { return m_amount; }
+    void setAmount(double value) { writeAttribute(m_amount, value); }
+    [[nodiscard]] qint16 dueDay() const { return m_dueDay; }
+    void setDueDay(qint16 value) { writeAttribute(m_dueDay, value); }
+    [[nodiscard]] const std::optional<QString> &category() const { return m_category; }
+    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, value); }
+    [[nodiscard]] const std::optional<QString> &notes() const { return m_notes; }
+    void setNotes(const std::optional<QString> &value) { writeAttribute(m_notes, value); }
+    [[nodiscard]] std::optional<QDateTime> createdAt() const { return m_createdAt.toDateTime(); }
+    [[nodiscard]] StoredDate createdAtStored() const { return m_createdAt; }
+    void setCreatedAt(const std::optional<QDateTime> &value) { writeDate(m_createdAt, value); }
+    [[nodiscard]] const std::optional<QString> &paymentMethod() const { return m_paymentMethod; }
+    void setPaymentMethod(const std::optional<QString> &value) { writeAttribute(m_paymentMethod, value); }
+    [[nodiscard]] const std::optional<QUuid> &creditCardID() const { return m_creditCardID; }
+    void setCreditCardID(const std::optional<QUuid> &value) { writeAttribute(m_creditCardID, value); }
+
+
+private:
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_name;
+    double m_amount = 0;
+    qint16 m_dueDay = 0;
+    std::optional<QString> m_category;
+    std::optional<QString> m_notes;
+    StoredDate m_createdAt;
+    std::optional<QString> m_paymentMethod;
+    std::optional<QUuid> m_creditCardID;
+};

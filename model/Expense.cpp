@@ -1,0 +1,47 @@
+#include "model/Expense.h"
+
+#include "model/ExpenseMonth.h"
+#include "platform/store/ObjectContext.h"
+
+EntityDescription &Expense::entityDescription()
+{
+    static EntityDescription e = [] {
+        EntityDescription d;
+        d.name = "Expense";
+        d.create = []() -> Record * { return new Expense; };
+        d.attributes = {
+            makeAttribute<Expense, &Expense::m_id>("id"),
+            makeAttribute<Expense, &Expense::m_amount>("amount"),
+            makeAttribute<Expense, &Expense::m_category>("category", true),
+            makeAttribute<Expense, &Expense::m_date>("date"),
+            makeAttribute<Expense, &Expense::m_notes>("notes", true),
+            makeAttribute<Expense, &Expense::m_title>("title", true),
+            makeAttribute<Expense, &Expense::m_expenseType>("expenseType", true),
+            makeAttribute<Expense, &Expense::m_paymentMethod>("paymentMethod", true),
+            makeAttribute<Expense, &Expense::m_creditCardID>("creditCardID"),
+            makeAttribute<Expense, &Expense::m_billedMonth>("billedMonth"),
+            makeAttribute<Expense, &Expense::m_bankAccountID>("bankAccountID"),
+            makeAttribute<Expense, &Expense::m_goalID>("goalID"),
+        };
+        d.relationships = {
+            makeToOne<Expense, &Expense::m_month>("month", "ExpenseMonth", "expenses"),
+        };
+        return d;
+    }();
+    return e;
+}
+
+Expense *Expense::create(ObjectContext &context)
+{
+    return context.insert<Expense>();
+}
+
+ExpenseMonth *Expense::month() const
+{
+    return static_cast<ExpenseMonth *>(m_month);
+}
+
+void Expense::setMonth(ExpenseMonth *value)
+{
+    writeRelationship(0, value);
+}

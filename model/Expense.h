@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/store/Record.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+class ExpenseMonth;
+class CreditCard;
+class ObjectContext;
+
+// One spending record.
+class Expense : public Record
+{
+public:
+    [[nodiscard]] static EntityDescription &entityDescription();
+    [[nodiscard]] const EntityDescription &entity() const override { return entityDescription(); }
+    // Inserts a new, empty record into the context.
+    static Expense *create(ObjectContext &context);
+
+    [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
+    void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
+    [[nodiscard]] double amount() const { return m_amount; }
+    void setAmount(double value) { writeAttribute(m_amount, value); }
+    [[nodiscard]] const std::optional<QString> &category() const { return m_category; }
+    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, value); }
+    [[nodiscard]] std::optional<QDateTime> date() const { return m_date.toDateTime(); }
+    [[nodiscard]] StoredDate dateStored() const { return m_date; }
+    void setDate(const std::optional<QDateTime> &value) { writeDate(m_date, value); }
+    [[nodiscard]] const std::optional<QString> &notes() const { return m_notes; }
+    void setNotes(const std::optional<QString> &value) { writeAttribute(m_notes, value); }
+    [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    [[nodiscard]] const std::optional<QString> &expenseType() const { return m_expenseType; }
+    void setExpenseType(const std::optional<QString> &value) { writeAttribute(m_expenseType, value); }
+    [[nodiscard]] const std::optional<QString> &paymentMethod() const { return m_paymentMethod; }
+    void setPaymentMethod(const std::optional<QString> &value) { writeAttribute(m_paymentMethod, value); }
+    [[nodiscard]] const std::optional<QUuid> &creditCardID() const { return m_creditCardID; }
+    void setCreditCardID(const std::optional<QUuid> &value) { writeAttribute(m_creditCardID, value); }
+    [[nodiscard]] std::optional<QDateTime> billedMonth() const { return m_billedMonth.toDateTime(); }
+    [[nodiscard]] StoredDate billedMonthStored() const { return m_billedMonth; }
+    void setBilledMonth(const std::optional<QDateTime> &value) { writeDate(m_billedMonth, value); }
+    [[nodiscard]] const std::optional<QUuid> &bankAccountID() const { return m_bankAccountID; }
+    void setBankAccountID(const std::optional<QUuid> &value) { writeAttribute(m_bankAccountID, value); }
+    [[nodiscard]] const std::optional<QUuid> &goalID() const { return m_goalID; }
+    void setGoalID(const std::optional<QUuid> &value) { writeAttribute(m_goalID, value); }
+
+    [[nodiscard]] ExpenseMonth *month() const;
+    void setMonth(ExpenseMonth *value);
+
+    // The first instant of the month an expense made on date is billed in:
+    // with a card, the next month from the card's statement close day on.
+    [[nodiscard]] static QDateTime billedMonth(const QDateTime &date, const CreditCard *card);
+
+private:
+    std::optional<QUuid> m_id;
+    double m_amount = 0;
+    std::optional<QString> m_category;
+    StoredDate m_date;
+    std::optional<QString> m_notes;
+    std::optional<QString> m_title;
+    std::optional<QString> m_expenseType;
+    std::optional<QString> m_paymentMethod;
+    std::optional<QUuid> m_creditCardID;
+    StoredDate m_billedMonth;
+    std::optional<QUuid> m_bankAccountID;
+    std::optional<QUuid> m_goalID;
+    Record *m_month = nullptr;
+};

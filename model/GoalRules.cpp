@@ -1,0 +1,152 @@
+#include "model/DailyLog.h"
+#include "model/Expense.h"
+#include "model/Goal.h"
+#include "model/Milestone.h"
+#include "model/Step.h"
+#include "platform/Clock.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+// Sums of expense amounts per goal id, rebuilt when any expense changes, so a
+// list of money goals costs one pass over the expenses instead of one per goal.
+struct AmountSavedCache
+{
+    quint64 generation = ~quint64(0);
+    QHash<QUuid, double> sums;
+};
+} // namespace
+
+double Goal::amountSaved() const
+{
+    if (!m_id || !context())
+        return 0;
+    ObjectContext &ctx = *context();
+    auto &slot = ctx.cacheSlot(QByteArrayLiteral("Goal.amountSaved"));
+    if (!slot)
+        slot = std::make_shared<AmountSavedCache>();
+    auto *cache = static_cast<AmountSavedCache *>(slot.get());
+    const quint64 generation = ctx.generation<Expense>();
+    if (cache->generation != generation) {
+        cache->sums.clear();
+        // Same order as a fetch, so the sum is the same to the last bit.
+        for (const Expense *e : ctx.fetch<Expense>())
+            if (e->goalID())
+                cache->sums[*e->goalID()] += e->amount();
+        cache->generation = generation;
+    }
+    return cache->sums.value(*m_id, 0.0);
+}
+
+double Goal::overallProgress() const
+{
+    if (m_needsMoney && m_targetAmount > 0)
+        return std::min(amountSaved() / m_targetAmount, 1.0);
+    const int total = totalStepCount();
+    if (total < 1)
+        return m_manualProgress;
+    return double(completedStepCount()) / double(total);
+}
+
+QList<Milestone *> Goal::sortedMilestones() const
+{
+    QList<Milestone *> list = milestones();
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Milestone *a, const Milestone *b) { return a->order() < b->order(); });
+    return list;
+}
+
+QList<DailyLog *> Goal::sortedDailyLogs() const
+{
+    QList<DailyLog *> list = dailyLogs();
+    // An absent date is the smallest value, so it sorts last.
+    std::stable_sort(list.begin(), list.end(), [](const DailyLog *a, const DailyLog *b) {
+        return a->dateStored().msecs > b->dateStored().msecs;
+    });
+    return list;
+}
+
+int Goal::totalStepCount() const
+{
+    int n = 0;
+    for (const Record *m : m_milestones)
+        n += int(static_cast<const Milestone *>(m)->steps().size());
+    return n;
+}
+
+int Goal::completedStepCount() const
+{
+    int n = 0;
+    for (const Record *m : m_milestones)
+        n += static_cast<const Milestone *>(m)->completedStepsCount();
+    return n;
+}
+
+int Goal::completedMilestoneCount() const
+{
+    int n = 0;
+    for (const Record *m : m_milestones)
+        n += static_cast<const Milestone *>(m)->isCompleted() ? 1 : 0;
+    return n;
+}
+
+MomentumState Goal::momentum() const
+{
+    return fromRawValue<MomentumState>(m_momentumState.value_or(QStringLiteral("coasting")))
+        .value_or(MomentumState::coasting);
+}
+
+void Goal::updateMomentum(ObjectContext &context)
+{
+    const qsizetype n = std::min<qsizetype>(7, m_dailyLogs.size());
+    const MomentumState state = n >= 5 ? MomentumState::accelerating
+        : n >= 2                       ? MomentumState::coasting
+                                       : MomentumState::stalling;
+    setMomentumState(rawValue(state));
+    // A failure stays pending for the next save; the context announces it.
+    context.save();
+}
+
+bool Goal::isOverdue() const
+{
+    if (!m_deadline.hasValue())
+        return false;
+    return m_deadline.msecs < Clock::now().toMSecsSinceEpoch() && overallProgress() < 1.0;
+}
+
+std::optional<int> Goal::daysRemaining() const
+{
+    const std::optional<QDateTime> deadline = this->deadline();
+    if (!deadline)
+        return std::nullopt;
+    const QDateTime now = Clock::now().toLocalTime();
+    // Whole calendar days with the time of day included, truncated towards
+    // zero: step back one day when the day count overshoots.
+    qint64 days = now.date().daysTo(deadline->date());
+    if (days > 0 && now.addDays(days) > *deadline)
+        --days;
+    else if (days < 0 && now.addDays(days) < *deadline)
+        ++days;
+    return int(days);
+}
+
+QList<Step *> Milestone::sortedSteps() const
+{
+    QList<Step *> list = steps();
+    // An absent creation time is the smallest value, so it sorts first.
+    std::stable_sort(list.begin(), list.end(), [](const Step *a, const Step *b) {
+        return a->createdAtStored().msecs < b->createdAtStored().msecs;
+    });
+    return list;
+}
+
+int Milestone::completedStepsCount() const
+{
+    int n = 0;
+    for (const Record *s : m_steps)
+        n += static_cast<const Step *>(s)->isCompleted() ? 1 : 0;
+    return n;
+}

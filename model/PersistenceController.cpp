@@ -1,0 +1,130 @@
+#include "model/PersistenceController.h"
+
+#include "model/StoreModel.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+std::unique_ptr<PersistenceController> &sharedSlot()
+{
+    static std::unique_ptr<PersistenceController> slot;
+    return slot;
+}
+
+constexpr auto kWipeMarkKey = "mockDataWiped_v3";
+} // namespace
+
+PersistenceController::PersistenceController(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SqliteStore::Options options;
+    options.path = path;
+    adopt(openObjectStore(storeModel(), options));
+}
+
+PersistenceController::PersistenceController(InMemoryTag)
+{
+    SqliteStore::Options options;
+    options.inMemory = true;
+    adopt(openObjectStore(storeModel(), options));
+}
+
+std::unique_ptr<PersistenceController> PersistenceController::inMemory()
+{
+    return std::unique_ptr<PersistenceController>(new PersistenceController(InMemoryTag{}));
+}
+
+PersistenceController::~PersistenceController() = default;
+
+void PersistenceController::adopt(OpenedObjectStore opened)
+{
+    m_movedAsideTo = opened.movedAsideTo;
+    if (opened.context) {
+        m_open = true;
+        m_context = std::move(opened.context);
+    } else {
+        m_open = false;
+        m_openError = (m_movedAsideTo.isEmpty() ? QStringLiteral("Store load error: ")
+                                                : QStringLiteral("Store recovery failed: "))
+            + opened.error;
+        if (opened.status == SqliteStore::Status::Locked)
+            m_openError += QStringLiteral(" (is Velmora already running?)");
+        SqliteStore::Options memory;
+        memory.inMemory = true;
+        m_context = std::move(openObjectStore(storeModel(), memory).context);
+    }
+    m_context->setParent(nullptr);
+    connect(m_context.get(), &ObjectContext::saveFailed, this, &PersistenceController::saveFailed);
+    connect(m_context.get(), &ObjectContext::saveSucceeded, this, &PersistenceController::saveSucceeded);
+}
+
+QString PersistenceController::defaultStorePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Velmora/Pellmoor.sqlite");
+}
+
+PersistenceController &PersistenceController::shared()
+{
+    auto &slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<PersistenceController>(defaultStorePath());
+    return *slot;
+}
+
+void PersistenceController::setShared(std::unique_ptr<PersistenceController> controller)
+{
+    sharedSlot() = std::move(controller);
+}
+
+void PersistenceController::save()
+{
+    if (!m_context->hasChanges())
+        return;
+    QString error;
+    if (!m_context->save(&error)) {
+        std::printf("Store save error: %s\n", qPrintable(error));
+        std::fflush(stdout);
+    }
+}
+
+const QList<QByteArray> &PersistenceController::wipedEntities()
+{
+    static const QList<QByteArray> names = {"Step",    "Milestone",    "DailyLog",   "Goal",       "CreditCard",
+                                            "Expense", "Income",       "Subscription", "Investment", "CashReserve"};
+    return names;
+}
+
+void PersistenceController::wipeAllData()
+{
+    for (const QByteArray &name : wipedEntities())
+        m_context->batchDelete(name); // a failure skips to the next entity
+    m_context->reset();
+    save();
+}
+
+bool PersistenceController::isWipeMarked() const
+{
+    return m_context->store().metadata(QString::fromLatin1(kWipeMarkKey)) == QStringLiteral("1");
+}
+
+void PersistenceController::markWiped()
+{
+    m_context->store().setMetadata(QString::fromLatin1(kWipeMarkKey), QStringLiteral("1"));
+}
+
+bool PersistenceController::wipeOnce(UserDefaults &defaults, const QString &key)
+{
+    const bool done = defaults.boolValue(key) || isWipeMarked();
+    if (!done)
+        wipeAllData();
+    markWiped();
+    defaults.setValue(key, true);
+    return !done;
+}

@@ -1,0 +1,228 @@
+#include "model/StoreQueries.h"
+
+namespace {
+// Dates compare as instants; an absent bound never matches (the store's rule
+// for comparisons with nil).
+struct Range
+{
+    qint64 from;
+    qint64 to;
+    bool valid;
+    Range(const QDateTime &f, const QDateTime &t)
+        : from(f.isValid() ? f.toMSecsSinceEpoch() : 0)
+        , to(t.isValid() ? t.toMSecsSinceEpoch() : 0)
+        , valid(f.isValid() && t.isValid())
+    {
+    }
+    [[nodiscard]] bool contains(StoredDate d) const { return valid && d.hasValue() && d.msecs >= from && d.msecs < to; }
+};
+
+bool atOrAfter(StoredDate d, const QDateTime &bound)
+{
+    return bound.isValid() && d.hasValue() && d.msecs >= bound.toMSecsSinceEpoch();
+}
+
+bool textIs(const std::optional<QString> &value, const QString &expected)
+{
+    return value && *value == expected;
+}
+} // namespace
+
+QList<Goal *> StoreQueries::activeGoals(const ObjectContext &ctx, const Order<Goal> &order, qsizetype limit)
+{
+    return ctx.fetch<Goal>([](const Goal *g) { return !g->isArchived(); }, order, limit);
+}
+
+QList<Goal *> StoreQueries::archivedGoals(const ObjectContext &ctx, const Order<Goal> &order, qsizetype limit)
+{
+    return ctx.fetch<Goal>([](const Goal *g) { return g->isArchived(); }, order, limit);
+}
+
+QList<Goal *> StoreQueries::activeMoneyGoals(const ObjectContext &ctx, const Order<Goal> &order)
+{
+    return ctx.fetch<Goal>([](const Goal *g) { return !g->isArchived() && g->needsMoney(); }, order);
+}
+
+QList<Goal *> StoreQueries::activeGoalsWithDeadline(const ObjectContext &ctx, const Order<Goal> &order)
+{
+    return ctx.fetch<Goal>([](const Goal *g) { return !g->isArchived() && g->deadlineStored().hasValue(); }, order);
+}
+
+QList<Expense *> StoreQueries::expensesForGoal(const ObjectContext &ctx, const QUuid &goalId)
+{
+    return ctx.fetch<Expense>([&](const Expense *e) { return e->goalID() == goalId; });
+}
+
+QList<Expense *> StoreQueries::expensesWithNotes(const ObjectContext &ctx, const QString &notes, const QDateTime &from,
+                                                 const QDateTime &to, const Order<Expense> &order, qsizetype limit)
+{
+    const Range r(from, to);
+    return ctx.fetch<Expense>([&](const Expense *e) { return r.contains(e->dateStored()) && textIs(e->notes(), notes); },
+                              order, limit);
+}
+
+QList<Expense *> StoreQueries::expensesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
+                                             const Order<Expense> &order)
+{
+    const Range r(from, to);
+    return ctx.fetch<Expense>([&](const Expense *e) { return r.contains(e->dateStored()); }, order);
+}
+
+QList<Expense *> StoreQueries::expensesOfTypeBilled(const ObjectContext &ctx, const QString &type,
+                                                    const QDateTime &from, const QDateTime &to,
+                                                    const Order<Expense> &order)
+{
+    const Range r(from, to);
+    return ctx.fetch<Expense>(
+        [&](const Expense *e) { return r.contains(e->billedMonthStored()) && textIs(e->expenseType(), type); }, order);
+}
+
+QList<Expense *> StoreQueries::expensesOfTypeDated(const ObjectContext &ctx, const QString &type,
+                                                   const QDateTime &from, const QDateTime &to,
+                                                   const Order<Expense> &order)
+{
+    const Range r(from, to);
+    return ctx.fetch<Expense>(
+        [&](const Expense *e) { return r.contains(e->dateStored()) && textIs(e->expenseType(), type); }, order);
+}
+
+QList<Expense *> StoreQueries::expensesBilledOrDated(const ObjectContext &ctx, const QString &billedType,
+                                                     const QDateTime &billedFrom, const QDateTime &billedTo,
+                                                     const QString &datedType, const QDateTime &datedFrom,
+                                                     const QDateTime &datedTo, const Order<Expense> &order)
+{
+    const Range billed(billedFrom, billedTo);
+    const Range dated(datedFrom, datedTo);
+    return ctx.fetch<Expense>(
+        [&](const Expense *e) {
+            return (billed.contains(e->billedMonthStored()) && textIs(e->expenseType(), billedType))
+                || (dated.contains(e->dateStored()) && textIs(e->expenseType(), datedType));
+        },
+        order);
+}
+
+QList<Expense *> StoreQueries::cardExpensesBilledFrom(const ObjectContext &ctx, const QUuid &cardId,
+                                                      const QDateTime &from, const Order<Expense> &order)
+{
+    return ctx.fetch<Expense>(
+        [&](const Expense *e) { return e->creditCardID() == cardId && atOrAfter(e->billedMonthStored(), from); }, order);
+}
+
+QList<Expense *> StoreQueries::cardExpensesDatedFrom(const ObjectContext &ctx, const QUuid &cardId,
+                                                     const QDateTime &from, const Order<Expense> &order)
+{
+    return ctx.fetch<Expense>(
+        [&](const Expense *e) { return e->creditCardID() == cardId && atOrAfter(e->dateStored(), from); }, order);
+}
+
+QList<Expense *> StoreQueries::cardExpensesBilled(const ObjectContext &ctx, const QUuid &cardId,
+                                                  const QDateTime &from, const QDateTime &to,
+                                                  const Order<Expense> &order)
+{
+    const Range r(from, to);
+    return ctx.fetch<Expense>(
+        [&](const Expense *e) { return e->creditCardID() == cardId && r.contains(e->billedMonthStored()); }, order);
+}
+
+QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from,
+                                                         const Order<Expense> &order)
+{
+    return ctx.fetch<Expense>(
+        [&](const Expense *e) { return e->creditCardID().has_value() && atOrAfter(e->billedMonthStored(), from); },
+        order);
+}
+
+QList<Income *> StoreQueries::incomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
+                                           const Order<Income> &order)
+{
+    const Range r(from, to);
+    return ctx.fetch<Income>([&](const Income *i) { return r.contains(i->dateStored()); }, order);
+}
+
+QList<DailyLog *> StoreQueries::dailyLogsDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
+                                               const Order<DailyLog> &order)
+{
+    const Range r(from, to);
+    return ctx.fetch<DailyLog>([&](const DailyLog *l) { return r.contains(l->dateStored()); }, order);
+}
+
+QList<CalendarTask *> StoreQueries::tasksDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
+                                               const Order<CalendarTask> &order)
+{
+    const Range r(from, to);
+    return ctx.fetch<CalendarTask>([&](const CalendarTask *t) { return r.contains(t->dateStored()); }, order);
+}
+
+QList<CalendarTask *> StoreQueries::repeatingTasks(const ObjectContext &ctx, const QDateTime &startedBefore,
+                                                   const QDateTime &runningUntil, const Order<CalendarTask> &order)
+{
+    const bool valid = startedBefore.isValid() && runningUntil.isValid();
+    const qint64 before = valid ? startedBefore.toMSecsSinceEpoch() : 0;
+    const qint64 until = valid ? runningUntil.toMSecsSinceEpoch() : 0;
+    return ctx.fetch<CalendarTask>(
+        [&](const CalendarTask *t) {
+            if (!valid || !t->repeatFrequency() || !t->dateStored().hasValue() || t->dateStored().msecs >= before)
+                return false;
+            const StoredDate u = t->repeatUntilStored();
+            return !u.hasValue() || u.msecs >= until;
+        },
+        order);
+}
+
+QList<Bill *> StoreQueries::billsDueOn(const ObjectContext &ctx, int dueDay, const Order<Bill> &order)
+{
+    return ctx.fetch<Bill>([dueDay](const Bill *b) { return b->dueDay() == dueDay; }, order);
+}
+
+QList<CreditCard *> StoreQueries::cardsWithId(const ObjectContext &ctx, const QUuid &id, qsizetype limit)
+{
+    return ctx.fetch<CreditCard>([&](const CreditCard *c) { return c->id() == id; }, {}, limit);
+}
+
+QList<Subscription *> StoreQueries::subscriptionsWithStatus(const ObjectContext &ctx, const QString &status,
+                                                            const Order<Subscription> &order)
+{
+    return ctx.fetch<Subscription>([&](const Subscription *s) { return textIs(s->status(), status); }, order);
+}
+
+QList<Subscription *> StoreQueries::subscriptionsWithStatusAndRenewal(const ObjectContext &ctx, const QString &status,
+                                                                      const Order<Subscription> &order)
+{
+    return ctx.fetch<Subscription>(
+        [&](const Subscription *s) { return textIs(s->status(), status) && s->renewalDateStored().hasValue(); },
+        order);
+}
+
+QList<Investment *> StoreQueries::investmentsWithStatusOrNone(const ObjectContext &ctx, const QString &status,
+                                                              const Order<Investment> &order)
+{
+    return ctx.fetch<Investment>([&](const Investment *i) { return !i->status() || *i->status() == status; }, order);
+}
+
+QList<Investment *> StoreQueries::investmentsBought(const ObjectContext &ctx, const QString &status,
+                                                    const QDateTime &from, const QDateTime &to,
+                                                    const Order<Investment> &order)
+{
+    const Range r(from, to);
+    return ctx.fetch<Investment>(
+        [&](const Investment *i) { return (!i->status() || *i->status() == status) && r.contains(i->buyDateStored()); },
+        order);
+}
+
+QList<Investment *> StoreQueries::investmentsCreatedFrom(const ObjectContext &ctx, const QDateTime &from,
+                                                         const Order<Investment> &order)
+{
+    return ctx.fetch<Investment>([&](const Investment *i) { return atOrAfter(i->createdAtStored(), from); }, order);
+}
+
+QList<AchievementCategory *> StoreQueries::builtInAchievementCategories(const ObjectContext &ctx,
+                                                                        const Order<AchievementCategory> &order,
+                                                                        qsizetype limit)
+{
+    return ctx.fetch<AchievementCategory>([](const AchievementCategory *c) { return !c->isCustom(); }, order, limit);
+}
+
+qsizetype StoreQueries::builtInAchievementCategoryCount(const ObjectContext &ctx)
+{
+    return ctx.count<AchievementCategory>([](const AchievementCategory *c) { return !c->isCustom(); });
+}

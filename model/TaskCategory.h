@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/store/Record.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+class CalendarTask;
+class ObjectContext;
+
+// A colour-coded category of calendar tasks.
+class TaskCategory : public Record
+{
+public:
+    [[nodiscard]] static EntityDescription &entityDescription();
+    [[nodiscard]] const EntityDescription &entity() const override { return entityDescription(); }
+    // Inserts a new, empty record into the context.
+    static TaskCategory *create(ObjectContext &context);
+
+    [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
+    void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
+    [[nodiscard]] const std::optional<QString> &name() const { return m_name; }
+    void setName(const std::optional<QString> &value) { writeAttribute(m_name, value); }
+    [[nodiscard]] const std::optional<QString> &colorHex() const { return m_colorHex; }
+    void setColorHex(const std::optional<QString> &value) { writeAttribute(m_colorHex, value); }
+    [[nodiscard]] std::optional<QDateTime> createdAt() const { return m_createdAt.toDateTime(); }
+    [[nodiscard]] StoredDate createdAtStored() const { return m_createdAt; }
+    void setCreatedAt(const std::optional<QDateTime> &value) { writeDate(m_createdAt, value); }
+
+    [[nodiscard]] QList<CalendarTask *> tasks() const;
+
+
+private:
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_name;
+    std::optional<QString> m_colorHex;
+    StoredDate m_createdAt;
+    QList<Record *> m_tasks;
+};

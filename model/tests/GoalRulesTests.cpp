@@ -1,0 +1,186 @@
+#include "model/Entities.h"
+#include "model/PersistenceController.h"
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GoalRules : public ::testing::Test
+{
+protected:
+    std::unique_ptr<PersistenceController> pc = PersistenceController::inMemory();
+    ObjectContext &ctx = *pc->viewContext();
+
+    Goal *goal()
+    {
+        Goal *g = Goal::create(ctx);
+        g->setId(QUuid::createUuid());
+        return g;
+    }
+    Milestone *milestone(Goal *g, qint16 order = 0)
+    {
+        Milestone *m = Milestone::create(ctx);
+        m->setOrder(order);
+        m->setGoal(g);
+        return m;
+    }
+    void steps(Milestone *m, int count, int completed)
+    {
+        for (int i = 0; i < count; ++i) {
+            Step *s = Step::create(ctx);
+            s->setIsCompleted(i < completed);
+            s->setMilestone(m);
+        }
+    }
+    void expense(const Goal *g, double amount)
+    {
+        Expense *e = Expense::create(ctx);
+        e->setGoalID(g->id());
+        e->setAmount(amount);
+    }
+    void logs(Goal *g, int count, const QDateTime &date)
+    {
+        for (int i = 0; i < count; ++i) {
+            DailyLog *l = DailyLog::create(ctx);
+            l->setDate(date.addDays(-i));
+            l->setGoal(g);
+        }
+    }
+};
+
+TEST_F(GoalRules, ProgressComesFromMoneyThenStepsThenManualProgress)
+{
+    Goal *money = goal();
+    money->setNeedsMoney(true);
+    money->setTargetAmount(500);
+    expense(money, 200);
+    expense(money, 450);
+    EXPECT_DOUBLE_EQ(money->amountSaved(), 650);
+    EXPECT_DOUBLE_EQ(money->overallProgress(), 1.0);
+
+    Goal *zeroTarget = goal();
+    zeroTarget->setNeedsMoney(true);
+    zeroTarget->setManualProgress(0.4);
+    expense(zeroTarget, 50);
+    EXPECT_DOUBLE_EQ(zeroTarget->overallProgress(), 0.4);
+    steps(milestone(zeroTarget), 4, 1);
+    EXPECT_DOUBLE_EQ(zeroTarget->overallProgress(), 0.25);
+
+    Goal *noSteps = goal();
+    noSteps->setManualProgress(1.7); // not clamped here
+    for (int i = 0; i < 3; ++i)
+        milestone(noSteps, qint16(i));
+    EXPECT_DOUBLE_EQ(noSteps->overallProgress(), 1.7);
+
+    Goal *stepped = goal();
+    Milestone *done = milestone(stepped, 0);
+    done->setIsCompleted(true);
+    steps(done, 2, 2);
+    steps(milestone(stepped, 1), 6, 0);
+    EXPECT_DOUBLE_EQ(stepped->overallProgress(), 0.25);
+    EXPECT_EQ(stepped->totalStepCount(), 8);
+    EXPECT_EQ(stepped->completedStepCount(), 2);
+    EXPECT_EQ(stepped->completedMilestoneCount(), 1);
+}
+
+TEST_F(GoalRules, AmountSavedFollowsEveryChangeOfTheExpenses)
+{
+    Goal *g = goal();
+    expense(g, 10);
+    EXPECT_DOUBLE_EQ(g->amountSaved(), 10);
+    Expense *e = Expense::create(ctx);
+    e->setAmount(5);
+    EXPECT_DOUBLE_EQ(g->amountSaved(), 10);
+    e->setGoalID(g->id());
+    EXPECT_DOUBLE_EQ(g->amountSaved(), 15);
+    e->setAmount(7);
+    EXPECT_DOUBLE_EQ(g->amountSaved(), 17);
+    ctx.deleteObject(e);
+    EXPECT_DOUBLE_EQ(g->amountSaved(), 10);
+
+    Goal *noId = Goal::create(ctx);
+    Expense *orphan = Expense::create(ctx);
+    orphan->setAmount(3);
+    EXPECT_EQ(noId->amountSaved(), 0);
+    // After a reset the old record is detached and in no context.
+    ctx.reset();
+    EXPECT_EQ(g->amountSaved(), 0);
+}
+
+TEST_F(GoalRules, MomentumCountsAtMostSevenLogsOfAnyAge)
+{
+    const QDateTime yearAgo(QDate(2025, 1, 10), QTime(0, 0));
+    const std::vector<std::pair<int, const char *>> cases = {
+        {0, "stalling"}, {1, "stalling"}, {2, "coasting"}, {3, "coasting"}, {4, "coasting"},
+        {5, "accelerating"}, {7, "accelerating"}, {40, "accelerating"}};
+    for (const auto &[count, expected] : cases) {
+        Goal *g = goal();
+        logs(g, count, yearAgo);
+        g->updateMomentum(ctx);
+        EXPECT_EQ(g->momentumState(), QString::fromLatin1(expected)) << count;
+        EXPECT_FALSE(ctx.hasChanges()) << "updateMomentum saves";
+    }
+}
+
+TEST_F(GoalRules, OrderingsPutAbsentValuesWhereTheRulesSay)
+{
+    Goal *g = goal();
+    Milestone *second = milestone(g, 2);
+    Milestone *first = milestone(g, 0);
+    Milestone *twin = milestone(g, 2);
+    const auto ms = g->sortedMilestones();
+    ASSERT_EQ(ms.size(), 3);
+    EXPECT_EQ(ms[0], first);
+    EXPECT_TRUE((ms[1] == second && ms[2] == twin) || (ms[1] == twin && ms[2] == second));
+
+    DailyLog *undated = DailyLog::create(ctx);
+    undated->setGoal(g);
+    DailyLog *older = DailyLog::create(ctx);
+    older->setDate(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    older->setGoal(g);
+    DailyLog *newer = DailyLog::create(ctx);
+    newer->setDate(QDateTime(QDate(2026, 2, 1), QTime(0, 0)));
+    newer->setGoal(g);
+    EXPECT_EQ(g->sortedDailyLogs(), (QList<DailyLog *>{newer, older, undated}));
+
+    Step *late = Step::create(ctx);
+    late->setCreatedAt(QDateTime(QDate(2026, 1, 1), QTime(10, 0, 1)));
+    late->setMilestone(first);
+    Step *early = Step::create(ctx);
+    early->setCreatedAt(QDateTime(QDate(2026, 1, 1), QTime(10, 0, 0)));
+    early->setMilestone(first);
+    Step *timeless = Step::create(ctx);
+    timeless->setMilestone(first);
+    timeless->setIsCompleted(true);
+    EXPECT_EQ(first->sortedSteps(), (QList<Step *>{timeless, early, late}));
+    EXPECT_EQ(first->completedStepsCount(), 1);
+}
+
+TEST_F(GoalRules, OverdueAndDaysRemainingCountFromNow)
+{
+    const QDateTime now(QDate(2026, 6, 10), QTime(12, 0));
+    ScopedClock clock(now);
+    Goal *g = goal();
+    EXPECT_FALSE(g->isOverdue());
+    EXPECT_EQ(g->daysRemaining(), std::nullopt);
+
+    g->setDeadline(now.addSecs(-1));
+    g->setManualProgress(0.99);
+    EXPECT_TRUE(g->isOverdue());
+    g->setManualProgress(1.0);
+    EXPECT_FALSE(g->isOverdue());
+
+    const std::vector<std::pair<qint64, int>> cases = {
+        {36 * 3600, 1}, {23 * 3600, 0}, {-12 * 3600, 0}, {-30 * 3600, -1}, {48 * 3600, 2}, {0, 0}};
+    for (const auto &[offset, days] : cases) {
+        g->setDeadline(now.addSecs(offset));
+        EXPECT_EQ(g->daysRemaining(), days) << offset;
+    }
+    // Across the autumn clock change a calendar day is 25 hours long.
+    clock.set(QDateTime(QDate(2026, 10, 24), QTime(12, 0)));
+    g->setDeadline(QDateTime(QDate(2026, 10, 25), QTime(12, 0)));
+    EXPECT_EQ(g->daysRemaining(), 1);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "model/PersistenceController.h"
+#include "model/StoreQueries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDateTime at(int y, int m, int d, int h = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, 0));
+}
+
+class StoreQueriesTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<PersistenceController> pc = PersistenceController::inMemory();
+    ObjectContext &ctx = *pc->viewContext();
+
+    Expense *expense(const char *title, const std::optional<QString> &type, const std::optional<QDateTime> &date,
+                     const std::optional<QDateTime> &billed, const std::optional<QUuid> &card = {})
+    {
+        Expense *e = Expense::create(ctx);
+        e->setTitle(QString::fromLatin1(title));
+        e->setExpenseType(type);
+        e->setDate(date);
+        e->setBilledMonth(billed);
+        e->setCreditCardID(card);
+        return e;
+    }
+    static QStringList titles(const QList<Expense *> &list)
+    {
+        QStringList out;
+        for (const Expense *e : list)
+            out << e->title().value_or(QString());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(StoreQueriesTest, MonthOfExpensesByBilledMonthOrDate)
+{
+    const QUuid card = QUuid::createUuid();
+    expense("fixed-in", u"fixed"_qs, at(2026, 2, 27), at(2026, 3, 1), card);
+    expense("fixed-out", u"fixed"_qs, at(2026, 3, 27), at(2026, 4, 1), card);
+    expense("dyn-in", u"dynamic"_qs, at(2026, 3, 31, 23), at(2026, 3, 1));
+    expense("dyn-edge", u"dynamic"_qs, at(2026, 4, 1), at(2026, 4, 1));
+    expense("untyped", std::nullopt, at(2026, 3, 5), at(2026, 3, 1));
+    expense("FIXED", u"Fixed"_qs, at(2026, 3, 5), at(2026, 3, 1));
+    expense("undated", u"dynamic"_qs, std::nullopt, std::nullopt);
+
+    const QDateTime from = at(2026, 3, 1), to = at(2026, 4, 1);
+    EXPECT_EQ(titles(StoreQueries::expensesOfTypeBilled(ctx, u"fixed"_qs, from, to)), QStringList{"fixed-in"});
+    EXPECT_EQ(titles(StoreQueries::expensesOfTypeDated(ctx, u"dynamic"_qs, from, to)), QStringList{"dyn-in"});
+    EXPECT_EQ(titles(StoreQueries::expensesBilledOrDated(ctx, u"fixed"_qs, from, to, u"dynamic"_qs, from, to)),
+              (QStringList{"dyn-in", "fixed-in"}));
+    EXPECT_EQ(titles(StoreQueries::expensesDated(ctx, from, to)), (QStringList{"FIXED", "dyn-in", "fixed-out", "untyped"}));
+    EXPECT_EQ(titles(StoreQueries::cardExpensesBilledFrom(ctx, card, at(2026, 4, 1))), QStringList{"fixed-out"});
+    EXPECT_EQ(titles(StoreQueries::cardExpensesDatedFrom(ctx, card, at(2026, 2, 1))),
+              (QStringList{"fixed-in", "fixed-out"}));
+    EXPECT_EQ(titles(StoreQueries::cardExpensesBilled(ctx, card, from, to)), QStringList{"fixed-in"});
+    EXPECT_EQ(titles(StoreQueries::anyCardExpensesBilledFrom(ctx, from)), (QStringList{"fixed-in", "fixed-out"}));
+    // An invalid bound matches nothing rather than everything.
+    EXPECT_TRUE(StoreQueries::expensesDated(ctx, QDateTime(), to).isEmpty());
+}
+
+TEST_F(StoreQueriesTest, NilComparisonsFollowTheStoreRules)
+{
+    Goal *active = Goal::create(ctx);
+    active->setDeadline(at(2026, 5, 1));
+    Goal *noDeadline = Goal::create(ctx);
+    Goal *archived = Goal::create(ctx);
+    archived->setIsArchived(true);
+    Goal *money = Goal::create(ctx);
+    money->setNeedsMoney(true);
+    EXPECT_EQ(StoreQueries::activeGoals(ctx).size(), 3);
+    EXPECT_EQ(StoreQueries::archivedGoals(ctx), QList<Goal *>{archived});
+    EXPECT_EQ(StoreQueries::activeGoalsWithDeadline(ctx), QList<Goal *>{active});
+    EXPECT_EQ(StoreQueries::activeMoneyGoals(ctx), QList<Goal *>{money});
+    Q_UNUSED(noDeadline);
+
+    Investment *active1 = Investment::create(ctx);
+    active1->setStatus(u"active"_qs);
+    active1->setBuyDate(at(2026, 3, 3));
+    Investment *unset = Investment::create(ctx);
+    unset->setBuyDate(at(2026, 3, 4));
+    Investment *sold = Investment::create(ctx);
+    sold->setStatus(u"sold"_qs);
+    sold->setBuyDate(at(2026, 3, 5));
+    EXPECT_EQ(StoreQueries::investmentsWithStatusOrNone(ctx, u"active"_qs).size(), 2);
+    EXPECT_EQ(StoreQueries::investmentsBought(ctx, u"active"_qs, at(2026, 3, 4), at(2026, 4, 1)),
+              QList<Investment *>{unset});
+
+    Subscription *paused = Subscription::create(ctx);
+    paused->setStatus(u"paused"_qs);
+    Subscription *renewing = Subscription::create(ctx);
+    renewing->setStatus(u"active"_qs);
+    renewing->setRenewalDate(at(2026, 7, 1));
+    Subscription *noDate = Subscription::create(ctx);
+    noDate->setStatus(u"active"_qs);
+    EXPECT_EQ(StoreQueries::subscriptionsWithStatus(ctx, u"active"_qs).size(), 2);
+    EXPECT_EQ(StoreQueries::subscriptionsWithStatusAndRenewal(ctx, u"active"_qs), QList<Subscription *>{renewing});
+
+    AchievementCategory *builtIn = AchievementCategory::create(ctx);
+    AchievementCategory::create(ctx)->setIsCustom(true);
+    EXPECT_EQ(StoreQueries::builtInAchievementCategories(ctx), QList<AchievementCategory *>{builtIn});
+    EXPECT_EQ(StoreQueries::builtInAchievementCategoryCount(ctx), 1);
+}
+
+TEST_F(StoreQueriesTest, TasksOfADayAndRepeatingTasksStillRunning)
+{
+    auto task = [&](const QDateTime &date, const std::optional<QString> &repeat, const std::optional<QDateTime> &until) {
+        CalendarTask *t = CalendarTask::create(ctx);
+        t->setDate(date);
+        t->setRepeatFrequency(repeat);
+        t->setRepeatUntil(until);
+        return t;
+    };
+    CalendarTask *today = task(at(2026, 5, 10), std::nullopt, std::nullopt);
+    CalendarTask *endless = task(at(2026, 5, 1), u"Daily"_qs, std::nullopt);
+    CalendarTask *stillOn = task(at(2026, 5, 1), u"Weekly"_qs, at(2026, 5, 10));
+    task(at(2026, 5, 1), u"Weekly"_qs, at(2026, 5, 9)); // ended
+    task(at(2026, 5, 11), u"Daily"_qs, std::nullopt); // starts later
+    task(at(2026, 5, 1), std::nullopt, std::nullopt); // one-off
+
+    EXPECT_EQ(StoreQueries::tasksDated(ctx, at(2026, 5, 10), at(2026, 5, 11)), QList<CalendarTask *>{today});
+    const auto running = StoreQueries::repeatingTasks(ctx, at(2026, 5, 10), at(2026, 5, 10));
+    EXPECT_EQ(running, (QList<CalendarTask *>{endless, stillOn}));
+
+    Bill *b = Bill::create(ctx);
+    b->setDueDay(10);
+    Bill::create(ctx)->setDueDay(11);
+    EXPECT_EQ(StoreQueries::billsDueOn(ctx, 10), QList<Bill *>{b});
+
+    const QUuid id = QUuid::createUuid();
+    CreditCard *c = CreditCard::create(ctx);
+    c->setId(id);
+    CreditCard::create(ctx);
+    EXPECT_EQ(StoreQueries::cardsWithId(ctx, id, 1), QList<CreditCard *>{c});
+}
+
+TEST_F(StoreQueriesTest, SortHelpersOrderByAKey)
+{
+    LinkItem *b = LinkItem::create(ctx);
+    b->setCategory(u"b"_qs);
+    LinkItem *none = LinkItem::create(ctx);
+    LinkItem *a = LinkItem::create(ctx);
+    a->setCategory(u"a"_qs);
+    EXPECT_EQ(ctx.fetch<LinkItem>({}, StoreQueries::ascending(&LinkItem::category)), (QList<LinkItem *>{none, a, b}));
+    EXPECT_EQ(ctx.fetch<LinkItem>({}, StoreQueries::descending(&LinkItem::category)), (QList<LinkItem *>{b, a, none}));
+}
+
+} // namespace
