@@ -41,11 +41,13 @@ public:
 
 
 private:
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_date;
+    StoredDate m_createdAt;
+    std::optional<QString> m_emoji;
     std::optional<QUuid> m_id;
     std::optional<QString> m_title;
     std::optional<QString> m_desc;
-    StoredDate m_date;
-    std::optional<QString> m_emoji;
-    StoredDate m_createdAt;
     Record *m_category = nullptr;
 };

@@ -32,8 +32,10 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    std::optional<QString> m_name;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     bool m_isCustom = false;
+    std::optional<QString> m_name;
+    std::optional<QUuid> m_id;
     QList<Record *> m_achievements;
 };

@@ -32,8 +32,10 @@ public:
 
 
 private:
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_createdAt;
+    double m_balance = 0;
     std::optional<QUuid> m_id;
     std::optional<QString> m_name;
-    double m_balance = 0;
-    StoredDate m_createdAt;
 };

@@ -42,13 +42,15 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    std::optional<QString> m_name;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_createdAt;
     double m_amount = 0;
     qint16 m_dueDay = 0;
     std::optional<QString> m_category;
-    std::optional<QString> m_notes;
-    StoredDate m_createdAt;
     std::optional<QString> m_paymentMethod;
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_name;
+    std::optional<QString> m_notes;
     std::optional<QUuid> m_creditCardID;
 };

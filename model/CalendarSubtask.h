@@ -38,10 +38,12 @@ public:
 
 
 private:
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_createdAt;
+    bool m_isCompleted = false;
     std::optional<QUuid> m_id;
     std::optional<QString> m_title;
-    bool m_isCompleted = false;
     std::optional<QString> m_notes;
-    StoredDate m_createdAt;
     Record *m_task = nullptr;
 };

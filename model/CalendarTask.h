@@ -55,16 +55,18 @@ public:
     [[nodiscard]] QList<CalendarSubtask *> sortedSubtasks() const;
 
 private:
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_date;
+    StoredDate m_createdAt;
+    StoredDate m_repeatUntil;
+    StoredDate m_carriedFromDate;
+    bool m_isCompleted = false;
+    bool m_isFollowUp = false;
+    std::optional<QString> m_repeatFrequency;
     std::optional<QUuid> m_id;
     std::optional<QString> m_title;
     std::optional<QString> m_notes;
-    StoredDate m_date;
-    bool m_isCompleted = false;
-    bool m_isFollowUp = false;
-    StoredDate m_createdAt;
-    std::optional<QString> m_repeatFrequency;
-    StoredDate m_repeatUntil;
-    StoredDate m_carriedFromDate;
     QList<Record *> m_subtasks;
     Record *m_category = nullptr;
 };

@@ -30,7 +30,9 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    double m_amount = 0;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_updatedAt;
+    double m_amount = 0;
+    std::optional<QUuid> m_id;
 };

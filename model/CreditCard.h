@@ -36,9 +36,11 @@ public:
     [[nodiscard]] QDateTime nextPaymentDate(const QDateTime &reference) const;
 
 private:
-    std::optional<QUuid> m_id;
-    std::optional<QString> m_name;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_createdAt;
     qint16 m_statementCloseDay = 0;
     qint16 m_paymentDueDay = 0;
-    StoredDate m_createdAt;
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_name;
 };

@@ -45,12 +45,14 @@ public:
     [[nodiscard]] QString energyEmoji() const;
 
 private:
-    std::optional<QUuid> m_id;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_date;
-    std::optional<QString> m_notes;
+    StoredDate m_createdAt;
     qint16 m_moodScore = 0;
     qint16 m_energyScore = 0;
     qint16 m_productivityScore = 0;
-    StoredDate m_createdAt;
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_notes;
     Record *m_goal = nullptr;
 };

@@ -57,16 +57,18 @@ public:
     [[nodiscard]] static QDateTime billedMonth(const QDateTime &date, const CreditCard *card);
 
 private:
-    std::optional<QUuid> m_id;
-    double m_amount = 0;
-    std::optional<QString> m_category;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_date;
+    StoredDate m_billedMonth;
+    double m_amount = 0;
+    std::optional<QString> m_expenseType;
+    std::optional<QString> m_category;
     std::optional<QString> m_notes;
     std::optional<QString> m_title;
-    std::optional<QString> m_expenseType;
     std::optional<QString> m_paymentMethod;
+    std::optional<QUuid> m_id;
     std::optional<QUuid> m_creditCardID;
-    StoredDate m_billedMonth;
     std::optional<QUuid> m_bankAccountID;
     std::optional<QUuid> m_goalID;
     Record *m_month = nullptr;

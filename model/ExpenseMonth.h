@@ -37,10 +37,12 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_createdAt;
     qint16 m_month = 0;
     qint16 m_year = 0;
-    StoredDate m_createdAt;
+    std::optional<QUuid> m_id;
     QList<Record *> m_expenses;
     QList<Record *> m_incomes;
 };

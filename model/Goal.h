@@ -82,20 +82,22 @@ public:
     [[nodiscard]] std::optional<int> daysRemaining() const;
 
 private:
-    std::optional<QUuid> m_id;
-    std::optional<QString> m_title;
-    std::optional<QString> m_category;
-    qint16 m_priority = 0;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_deadline;
     StoredDate m_createdAt;
-    std::optional<QString> m_colorHex;
-    std::optional<QString> m_notes;
-    bool m_isArchived = false;
-    qint32 m_streak = 0;
-    std::optional<QString> m_momentumState;
     double m_manualProgress = 0;
-    bool m_needsMoney = false;
     double m_targetAmount = 0;
+    qint32 m_streak = 0;
+    qint16 m_priority = 0;
+    bool m_isArchived = false;
+    bool m_needsMoney = false;
+    std::optional<QString> m_category;
+    std::optional<QString> m_colorHex;
+    std::optional<QString> m_momentumState;
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_title;
+    std::optional<QString> m_notes;
     QList<Record *> m_milestones;
     QList<Record *> m_dailyLogs;
     QList<Record *> m_checkIns;

@@ -41,11 +41,13 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_date;
+    StoredDate m_createdAt;
+    std::optional<QUuid> m_id;
     std::optional<QString> m_progress;
     std::optional<QString> m_wentWrong;
     std::optional<QString> m_comments;
-    StoredDate m_createdAt;
     Record *m_goal = nullptr;
 };

@@ -42,12 +42,14 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    double m_amount = 0;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_date;
-    std::optional<QString> m_notes;
+    double m_amount = 0;
     std::optional<QString> m_title;
     std::optional<QString> m_paymentMethod;
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_notes;
     std::optional<QUuid> m_bankAccountID;
     Record *m_month = nullptr;
 };

@@ -66,23 +66,25 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    std::optional<QString> m_name;
-    std::optional<QString> m_symbol;
-    std::optional<QString> m_type;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_buyDate;
+    StoredDate m_createdAt;
+    StoredDate m_sellDate;
+    StoredDate m_maturityDate;
     double m_units = 0;
     double m_buyPrice = 0;
     double m_currentPrice = 0;
-    StoredDate m_buyDate;
-    std::optional<QString> m_notes;
-    StoredDate m_createdAt;
-    std::optional<QString> m_status;
     double m_sellPrice = 0;
-    StoredDate m_sellDate;
     double m_interestRate = 0;
-    StoredDate m_maturityDate;
     double m_investedAmount = 0;
+    std::optional<QString> m_status;
+    std::optional<QString> m_type;
     std::optional<QString> m_investmentType;
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_name;
+    std::optional<QString> m_symbol;
+    std::optional<QString> m_notes;
     QList<Record *> m_tranches;
     QList<Record *> m_priceHistory;
 };

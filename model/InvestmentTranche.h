@@ -39,10 +39,12 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    double m_units = 0;
-    double m_buyPrice = 0;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_buyDate;
     StoredDate m_createdAt;
+    double m_units = 0;
+    double m_buyPrice = 0;
+    std::optional<QUuid> m_id;
     Record *m_investment = nullptr;
 };

@@ -34,9 +34,11 @@ public:
 
 
 private:
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_createdAt;
+    std::optional<QString> m_category;
     std::optional<QUuid> m_id;
     std::optional<QString> m_title;
     std::optional<QString> m_url;
-    std::optional<QString> m_category;
-    StoredDate m_createdAt;
 };

@@ -51,14 +51,16 @@ public:
     [[nodiscard]] int completedStepsCount() const;
 
 private:
-    std::optional<QUuid> m_id;
-    std::optional<QString> m_title;
-    qint16 m_order = 0;
-    bool m_isCompleted = false;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_completedAt;
     StoredDate m_dueDate;
     StoredDate m_createdAt;
+    qint16 m_order = 0;
+    bool m_isCompleted = false;
+    std::optional<QString> m_title;
     std::optional<QString> m_frequency;
+    std::optional<QUuid> m_id;
     Record *m_goal = nullptr;
     QList<Record *> m_steps;
 };

@@ -34,8 +34,10 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    double m_price = 0;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_recordedAt;
+    double m_price = 0;
+    std::optional<QUuid> m_id;
     Record *m_investment = nullptr;
 };

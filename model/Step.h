@@ -47,14 +47,16 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    std::optional<QString> m_inputType;
-    std::optional<QString> m_title;
-    std::optional<QString> m_notes;
-    bool m_isCompleted = false;
-    bool m_isRecurring = false;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_completedAt;
     StoredDate m_createdAt;
     qint16 m_priority = 0;
+    bool m_isCompleted = false;
+    bool m_isRecurring = false;
+    std::optional<QString> m_inputType;
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_title;
+    std::optional<QString> m_notes;
     Record *m_milestone = nullptr;
 };

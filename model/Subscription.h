@@ -45,14 +45,16 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
-    std::optional<QString> m_name;
-    double m_price = 0;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
     StoredDate m_renewalDate;
+    StoredDate m_createdAt;
+    double m_price = 0;
+    std::optional<QString> m_status;
     std::optional<QString> m_billingCycle;
     std::optional<QString> m_category;
-    std::optional<QString> m_status;
-    StoredDate m_createdAt;
     std::optional<QString> m_paymentMethod;
+    std::optional<QUuid> m_id;
+    std::optional<QString> m_name;
     std::optional<QUuid> m_creditCardID;
 };

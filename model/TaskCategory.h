@@ -35,9 +35,11 @@ public:
 
 
 private:
-    std::optional<QUuid> m_id;
+    // Dates, numbers and vocabulary texts first: scans over many records
+    // read them, and together they share few cache lines.
+    StoredDate m_createdAt;
     std::optional<QString> m_name;
     std::optional<QString> m_colorHex;
-    StoredDate m_createdAt;
+    std::optional<QUuid> m_id;
     QList<Record *> m_tasks;
 };
