@@ -51,8 +51,8 @@ void PersistenceController::adopt(OpenedObjectStore opened)
         m_context = std::move(opened.context);
     } else {
         m_open = false;
-        m_openError = (m_movedAsideTo.isEmpty() ? QStringLiteral("Store load error: ")
-                                                : QStringLiteral("Store recovery failed: "))
+        m_openError = (opened.recoveryAttempted ? QStringLiteral("Store recovery failed: ")
+                                                : QStringLiteral("Store load error: "))
             + opened.error;
         if (opened.status == SqliteStore::Status::Locked)
             m_openError += QStringLiteral(" (is Velmora already running?)");

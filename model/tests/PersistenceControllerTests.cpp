@@ -143,6 +143,23 @@ TEST_F(Controller, UnreadableStoreIsMovedAsideAndAnUncreatableOneReportsFailure)
     ASSERT_NE(broken.viewContext(), nullptr);
 }
 
+TEST_F(Controller, WhenRecoveryCannotMoveTheStoreItFailsAndKeepsTheFile)
+{
+    // A name so long that no longer name can sit beside it.
+    const QString longPath = dir.filePath(QString(240, QLatin1Char('p')));
+    {
+        QFile f(longPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x07'));
+    }
+    PersistenceController pc(longPath);
+    EXPECT_FALSE(pc.isOpen());
+    EXPECT_TRUE(pc.openError().startsWith(QStringLiteral("Store recovery failed: "))) << pc.openError().toStdString();
+    QFile f(longPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(4096, '\x07'));
+}
+
 TEST_F(Controller, SharedInstanceCanBeReplacedByTests)
 {
     PersistenceController::setShared(PersistenceController::inMemory());

@@ -119,6 +119,12 @@ void ObjectContext::load()
         if (m_loadStatus == SqliteStore::Status::Opened)
             m_loadStatus = SqliteStore::Status::Failed;
         m_loadError = QString::fromUtf8(sqlite3_errmsg(db));
+        if (m_loadStatus == SqliteStore::Status::Unreadable) {
+            // Keep the journal of a damaged store as it is, so it moves aside
+            // with the file rather than being folded into it on close.
+            int unused = 0;
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &unused);
+        }
         for (auto &list : m_objects) {
             for (Record *r : list)
                 delete r;
@@ -535,6 +541,7 @@ OpenedObjectStore openObjectStore(const ObjectModel &model, const SqliteStore::O
     if (out.status != SqliteStore::Status::Unreadable || options.inMemory)
         return out;
 
+    out.recoveryAttempted = true;
     const QString reason = out.error;
     QString moveError;
     out.movedAsideTo = moveAside(options.path, &moveError);

@@ -182,5 +182,6 @@ struct OpenedObjectStore
     SqliteStore::Status status = SqliteStore::Status::Failed;
     QString error;
     QString movedAsideTo; // where an unreadable store went, if one did
+    bool recoveryAttempted = false; // the store was unreadable and recovery ran
 };
 [[nodiscard]] OpenedObjectStore openObjectStore(const ObjectModel &model, const SqliteStore::Options &options);
