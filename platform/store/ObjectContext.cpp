@@ -176,6 +176,14 @@ Record *ObjectContext::insertRecord(const EntityDescription &entity)
     return r;
 }
 
+Record *ObjectContext::objectWithId(const EntityDescription &entity, quint64 objectId) const
+{
+    for (Record *r : m_objects[size_t(entity.index)])
+        if (r->objectId() == objectId)
+            return r->isDeleted() ? nullptr : r;
+    return nullptr;
+}
+
 QList<Record *> ObjectContext::fetchAll(const EntityDescription &entity) const
 {
     QList<Record *> out;

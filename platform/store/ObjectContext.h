@@ -99,6 +99,13 @@ public:
                 ++n;
         return n;
     }
+    // The live record of the entity with this objectId(), if any.
+    template<class T>
+    [[nodiscard]] T *objectWithId(quint64 objectId) const
+    {
+        return static_cast<T *>(objectWithId(T::entityDescription(), objectId));
+    }
+    [[nodiscard]] Record *objectWithId(const EntityDescription &entity, quint64 objectId) const;
     // Live records of an entity by name, for generic code.
     [[nodiscard]] QList<Record *> fetchAll(const EntityDescription &entity) const;
 

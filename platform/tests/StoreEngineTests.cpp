@@ -263,6 +263,10 @@ TEST_F(StoreEngine, ObjectIdsAreStableAndDistinct)
     EXPECT_NE(idA, b->objectId());
     ASSERT_TRUE(ctx->save());
     EXPECT_EQ(a->objectId(), idA);
+    EXPECT_EQ(ctx->objectWithId<Owner>(idA), a);
+    EXPECT_EQ(ctx->objectWithId<Item>(idA), nullptr);
+    ctx->deleteObject(a);
+    EXPECT_EQ(ctx->objectWithId<Owner>(idA), nullptr);
 }
 
 } // namespace
