@@ -1,0 +1,21 @@
+import QtQuick
+import Velmora
+
+// A symbol by name ("flame.fill"), drawn from the icon font: names ending in
+// ".fill" use the filled face. Unknown names draw a question mark and warn.
+Text {
+    id: root
+
+    property string symbol
+    property alias name: root.symbol
+    property real size: 14
+    property bool filled: Icons.isFilled(symbol)
+
+    text: symbol.length > 0 ? Icons.glyph(symbol) : ""
+    color: "white"
+    font.family: filled ? Icons.filledFamily : Icons.outlineFamily
+    font.pixelSize: Math.max(1, Math.round(size))
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    textFormat: Text.PlainText
+}

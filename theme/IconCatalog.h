@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+
+// The one table from the symbol names the pages use ("flame.fill") to the
+// open icon font we ship (Phosphor): each name has a glyph and a variant,
+// outline, or filled where the name ends in ".fill". Pages add their names
+// to the table in IconCatalog.cpp.
+struct IconGlyph
+{
+    QString glyph;   // the character to draw; empty when the name is unknown
+    bool filled = false;
+};
+
+class IconCatalog
+{
+public:
+    // Symbol name -> icon font name ("flame.fill" -> "flame").
+    [[nodiscard]] static const QHash<QString, QString> &table();
+    [[nodiscard]] static QStringList symbolNames();
+    [[nodiscard]] static IconGlyph resolve(const QString &symbol);
+    // The codepoint of an icon font name, or 0; read from the font's own map.
+    [[nodiscard]] static char32_t codepoint(const QString &fontName);
+};
+
+// QML face of the catalogue, used by Icon.qml.
+class Icons : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString outlineFamily READ outlineFamily CONSTANT)
+    Q_PROPERTY(QString filledFamily READ filledFamily CONSTANT)
+
+public:
+    using QObject::QObject;
+    [[nodiscard]] QString outlineFamily() const;
+    [[nodiscard]] QString filledFamily() const;
+    Q_INVOKABLE QString glyph(const QString &symbol) const;
+    Q_INVOKABLE bool isFilled(const QString &symbol) const;
+    Q_INVOKABLE bool contains(const QString &symbol) const;
+};

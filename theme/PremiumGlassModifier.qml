@@ -1,0 +1,45 @@
+import QtQuick
+import Velmora
+
+// The frosted card surface: a translucent fill under the content and a
+// diagonal accent-tinted border over it, both scaled by intensity. No shadow,
+// padding or animation: pages add CardShadow themselves.
+//   PremiumGlassModifier { cornerRadius: 16; intensity: 1; accentColor: c; <content> }
+// The content fills the surface (anchors.fill: parent) or sizes it.
+Item {
+    id: root
+
+    property real cornerRadius: 16
+    property real intensity: 1
+    property color accentColor: DesignTokens.paletteIndigo
+    default property alias content: holder.data
+
+    implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
+    implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
+
+    // Stands in for the ultra-thin material: the theme's surface, mostly clear.
+    Rectangle {
+        anchors.fill: parent
+        radius: root.cornerRadius
+        color: DesignTokens.withOpacity(ThemeManager.backgroundSecondary, 0.55)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: root.cornerRadius
+        color: DesignTokens.withOpacity(DesignTokens.glassFillSubtle, root.intensity)
+    }
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+    GradientRoundedRect {
+        anchors.fill: parent
+        radius: root.cornerRadius
+        borderWidth: 1
+        borderColors: [
+            DesignTokens.withOpacity(root.accentColor, root.intensity * 0.25),
+            Qt.rgba(1, 1, 1, root.intensity * 0.1),
+            DesignTokens.withOpacity(root.accentColor, root.intensity * 0.05)
+        ]
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Velmora
+
+// A thin rounded bar with a gradient fill for a fraction; the caller sets the
+// width. The fill sweeps in 0.1 s after it is first shown and follows later
+// changes quickly.
+Item {
+    id: root
+
+    property real progress: 0
+    property color color: DesignTokens.paletteIndigo
+    property real barHeight: 4
+    property bool showGlow: false
+
+    property real animated: 0
+    property bool _settled: false
+
+    readonly property real _target: ComponentRules.clampProgress(progress)
+
+    implicitHeight: barHeight
+    implicitWidth: 100
+
+    Behavior on animated {
+        NumberAnimation {
+            id: fillAnimation
+            duration: root._settled ? Motion.easeQuickDuration : Motion.easeProgressFillDuration
+            easing: root._settled ? Motion.easeInOut : Motion.easeOut
+            onRunningChanged: if (!running) root._settled = true
+        }
+    }
+    Timer {
+        interval: 100
+        running: true
+        onTriggered: {
+            root.animated = Qt.binding(() => root._target)
+        }
+    }
+
+    Rectangle {
+        id: track
+        width: parent.width
+        height: root.barHeight
+        anchors.verticalCenter: parent.verticalCenter
+        radius: root.barHeight * 0.5
+        color: Qt.rgba(1, 1, 1, 0.07)
+    }
+    RectangularGlow {
+        anchors.fill: fill
+        visible: root.showGlow && fill.width > 0
+        glowRadius: 3
+        spread: 0.1
+        color: DesignTokens.withOpacity(root.color, 0.5)
+        cornerRadius: fill.radius + glowRadius
+    }
+    Rectangle {
+        id: fill
+        width: root.width * root.animated
+        height: root.barHeight
+        anchors.verticalCenter: parent.verticalCenter
+        radius: root.barHeight * 0.5
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: DesignTokens.withOpacity(root.color, 0.7) }
+            GradientStop { position: 1; color: root.color }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantMap>
+
+// Small rules of the shared components, kept out of QML so they can be tested.
+
+// A fraction for the progress ring and bar: at or below 0 gives 0, above 1
+// gives 1; a value that is not a number draws as 0.
+[[nodiscard]] double clampProgress(double progress);
+// The ring's centre figure: the integer part of the fraction in per cent.
+[[nodiscard]] int percentFigure(double fraction);
+
+struct BadgeStyle
+{
+    QString icon;
+    QString label;
+    QString colorHex;
+};
+
+// Priority 1 low, 2 medium, 3 high; any other number reads as medium, as the
+// goal cards and rows read a priority that converts to no case.
+[[nodiscard]] BadgeStyle priorityBadgeStyle(int priority);
+// "accelerating", "coasting", "stalling"; anything else reads as coasting.
+[[nodiscard]] BadgeStyle momentumBadgeStyle(const QString &state);
+
+class ComponentRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE double clampProgress(double progress) const { return ::clampProgress(progress); }
+    Q_INVOKABLE int percentFigure(double fraction) const { return ::percentFigure(fraction); }
+    // {icon, label, color} of a badge.
+    Q_INVOKABLE QVariantMap priorityBadge(int priority) const;
+    Q_INVOKABLE QVariantMap momentumBadge(const QString &state) const;
+};

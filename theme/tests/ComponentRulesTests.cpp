@@ -1,0 +1,136 @@
+#include "theme/ConfettiModel.h"
+#include "theme/IconCatalog.h"
+#include "theme/Motion.h"
+#include "theme/ThemeHelpers.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(ProgressRules, ClampsAndShowsTheIntegerPercent)
+{
+    const struct {
+        double progress;
+        double clamped;
+        int percent;
+    } cases[] = {
+        {-0.5, 0, 0},     {0, 0, 0},          {0.02, 0.02, 2},   {0.021, 0.021, 2},
+        {0.5, 0.5, 50},   {0.29, 0.29, 29},   {0.57, 0.57, 57},  {0.999, 0.999, 99},
+        {1, 1, 100},      {1.3, 1, 100},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+        {std::numeric_limits<double>::infinity(), 1, 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.progress);
+        EXPECT_DOUBLE_EQ(clampProgress(c.progress), c.clamped);
+        EXPECT_EQ(percentFigure(c.progress), c.percent);
+    }
+}
+
+TEST(BadgeRules, PriorityAndMomentumStyles)
+{
+    const struct {
+        BadgeStyle style;
+        const char *icon, *label, *color;
+    } cases[] = {
+        {priorityBadgeStyle(1), "arrow.down", "Low", "#059669"},
+        {priorityBadgeStyle(2), "minus", "Medium", "#D97706"},
+        {priorityBadgeStyle(3), "arrow.up", "High", "#F43F5E"},
+        {priorityBadgeStyle(0), "minus", "Medium", "#D97706"},
+        {priorityBadgeStyle(7), "minus", "Medium", "#D97706"},
+        {momentumBadgeStyle("accelerating"), "flame.fill", "Accelerating", "#059669"},
+        {momentumBadgeStyle("coasting"), "wind", "Coasting", "#D97706"},
+        {momentumBadgeStyle("stalling"), "tortoise.fill", "Stalling", "#F43F5E"},
+        {momentumBadgeStyle("Stalling"), "wind", "Coasting", "#D97706"},
+        {momentumBadgeStyle(""), "wind", "Coasting", "#D97706"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.style.icon, c.icon);
+        EXPECT_EQ(c.style.label, c.label);
+        EXPECT_EQ(c.style.colorHex, c.color);
+        EXPECT_TRUE(IconCatalog::table().contains(c.style.icon));
+    }
+}
+
+TEST(Confetti, ABurstIsSixtyPiecesWithinTheirRanges)
+{
+    QRandomGenerator random(42);
+    const QList<ConfettiParticle> burst = makeConfettiBurst(random);
+    ASSERT_EQ(burst.size(), 60);
+    const QSet<QRgb> palette{0xFF4F46E5, 0xFF7C3AED, 0xFF0891B2, 0xFFF43F5E,
+                             0xFF059669, 0xFFD97706, 0xFF2563EB, 0xFF9333EA};
+    QSet<QUuid> ids;
+    QSet<int> shapes;
+    for (const ConfettiParticle &p : burst) {
+        EXPECT_TRUE(palette.contains(p.color.rgba()));
+        EXPECT_GE(p.size, 6); EXPECT_LE(p.size, 12);
+        EXPECT_GE(p.startX, -200); EXPECT_LE(p.startX, 200);
+        EXPECT_GE(p.startY, -50); EXPECT_LE(p.startY, 50);
+        EXPECT_GE(p.velocityX, -1); EXPECT_LE(p.velocityX, 1);
+        EXPECT_GE(p.velocityY, 0.5); EXPECT_LE(p.velocityY, 1.5);
+        EXPECT_GE(p.rotation, 0); EXPECT_LE(p.rotation, 720);
+        EXPECT_GE(p.duration, 1.5); EXPECT_LE(p.duration, 2.5);
+        ids.insert(p.id);
+        shapes.insert(p.shape);
+    }
+    EXPECT_EQ(ids.size(), 60);
+    EXPECT_EQ(shapes, (QSet<int>{0, 1}));
+
+    ConfettiModel model;
+    model.burst();
+    EXPECT_EQ(model.particles().size(), 60);
+}
+
+TEST(Springs, SettleAtTheirTargetWithTheOvershootTheirDampingGives)
+{
+    const struct {
+        SpringParameters spring;
+        double minOvershoot, maxOvershoot;
+        double minSettle, maxSettle;
+    } cases[] = {
+        {kSpringStandard, 0.0, 0.02, 0.4, 0.9},
+        {kSpringBouncy, 0.03, 0.12, 0.6, 1.3},
+        {kSpringSnappy, 0.0, 0.01, 0.2, 0.6},
+        {{0.5, 1.0}, 0.0, 0.0, 0.3, 1.5},
+        {{0.5, 1.5}, 0.0, 0.0, 0.3, 3.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.spring.dampingFraction);
+        EXPECT_EQ(springStepResponse(c.spring, 0), 0);
+        double peak = 0;
+        for (double t = 0; t < 3; t += 0.001)
+            peak = std::max(peak, springStepResponse(c.spring, t));
+        if (c.minOvershoot > 0)
+            EXPECT_GE(peak - 1, c.minOvershoot);
+        EXPECT_LE(peak - 1, c.maxOvershoot);
+        const double settle = springSettleDuration(c.spring);
+        EXPECT_GE(settle, c.minSettle);
+        EXPECT_LE(settle, c.maxSettle);
+        EXPECT_NEAR(springStepResponse(c.spring, settle), 1, 0.0011);
+    }
+}
+
+TEST(Springs, EasingCurvesStartAtZeroEndAtOneAndAreContinuous)
+{
+    for (const QEasingCurve &curve : {springStandardCurve(), springBouncyCurve(), springSnappyCurve()}) {
+        EXPECT_EQ(curve.valueForProgress(0), 0);
+        EXPECT_EQ(curve.valueForProgress(1), 1);
+        double previous = 0;
+        for (int i = 1; i <= 1000; ++i) {
+            const double value = curve.valueForProgress(i / 1000.0);
+            EXPECT_LT(std::abs(value - previous), 0.05) << i;
+            previous = value;
+        }
+    }
+    Motion motion;
+    EXPECT_EQ(motion.spring("springBouncy").valueForProgress(0.3), springBouncyCurve().valueForProgress(0.3));
+    EXPECT_GT(motion.springBouncyDuration(), motion.springSnappyDuration());
+}
+
+} // namespace

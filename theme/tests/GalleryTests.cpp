@@ -1,0 +1,115 @@
+#include "theme/AppFontOption.h"
+#include "theme/FlowLayout.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+QStringList &warnings()
+{
+    static QStringList list;
+    return list;
+}
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings().append(message);
+}
+
+// Repeater delegates are visual children only, so QObject::findChild misses them.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class GalleryTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "theme_gallery_tests";
+        static char *argv[] = {name, nullptr};
+        app = new QGuiApplication(argc, argv);
+        registerApplicationFonts();
+        qInstallMessageHandler(collect);
+        engine = new QQmlApplicationEngine;
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->load(QUrl::fromLocalFile(QStringLiteral(VELMORA_GALLERY_QML)));
+    }
+    static void TearDownTestSuite()
+    {
+        delete engine;
+        qInstallMessageHandler(nullptr);
+    }
+    static QQuickWindow *window()
+    {
+        return engine->rootObjects().isEmpty()
+            ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    }
+    static inline QGuiApplication *app = nullptr;
+    static inline QQmlApplicationEngine *engine = nullptr;
+};
+
+TEST_F(GalleryTest, EveryComponentLoadsAndRunsWithoutAWarning)
+{
+    ASSERT_NE(window(), nullptr) << qPrintable(warnings().join('\n'));
+    // Long enough for the fills to sweep in and the confetti to fall.
+    QTest::qWait(2800);
+    EXPECT_TRUE(warnings().isEmpty()) << qPrintable(warnings().join('\n'));
+}
+
+TEST_F(GalleryTest, RingsClampAndShowTheIntegerPercent)
+{
+    ASSERT_NE(window(), nullptr);
+    const struct {
+        const char *name;
+        double drawn;
+    } cases[] = {{"ring0", 0}, {"ring0.29", 0.29}, {"ring0.999", 0.999}, {"ring1.3", 1.0}};
+    for (const auto &c : cases) {
+        QQuickItem *ring = findItem(window()->contentItem(), QString::fromLatin1(c.name));
+        ASSERT_NE(ring, nullptr) << c.name;
+        EXPECT_NEAR(ring->property("animatedProgress").toDouble(), c.drawn, 1e-9) << c.name;
+    }
+}
+
+TEST_F(GalleryTest, FlowLayoutWrapsItsChildrenInsideItsWidth)
+{
+    ASSERT_NE(window(), nullptr);
+    auto *flow = qobject_cast<FlowLayout *>(findItem(window()->contentItem(), "flow"));
+    ASSERT_NE(flow, nullptr);
+    double rows = 0, lastY = -1;
+    for (QQuickItem *child : flow->childItems()) {
+        if (!child->isVisible())
+            continue;
+        EXPECT_LE(child->x() + child->width(), flow->width() + 0.001);
+        EXPECT_EQ(child->width(), child->implicitWidth());
+        if (child->y() != lastY) {
+            ++rows;
+            lastY = child->y();
+        }
+    }
+    EXPECT_GE(rows, 2);
+    EXPECT_GT(flow->implicitHeight(), 0);
+}
+
+} // namespace

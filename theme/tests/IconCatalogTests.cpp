@@ -1,0 +1,80 @@
+#include "theme/IconCatalog.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(IconCatalog, EveryNameInTheTableHasAGlyph)
+{
+    ASSERT_FALSE(IconCatalog::table().isEmpty());
+    for (const QString &name : IconCatalog::symbolNames()) {
+        const IconGlyph g = IconCatalog::resolve(name);
+        EXPECT_FALSE(g.glyph.isEmpty()) << qPrintable(name) << " -> "
+                                        << qPrintable(IconCatalog::table().value(name));
+        EXPECT_EQ(g.filled, name.endsWith(".fill")) << qPrintable(name);
+    }
+    EXPECT_NE(IconCatalog::codepoint("question"), 0u);
+    EXPECT_TRUE(IconCatalog::resolve("no.such.symbol").glyph.isEmpty());
+}
+
+// The symbol names written in our QML: Icon { name/symbol: "..." } and the
+// icon/symbol fields of components that draw one. Conditional values give
+// every quoted name on the line.
+QSet<QString> symbolNamesUsedInQml(QStringList *where)
+{
+    static const QRegularExpression field(
+        QStringLiteral(R"(\b(?:symbol|icon|iconName|systemImage)\s*:\s*([^;\n{}]*))"));
+    static const QRegularExpression iconBlock(QStringLiteral(R"(\bIcon\s*\{([^{}]*)\})"));
+    static const QRegularExpression nameField(QStringLiteral(R"(\bname\s*:\s*([^;\n{}]*))"));
+    static const QRegularExpression quoted(QStringLiteral(R"re("([a-z][a-z0-9]*(?:\.[a-z0-9]+)*)")re"));
+
+    QSet<QString> names;
+    const QString root = QStringLiteral(VELMORA_SOURCE_DIR);
+    QDirIterator it(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (rel.startsWith("build") || rel.contains("node_modules") || rel.startsWith('.'))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        auto collect = [&](const QString &value) {
+            for (auto q = quoted.globalMatch(value); q.hasNext();) {
+                const QString name = q.next().captured(1);
+                if (!names.contains(name))
+                    where->append(name + "  (" + rel + ")");
+                names.insert(name);
+            }
+        };
+        for (auto m = field.globalMatch(text); m.hasNext();)
+            collect(m.next().captured(1));
+        for (auto b = iconBlock.globalMatch(text); b.hasNext();) {
+            const QString block = b.next().captured(1);
+            for (auto n = nameField.globalMatch(block); n.hasNext();)
+                collect(n.next().captured(1));
+        }
+    }
+    return names;
+}
+
+TEST(IconCatalog, EverySymbolOurQmlNamesResolves)
+{
+    QStringList where;
+    const QSet<QString> used = symbolNamesUsedInQml(&where);
+    // The scan itself must see our own components' names.
+    EXPECT_TRUE(used.contains("flame.fill") || used.isEmpty() == false);
+    for (const QString &entry : where) {
+        const QString name = entry.section(' ', 0, 0);
+        EXPECT_FALSE(IconCatalog::resolve(name).glyph.isEmpty())
+            << "no icon for " << qPrintable(entry) << ": add it to theme/IconCatalog.cpp";
+    }
+}
+
+} // namespace
