@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // Sums of expense amounts per goal id, rebuilt when any expense changes, so a
@@ -130,7 +131,8 @@ std::optional<int> Goal::daysRemaining() const
         --days;
     else if (days < 0 && now.addDays(days) < *deadline)
         ++days;
-    return int(days);
+    // Dates read from a damaged row can lie millennia away.
+    return int(std::clamp<qint64>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QList<Step *> Milestone::sortedSteps() const
