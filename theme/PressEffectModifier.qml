@@ -1,9 +1,8 @@
 import QtQuick
 import Velmora
 
-// Shrinks its content to 0.97 while the pointer is pressed on it, also when
-// it is dragged outside, until release. The press is watched passively, so
-// buttons inside keep working.
+// Shrinks its content to 0.97 while the pointer is pressed on it. The press
+// is watched passively, so buttons inside keep working.
 Item {
     id: root
 
@@ -19,8 +18,13 @@ Item {
         scale: root.isPressed ? 0.97 : 1
         Behavior on scale { NumberAnimation { duration: 80; easing.type: Easing.InOutQuad } }
     }
-    PointHandler {
-        id: pointer
-        acceptedButtons: Qt.LeftButton
+    // Above the content, so it sees presses that buttons inside accept; it
+    // only watches, so the press still reaches them.
+    Item {
+        anchors.fill: parent
+        PointHandler {
+            id: pointer
+            acceptedButtons: Qt.LeftButton
+        }
     }
 }

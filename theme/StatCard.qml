@@ -97,9 +97,9 @@ StaggeredAppearModifier {
                     color: root.color
                 }
             }
-            Text {
+            RollingText {
+                objectName: "statValue"
                 text: root.value
-                textFormat: Text.PlainText
                 font: ThemeManager.font(34, Font.Bold)
                 color: ThemeManager.textPrimary
             }

@@ -110,7 +110,18 @@ Window {
                     SmallProgressBar { width: 380; progress: 0.2; color: DesignTokens.paletteEmerald; barHeight: 3; showGlow: false }
                 }
             }
+            StatCard {
+                id: liveStat
+                objectName: "liveStat"
+                width: 180
+                title: "Live value"
+                value: "4"
+                icon: "bolt.fill"
+                color: DesignTokens.paletteSky
+                index: 3
+            }
             PressEffectModifier {
+                objectName: "press"
                 width: 200
                 height: 150
                 PremiumGlassModifier {
@@ -118,6 +129,12 @@ Window {
                     cornerRadius: 18
                     intensity: 0.6
                     accentColor: DesignTokens.paletteOrange
+                    MouseArea {
+                        objectName: "insidePress"
+                        property int clicks: 0
+                        anchors.fill: parent
+                        onClicked: clicks += 1
+                    }
                     Text {
                         anchors.centerIn: parent
                         text: "Press me"
@@ -199,7 +216,19 @@ Window {
         }
     }
 
+    // Clicks reach what lies under the confetti.
+    MouseArea {
+        objectName: "underConfetti"
+        property int clicks: 0
+        x: window.width - 140
+        y: 20
+        width: 120
+        height: 60
+        onClicked: clicks += 1
+    }
+
     ConfettiView {
+        objectName: "confetti"
         anchors.fill: parent
     }
 }

@@ -112,4 +112,47 @@ TEST_F(GalleryTest, FlowLayoutWrapsItsChildrenInsideItsWidth)
     EXPECT_GT(flow->implicitHeight(), 0);
 }
 
+TEST_F(GalleryTest, ConfettiBurstsSixtyPiecesAndLetsClicksThrough)
+{
+    ASSERT_NE(window(), nullptr);
+    QQuickItem *confetti = findItem(window()->contentItem(), "confetti");
+    ASSERT_NE(confetti, nullptr);
+    int pieces = 0;
+    for (QQuickItem *child : confetti->childItems())
+        pieces += child->inherits("QQuickRectangle") ? 1 : 0;
+    EXPECT_EQ(pieces, 60);
+
+    QQuickItem *under = findItem(window()->contentItem(), "underConfetti");
+    ASSERT_NE(under, nullptr);
+    const QPointF centre = under->mapToScene(QPointF(under->width() / 2, under->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_EQ(under->property("clicks").toInt(), 1);
+}
+
+TEST_F(GalleryTest, PressShrinksUntilReleaseAndAStatValueRollsToItsNewText)
+{
+    ASSERT_NE(window(), nullptr);
+    QQuickItem *press = findItem(window()->contentItem(), "press");
+    ASSERT_NE(press, nullptr);
+    const QPoint centre = press->mapToScene(QPointF(press->width() / 2, press->height() / 2)).toPoint();
+    QQuickItem *inside = findItem(press, "insidePress");
+    ASSERT_NE(inside, nullptr);
+    QTest::mousePress(window(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(press->property("isPressed").toBool());
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, centre);
+    EXPECT_FALSE(press->property("isPressed").toBool());
+    // The click still reached the control inside.
+    EXPECT_EQ(inside->property("clicks").toInt(), 1);
+
+    QQuickItem *stat = findItem(window()->contentItem(), "liveStat");
+    ASSERT_NE(stat, nullptr);
+    stat->setProperty("value", "5");
+    QQuickItem *text = findItem(stat, "statValue");
+    ASSERT_NE(text, nullptr);
+    QTest::qWait(900);
+    EXPECT_EQ(text->property("_shown").toString(), "5");
+    EXPECT_DOUBLE_EQ(text->property("_progress").toDouble(), 1.0);
+    EXPECT_TRUE(warnings().isEmpty()) << qPrintable(warnings().join('\n'));
+}
+
 } // namespace

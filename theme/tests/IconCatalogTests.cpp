@@ -69,7 +69,7 @@ TEST(IconCatalog, EverySymbolOurQmlNamesResolves)
     QStringList where;
     const QSet<QString> used = symbolNamesUsedInQml(&where);
     // The scan itself must see our own components' names.
-    EXPECT_TRUE(used.contains("flame.fill") || used.isEmpty() == false);
+    EXPECT_TRUE(used.contains("flame.fill"));
     for (const QString &entry : where) {
         const QString name = entry.section(' ', 0, 0);
         EXPECT_FALSE(IconCatalog::resolve(name).glyph.isEmpty())
