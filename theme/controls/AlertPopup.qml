@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
+import Velmora
 
 // A small modal alert: a title, an optional message and its buttons in the
 // given order. Each action is { text, role } with role "default",
@@ -12,15 +14,15 @@ Popup {
     property string title
     property string message
     property var actions: []
-    property color surfaceColor: "#23232E"
-    property color textColor: "#F5F5F7"
-    property color secondaryTextColor: "#A1A1AA"
-    property color accentColor: "#8B5CF6"
-    property color destructiveColor: "#E11D48"
+    property color surfaceColor: ThemeManager.backgroundElevated
+    property color textColor: ThemeManager.textPrimary
+    property color secondaryTextColor: ThemeManager.textSecondary
+    property color accentColor: ThemeManager.accentColor
+    property color destructiveColor: DesignTokens.paletteCrimson
 
     signal triggered(int index)
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 300
     modal: true
@@ -28,7 +30,7 @@ Popup {
     padding: 20
     closePolicy: Popup.CloseOnEscape
 
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
     background: Rectangle {
         radius: 12
@@ -44,8 +46,7 @@ Popup {
             Layout.fillWidth: true
             text: root.title
             color: root.textColor
-            font.pixelSize: 14
-            font.weight: Font.Bold
+            font: ThemeManager.font(14, Font.Bold)
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -54,7 +55,7 @@ Popup {
             visible: root.message.length > 0
             text: root.message
             color: root.secondaryTextColor
-            font.pixelSize: 12
+            font: ThemeManager.font(12, Font.Normal)
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }

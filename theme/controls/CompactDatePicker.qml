@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Velmora
 
 // A date field that shows the day only and opens a month calendar beneath it.
 // Any day, past or future, can be chosen; the time of day is kept.
@@ -8,10 +9,10 @@ Button {
 
     property date date: new Date()
     property color fieldColor: Qt.rgba(1, 1, 1, 0.06)
-    property color textColor: "#F5F5F7"
-    property color accentColor: "#8B5CF6"
-    property color mutedTextColor: "#71717A"
-    property color popupColor: "#23232E"
+    property color textColor: ThemeManager.textPrimary
+    property color accentColor: ThemeManager.accentColor
+    property color mutedTextColor: ThemeManager.textMuted
+    property color popupColor: ThemeManager.backgroundElevated
 
     signal dateEdited(date value)
 
@@ -23,7 +24,7 @@ Button {
         id: label
         text: root.date.toLocaleDateString(Qt.locale(), "MMM d, yyyy")
         color: root.textColor
-        font.pixelSize: 13
+        font: ThemeManager.font(13, Font.Medium)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Velmora
 
 // A month calendar for choosing a day. Picking a day keeps the time of day of
 // the current value, so a moment chosen elsewhere is only moved by whole days.
@@ -8,9 +9,9 @@ Item {
     id: root
 
     property date selectedDate: new Date()
-    property color accentColor: "#8B5CF6"
-    property color textColor: "#F5F5F7"
-    property color mutedTextColor: "#71717A"
+    property color accentColor: ThemeManager.accentColor
+    property color textColor: ThemeManager.textPrimary
+    property color mutedTextColor: ThemeManager.textMuted
     property int shownYear: selectedDate.getFullYear()
     property int shownMonth: selectedDate.getMonth()
 

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Velmora
 
 // A modal sheet: centred over the window, dimming what lies below. The sheet's
 // content is built afresh each time it opens, so every presentation starts
@@ -8,18 +10,18 @@ Popup {
     id: root
 
     property Component sheet
-    property color surfaceColor: "#1B1B24"
-    property color borderColor: Qt.rgba(1, 1, 1, 0.13)
+    property color surfaceColor: ThemeManager.backgroundSecondary
+    property color borderColor: DesignTokens.glassBorder
     readonly property Item sheetItem: loader.item
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
 
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.45)
         Behavior on opacity { NumberAnimation { duration: 180 } }
     }

@@ -1,0 +1,418 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velmora
+
+// The page of one goal: a header card, the progress card and the check-in
+// schedule with one card per milestone. Record changes go through the view
+// model; this file lays out, binds and presents the sheets.
+Item {
+    id: root
+
+    // Store object identifier of the goal shown; the goals page rebinds it.
+    property string goalId
+    readonly property GoalDetailViewModel viewModel: detailModel
+    readonly property color goalColor: detailModel.goalColor
+
+    GoalDetailViewModel {
+        id: detailModel
+        goalId: root.goalId
+    }
+    // Handed to the goal editor and the add-win sheet. Building the
+    // achievements model seeds the default win categories on first use.
+    readonly property GoalsViewModel goalsViewModel: GoalsViewModel {}
+    readonly property AchievementsViewModel achievementsViewModel: AchievementsViewModel {}
+
+    function withAlpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
+
+    Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
+
+    Flickable {
+        id: scroller
+        objectName: "detailScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.implicitHeight + 64
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
+
+        ColumnLayout {
+            id: page
+            x: 32; y: 32
+            width: scroller.width - 64
+            spacing: 32
+            visible: detailModel.hasGoal
+
+            // ---- header card -----------------------------------------------
+            Rectangle {
+                objectName: "headerCard"
+                Layout.fillWidth: true
+                implicitHeight: headerColumn.implicitHeight + 48
+                radius: 18
+                color: ThemeManager.backgroundSecondary
+                border.width: 1
+                border.color: root.withAlpha(root.goalColor, 0.2)
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    radius: 17
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: root.withAlpha(root.goalColor, 0.12) }
+                        GradientStop { position: 1; color: root.withAlpha(root.goalColor, 0) }
+                    }
+                }
+
+                ColumnLayout {
+                    id: headerColumn
+                    anchors.fill: parent
+                    anchors.margins: 24
+                    spacing: 16
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        RowLayout {
+                            spacing: 8
+                            Rectangle { width: 12; height: 12; radius: 6; color: root.goalColor }
+                            CategoryTag { text: detailModel.category; color: root.goalColor }
+                        }
+                        Item { Layout.fillWidth: true }
+                        PriorityBadge { priority: detailModel.priority }
+                        MomentumBadge { momentumState: detailModel.momentum }
+                        IconButton {
+                            objectName: "editGoalButton"
+                            symbol: "pencil"
+                            iconSize: 12
+                            iconColor: ThemeManager.textSecondary
+                            circleColor: root.withAlpha(ThemeManager.backgroundTertiary, 0.6)
+                            inset: 7
+                            Accessible.name: "Edit Goal"
+                            onClicked: editSheet.open()
+                        }
+                        IconButton {
+                            objectName: "achieveButton"
+                            symbol: "trophy.fill"
+                            iconSize: 12
+                            iconColor: DesignTokens.paletteAmberAlt
+                            circleColor: root.withAlpha(DesignTokens.paletteAmberAlt, 0.15)
+                            inset: 7
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 500
+                            ToolTip.text: "Mark as Achieved"
+                            onClicked: achieveAlert.open()
+                        }
+                    }
+
+                    Label {
+                        objectName: "goalTitle"
+                        Layout.fillWidth: true
+                        text: detailModel.title
+                        wrapMode: Text.Wrap
+                        font: ThemeManager.font(24, Font.Bold)
+                        color: ThemeManager.textPrimary
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        visible: detailModel.notes.length > 0
+                        text: detailModel.notes
+                        wrapMode: Text.Wrap
+                        font: ThemeManager.font(13, Font.Normal)
+                        color: ThemeManager.textSecondary
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 16
+                        visible: detailModel.deadlineText.length > 0 || detailModel.streak >= 1
+                        RowLayout {
+                            visible: detailModel.deadlineText.length > 0
+                            spacing: 4
+                            readonly property color tint: detailModel.isOverdue ? DesignTokens.paletteCrimson
+                                                                                : ThemeManager.textSecondary
+                            Icon { symbol: "calendar"; size: 12; color: parent.tint }
+                            Label {
+                                objectName: "deadlineLabel"
+                                text: detailModel.deadlineText
+                                font: ThemeManager.font(12, Font.Medium)
+                                color: parent.tint
+                            }
+                        }
+                        RowLayout {
+                            visible: detailModel.streak >= 1
+                            spacing: 4
+                            Icon { symbol: "flame.fill"; size: 12; color: DesignTokens.paletteAmberAlt }
+                            Label {
+                                objectName: "streakLabel"
+                                text: detailModel.streak + " day streak"
+                                font: ThemeManager.font(12, Font.Medium)
+                                color: DesignTokens.paletteAmberAlt
+                            }
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                }
+            }
+
+            // ---- progress card ---------------------------------------------
+            PremiumGlassModifier {
+                objectName: "progressCard"
+                Layout.fillWidth: true
+                implicitHeight: progressRow.implicitHeight + 48
+                cornerRadius: 18
+                intensity: 1.0
+                accentColor: "white"
+
+                RowLayout {
+                    id: progressRow
+                    anchors.fill: parent
+                    anchors.margins: 24
+                    spacing: 32
+
+                    AnimatedProgressRing {
+                        objectName: "progressRing"
+                        progress: detailModel.progress
+                        size: 100
+                        lineWidth: 9
+                        color: root.goalColor
+                        showPercentage: true
+                        backgroundColor: Qt.rgba(1, 1, 1, 0.06)
+                    }
+
+                    ColumnLayout {
+                        spacing: 8
+                        Label {
+                            objectName: "progressSource"
+                            text: detailModel.hasSteps ? "Based on steps" : "Manual"
+                            font: ThemeManager.font(11, Font.Medium)
+                            color: ThemeManager.textMuted
+                        }
+                        RowLayout {
+                            spacing: 8
+                            IconButton {
+                                objectName: "minusButton"
+                                symbol: "minus.circle.fill"
+                                iconSize: 24
+                                enabled: !detailModel.hasSteps
+                                iconColor: enabled ? root.withAlpha(root.goalColor, 0.8)
+                                                   : root.withAlpha(ThemeManager.textMuted, 0.3)
+                                Accessible.name: "Decrease progress"
+                                onClicked: detailModel.adjustManualProgressBy(-0.05)
+                            }
+                            Label {
+                                objectName: "percentLabel"
+                                Layout.minimumWidth: 52
+                                horizontalAlignment: Text.AlignHCenter
+                                text: detailModel.percentText
+                                font: ThemeManager.font(22, Font.Bold)
+                                color: root.goalColor
+                            }
+                            IconButton {
+                                objectName: "plusButton"
+                                symbol: "plus.circle.fill"
+                                iconSize: 24
+                                enabled: !detailModel.hasSteps
+                                iconColor: enabled ? root.withAlpha(root.goalColor, 0.8)
+                                                   : root.withAlpha(ThemeManager.textMuted, 0.3)
+                                Accessible.name: "Increase progress"
+                                onClicked: detailModel.adjustManualProgressBy(0.05)
+                            }
+                        }
+                        Label {
+                            visible: detailModel.hasSteps
+                            text: "Progress auto-tracked via steps"
+                            font: ThemeManager.font(10, Font.Normal)
+                            color: ThemeManager.textMuted
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                }
+            }
+
+            // ---- check-in schedule -----------------------------------------
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 16
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        text: "Check-in Frequency"
+                        font: ThemeManager.font(18, Font.DemiBold)
+                        color: ThemeManager.textPrimary
+                    }
+                    Item { Layout.fillWidth: true }
+                    IconButton {
+                        objectName: "addMilestoneButton"
+                        symbol: "plus.circle.fill"
+                        iconSize: 16
+                        iconColor: root.goalColor
+                        Accessible.name: "Add check-in schedule"
+                        onClicked: addMilestoneSheet.open()
+                    }
+                }
+
+                Label {
+                    visible: detailModel.milestones.count === 0
+                    Layout.topMargin: 16
+                    Layout.bottomMargin: 16
+                    text: "No check-in schedule yet. Tap + to add one."
+                    font: ThemeManager.font(13, Font.Normal)
+                    color: ThemeManager.textMuted
+                }
+
+                Repeater {
+                    model: detailModel.milestones
+                    delegate: MilestoneCard {
+                        id: card
+                        required property var model
+                        required property int index
+                        objectName: "milestoneCard_" + index
+                        Layout.fillWidth: true
+                        milestoneId: model.milestoneId
+                        label: model.label
+                        title: model.title
+                        isCompleted: model.isCompleted
+                        countText: model.countText
+                        progress: model.progress
+                        isExpanded: model.isExpanded
+                        steps: model.steps
+                        goalColor: root.goalColor
+                        onToggleExpandRequested: detailModel.toggleExpanded(milestoneId)
+                        onTapped: {
+                            frequencySheet.milestoneId = milestoneId
+                            frequencySheet.open()
+                        }
+                        onToggleStepRequested: stepId => detailModel.toggleStepById(stepId)
+                        onDeleteStepRequested: stepId => detailModel.deleteStepById(stepId)
+                        onAddStepRequested: {
+                            addStepSheet.milestoneId = milestoneId
+                            addStepSheet.open()
+                        }
+                        onDeleteRequested: detailModel.deleteMilestoneById(milestoneId)
+                    }
+                }
+            }
+        }
+    }
+
+    // The burst sits above the page and lets every click through.
+    Loader {
+        objectName: "confettiLoader"
+        anchors.fill: parent
+        active: detailModel.showConfetti
+        enabled: false
+        sourceComponent: ConfettiView {}
+    }
+
+    // ---- sheets and the alert ----------------------------------------------
+    SheetPopup {
+        id: addMilestoneSheet
+        objectName: "addMilestoneSheet"
+        width: 420
+        height: 560
+        surfaceColor: ThemeManager.backgroundSecondary
+        sheet: Component {
+            AddMilestoneSheet {
+                goalColor: root.goalColor
+                frequencies: detailModel.frequencies
+                onSaveRequested: draft => {
+                    detailModel.addMilestoneFromDraft(draft)
+                    addMilestoneSheet.close()
+                }
+                onDismissRequested: addMilestoneSheet.close()
+            }
+        }
+    }
+
+    SheetPopup {
+        id: addStepSheet
+        objectName: "addStepSheet"
+        property string milestoneId
+        width: 400
+        height: 380
+        surfaceColor: ThemeManager.backgroundSecondary
+        sheet: Component {
+            AddStepView {
+                goalColor: root.goalColor
+                onAdded: (title, notes, priority, inputType) =>
+                         detailModel.addStepTo(addStepSheet.milestoneId, title, notes, priority, inputType)
+                onDismissRequested: addStepSheet.close()
+            }
+        }
+    }
+
+    SheetPopup {
+        id: frequencySheet
+        objectName: "frequencySheet"
+        property string milestoneId
+        width: 400
+        height: 560
+        surfaceColor: ThemeManager.backgroundSecondary
+        sheet: Component {
+            MilestoneFrequencySheet {
+                milestoneTitle: detailModel.milestoneTitle(frequencySheet.milestoneId)
+                currentFrequency: detailModel.milestoneFrequency(frequencySheet.milestoneId)
+                goalColor: root.goalColor
+                frequencies: detailModel.frequencies
+                onSelected: raw => detailModel.setFrequencyOf(frequencySheet.milestoneId, raw)
+                onDismissRequested: frequencySheet.close()
+            }
+        }
+    }
+
+    SheetPopup {
+        id: editSheet
+        objectName: "editGoalSheet"
+        width: 500
+        height: 640
+        surfaceColor: ThemeManager.backgroundSecondary
+        sheet: Component {
+            Loader {
+                // Loaded by name: the editor belongs to the goals page.
+                source: "qrc:/qt/qml/Velmora/goals/CreateGoalView.qml"
+                onLoaded: {
+                    item.viewModel = root.goalsViewModel
+                    item.goalId = root.goalId
+                    item.closed.connect(editSheet.close)
+                }
+            }
+        }
+    }
+
+    AlertPopup {
+        id: achieveAlert
+        objectName: "achieveAlert"
+        title: "Mark as Achieved?"
+        message: detailModel.achieveMessage
+        accentColor: root.goalColor
+        actions: [
+            { text: "Add to Achievements", role: "default" },
+            { text: "Just Mark Complete", role: "plain" },
+            { text: "Cancel", role: "cancel" }
+        ]
+        onTriggered: index => {
+            if (index === 2)
+                return
+            detailModel.markAchieved()
+            if (index === 0)
+                achievementSheet.open()
+        }
+    }
+
+    SheetPopup {
+        id: achievementSheet
+        objectName: "achievementSheet"
+        width: 480
+        height: 600
+        surfaceColor: ThemeManager.backgroundPrimary
+        sheet: Component {
+            AddAchievementSheet {
+                viewModel: root.achievementsViewModel
+                title: detailModel.title
+                onClosed: achievementSheet.close()
+            }
+        }
+    }
+}

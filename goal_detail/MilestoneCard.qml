@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velmora
+
+// One check-in schedule on the goal page: its frequency (or title), how many
+// steps are done, and, expanded, its steps and an "Add Step" button. The card
+// changes nothing itself; every action goes back to the page.
+Rectangle {
+    id: root
+
+    property string milestoneId
+    property string label
+    property string title
+    property bool isCompleted: false
+    property string countText: "0/0"
+    property real progress: 0
+    property bool isExpanded: false
+    property var steps: []
+    property color goalColor: "#8B5CF6"
+
+    signal toggleExpandRequested()
+    signal tapped()
+    signal toggleStepRequested(string stepId)
+    signal deleteStepRequested(string stepId)
+    signal addStepRequested()
+    signal deleteRequested()
+
+    implicitHeight: column.implicitHeight
+    radius: 12
+    color: ThemeManager.backgroundSecondary
+    border.width: 1
+    border.color: isCompleted ? Qt.rgba(goalColor.r, goalColor.g, goalColor.b, 0.2) : DesignTokens.glassFill
+    clip: true
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        // The header: a click anywhere but its two buttons opens the frequency sheet.
+        Item {
+            objectName: "milestoneHeader"
+            Layout.fillWidth: true
+            implicitHeight: header.implicitHeight + 32
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.tapped()
+            }
+
+            RowLayout {
+                id: header
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 8
+
+                IconButton {
+                    objectName: "expandButton"
+                    Layout.preferredWidth: 16
+                    symbol: root.isExpanded ? "chevron.down" : "chevron.right"
+                    iconSize: 11
+                    iconColor: ThemeManager.textMuted
+                    font.weight: Font.DemiBold
+                    Accessible.name: root.isExpanded ? "Collapse" : "Expand"
+                    onClicked: root.toggleExpandRequested()
+                }
+                Icon { symbol: "circle.dotted"; size: 16; color: ThemeManager.textMuted }
+                Label {
+                    objectName: "milestoneLabel"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 20
+                    text: root.label
+                    font.family: ThemeManager.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    font.strikeout: root.isCompleted
+                    color: root.isCompleted ? ThemeManager.textSecondary : ThemeManager.textPrimary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Label {
+                    objectName: "milestoneCount"
+                    Layout.leftMargin: 8
+                    text: root.countText
+                    font: ThemeManager.font(11, Font.Medium)
+                    color: ThemeManager.textMuted
+                }
+                SmallProgressBar {
+                    Layout.preferredWidth: 60
+                    Layout.preferredHeight: 4
+                    progress: root.progress
+                    color: root.goalColor
+                    barHeight: 4
+                    showGlow: false
+                }
+                IconButton {
+                    objectName: "deleteMilestone"
+                    symbol: "trash"
+                    iconSize: 11
+                    iconColor: Qt.rgba(DesignTokens.paletteCrimson.r, DesignTokens.paletteCrimson.g,
+                                       DesignTokens.paletteCrimson.b, 0.7)
+                    circleColor: Qt.rgba(DesignTokens.paletteCrimson.r, DesignTokens.paletteCrimson.g,
+                                         DesignTokens.paletteCrimson.b, 0.08)
+                    inset: 5
+                    Accessible.name: "Delete milestone"
+                    onClicked: deleteConfirm.open()
+                }
+            }
+        }
+
+        ColumnLayout {
+            visible: root.isExpanded
+            Layout.fillWidth: true
+            Layout.bottomMargin: root.isExpanded ? 8 : 0
+            spacing: 2
+
+            Repeater {
+                model: root.isExpanded ? root.steps : []
+                delegate: StepRowView {
+                    required property var modelData
+                    required property int index
+                    objectName: "stepRow_" + index
+                    Layout.fillWidth: true
+                    stepId: modelData.stepId
+                    title: modelData.title
+                    isCompleted: modelData.isCompleted
+                    priority: modelData.priority
+                    goalColor: root.goalColor
+                    onToggleRequested: root.toggleStepRequested(stepId)
+                    onDeleteRequested: root.deleteStepRequested(stepId)
+                }
+            }
+
+            AbstractButton {
+                id: addStep
+                objectName: "addStepButton"
+                Layout.leftMargin: 40
+                topPadding: 4
+                bottomPadding: 4
+                hoverEnabled: true
+                onClicked: root.addStepRequested()
+                contentItem: RowLayout {
+                    spacing: 6
+                    Icon {
+                        symbol: "plus"
+                        size: 11
+                        color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
+                    }
+                    Label {
+                        text: "Add Step"
+                        font: ThemeManager.font(12, Font.Medium)
+                        color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
+                    }
+                }
+                background: Item {}
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+        }
+    }
+
+    ConfirmationPopup {
+        id: deleteConfirm
+        objectName: "deleteMilestoneConfirm"
+        title: "Delete \"" + (root.title.length > 0 ? root.title : "Untitled Milestone") + "\"?"
+        message: "This will also delete all steps inside this effort."
+        confirmText: "Delete Milestone"
+        onConfirmed: root.deleteRequested()
+    }
+}

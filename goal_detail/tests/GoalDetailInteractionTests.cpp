@@ -1,0 +1,197 @@
+// Drives the goal page as a person would: real mouse clicks and key presses
+// on the drawn window, under a virtual X server.
+
+#include "model/Achievement.h"
+#include "model/Goal.h"
+#include "model/Milestone.h"
+#include "model/PersistenceController.h"
+#include "model/Step.h"
+#include "platform/Clock.h"
+#include "tests/GuiTestSupport.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Europe/Berlin"));
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Scrolls every enclosing Flickable so that the item's centre is in view, as a
+// person would with the wheel before clicking.
+void scrollIntoView(QQuickItem *target)
+{
+    for (QQuickItem *p = target->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        QQuickItem *content = p->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            continue;
+        const QPointF inContent = target->mapToItem(content, QPointF(0, target->height() / 2));
+        const qreal maxY = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
+        const qreal y = p->property("contentY").toReal();
+        if (inContent.y() < y + 8 || inContent.y() > y + p->height() - 8)
+            p->setProperty("contentY", std::clamp<qreal>(inContent.y() - p->height() / 2, 0, maxY));
+    }
+}
+
+class GoalDetailInteraction : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PersistenceController::setShared(PersistenceController::inMemory());
+        context = PersistenceController::shared().viewContext();
+        goal = Goal::create(*context);
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(QStringLiteral("Learn the cello"));
+        goal->setColorHex(QStringLiteral("#0891B2"));
+        goal->setPriority(3);
+        goal->setCreatedAt(kNow);
+        context->save();
+
+        prepareEngine(engine);
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls.Basic\nimport Velmora\n"
+                               "ApplicationWindow { width: 460; height: 900; visible: true\n"
+                               "  GoalDetailView { anchors.fill: parent; goalId: \""
+            + QByteArray::number(goal->objectId()) + "\" } }";
+        engine.loadData(qml, QUrl(QStringLiteral("qrc:/detail-test.qml")));
+        ASSERT_FALSE(engine.rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        engine.clearComponentCache();
+        PersistenceController::setShared(nullptr);
+    }
+
+    QQuickItem *item(const QString &name, QQuickItem *within = nullptr)
+    {
+        QQuickItem *found = nullptr;
+        // Sheets and cards animate in; give them a moment to appear.
+        for (int i = 0; i < 40 && !found; ++i) {
+            found = findVisible(within ? within : window->contentItem(), name);
+            if (!found)
+                QTest::qWait(25);
+        }
+        EXPECT_TRUE(found) << "no visible item " << name.toStdString();
+        return found;
+    }
+
+    void click(QQuickItem *target)
+    {
+        ASSERT_TRUE(target);
+        scrollIntoView(target);
+        QTest::qWait(50);
+        const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(350); // let the springs settle before the next look
+    }
+
+    void click(const QString &name, QQuickItem *within = nullptr) { click(item(name, within)); }
+
+    void type(const QString &fieldName, const QString &text)
+    {
+        click(fieldName);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+
+    ScopedClock clock{kNow};
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    ObjectContext *context = nullptr;
+    Goal *goal = nullptr;
+};
+
+} // namespace
+
+TEST_F(GoalDetailInteraction, AddMilestoneTickStepsAndLogAWin)
+{
+    WarningCollector warnings;
+    EXPECT_TRUE(item("percentLabel")->property("text").toString() == "0%");
+
+    // A weekly check-in with two steps, through the sheet.
+    click("addMilestoneButton");
+    click("frequency_Weekly");
+    click("saveContinueButton");
+    click("addPendingStepButton");
+    type("draftTitleField", "Scales");
+    click("confirmDraftButton");
+    click("addPendingStepButton");
+    click("draftType_Write a note");
+    type("draftTitleField", "Practice log");
+    click("confirmDraftButton");
+    click("saveMilestoneButton");
+
+    ASSERT_EQ(goal->sortedMilestones().size(), 1);
+    Milestone *milestone = goal->sortedMilestones().first();
+    EXPECT_EQ(milestone->frequency(), QStringLiteral("Weekly"));
+    ASSERT_EQ(milestone->sortedSteps().size(), 2);
+    EXPECT_EQ(milestone->sortedSteps().at(1)->inputType(), QStringLiteral("Write a note"));
+    EXPECT_EQ(item("progressSource")->property("text").toString(), "Based on steps");
+    EXPECT_FALSE(item("plusButton")->isEnabled());
+
+    // Expand the card and tick both steps.
+    QQuickItem *card = item("milestoneCard_0");
+    EXPECT_EQ(item("milestoneLabel", card)->property("text").toString(), "Weekly");
+    click("expandButton", card);
+    click("toggleStep", item("stepRow_0", card));
+    EXPECT_EQ(item("milestoneCount", card)->property("text").toString(), "1/2");
+    EXPECT_EQ(item("percentLabel")->property("text").toString(), "50%");
+    click("toggleStep", item("stepRow_1", card));
+
+    EXPECT_TRUE(milestone->isCompleted());
+    EXPECT_EQ(item("milestoneCount", card)->property("text").toString(), "2/2");
+    EXPECT_EQ(item("percentLabel")->property("text").toString(), "100%");
+    EXPECT_DOUBLE_EQ(item("progressRing")->property("progress").toDouble(), 1.0);
+    EXPECT_TRUE(item("confettiLoader")->property("active").toBool());
+
+    // Reopening a step takes the milestone and the ring back.
+    click("toggleStep", item("stepRow_1", card));
+    EXPECT_FALSE(milestone->isCompleted());
+    EXPECT_EQ(item("percentLabel")->property("text").toString(), "50%");
+    click("toggleStep", item("stepRow_1", card));
+    EXPECT_TRUE(milestone->isCompleted());
+
+    // Declare the goal achieved and log it as a win.
+    click("achieveButton");
+    click("alertAction_Add to Achievements");
+    EXPECT_TRUE(goal->isArchived());
+    QQuickItem *titleField = item("achievementTitleField");
+    ASSERT_TRUE(titleField);
+    EXPECT_EQ(titleField->property("text").toString(), "Learn the cello");
+    click("saveAchievementButton");
+
+    const QList<Achievement *> wins = context->fetch<Achievement>();
+    ASSERT_EQ(wins.size(), 1);
+    EXPECT_EQ(wins.first()->title(), QStringLiteral("Learn the cello"));
+    EXPECT_EQ(wins.first()->emoji(), QStringLiteral("🏆"));
+    EXPECT_FALSE(context->hasChanges());
+
+    for (const QString &w : warnings.take())
+        ADD_FAILURE() << w.toStdString();
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A text button on a filled rounded rectangle; it shrinks a little while pressed.
+AbstractButton {
+    id: root
+
+    property color fillColor: "#8B5CF6"
+    property color textColor: "white"
+    property real radius: 8
+
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    horizontalPadding: 16
+    verticalPadding: 8
+    scale: down ? 0.97 : 1
+    Behavior on scale { NumberAnimation { duration: 120 } }
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: root.textColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: root.radius
+        color: root.hovered && root.enabled ? Qt.lighter(root.fillColor, 1.08) : root.fillColor
+        Behavior on color { ColorAnimation { duration: 150 } }
+    }
+    HoverHandler { cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+}

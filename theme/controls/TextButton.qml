@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A plain text button: only its text, which dims while pressed.
+AbstractButton {
+    id: root
+
+    property color textColor: "white"
+
+    focusPolicy: Qt.StrongFocus
+    padding: 2
+    hoverEnabled: true
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: root.textColor
+        opacity: root.down ? 0.6 : (root.hovered && root.enabled ? 0.85 : 1)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Item {}
+    HoverHandler { cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+}
