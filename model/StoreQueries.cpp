@@ -1,5 +1,8 @@
 #include "model/StoreQueries.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 // Dates compare as instants; an absent bound never matches (the store's rule
 // for comparisons with nil).
@@ -25,6 +28,92 @@ bool atOrAfter(StoredDate d, const QDateTime &bound)
 bool textIs(const std::optional<QString> &value, const QString &expected)
 {
     return value && *value == expected;
+}
+
+// Expenses sorted by date and by billed month, so a month of a large ledger is
+// a binary search rather than a scan. After a change the next query scans
+// (as cheap as before any index); a second query on unchanged records
+// rebuilds the index, so browsing months is fast and an edit never waits for
+// a rebuild.
+struct ExpenseDateIndex
+{
+    quint64 generation = ~quint64(0);
+    quint64 scannedAt = ~quint64(0);
+    std::vector<std::pair<qint64, Expense *>> byDate;
+    std::vector<std::pair<qint64, Expense *>> byBilledMonth;
+};
+
+// One alternative of a date query: the key is in range and the filter passes.
+struct Clause
+{
+    bool billedMonth; // key: billedMonth, else date
+    Range range;
+    std::function<bool(const Expense *)> filter;
+};
+
+const ExpenseDateIndex *readyIndex(const ObjectContext &ctx)
+{
+    auto &slot = ctx.cacheSlot(QByteArrayLiteral("StoreQueries.expenseDates"));
+    if (!slot)
+        slot = std::make_shared<ExpenseDateIndex>();
+    auto *index = static_cast<ExpenseDateIndex *>(slot.get());
+    const quint64 generation = ctx.generation<Expense>();
+    if (index->generation == generation)
+        return index;
+    if (index->scannedAt != generation) {
+        index->scannedAt = generation;
+        return nullptr;
+    }
+    index->byDate.clear();
+    index->byBilledMonth.clear();
+    for (Expense *e : ctx.fetch<Expense>()) {
+        if (e->dateStored().hasValue())
+            index->byDate.emplace_back(e->dateStored().msecs, e);
+        if (e->billedMonthStored().hasValue())
+            index->byBilledMonth.emplace_back(e->billedMonthStored().msecs, e);
+    }
+    auto byKey = [](const auto &x, const auto &y) { return x.first < y.first; };
+    std::stable_sort(index->byDate.begin(), index->byDate.end(), byKey);
+    std::stable_sort(index->byBilledMonth.begin(), index->byBilledMonth.end(), byKey);
+    index->generation = generation;
+    return index;
+}
+
+// The expenses matching any clause, in the order a plain fetch gives (object
+// ids grow in load and insert order), then in the caller's order.
+QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Clause> &clauses,
+                               const StoreQueries::Order<Expense> &order, qsizetype limit = 0)
+{
+    QList<Expense *> out;
+    if (const ExpenseDateIndex *index = readyIndex(ctx)) {
+        for (const Clause &c : clauses) {
+            if (!c.range.valid || c.range.from >= c.range.to)
+                continue;
+            const auto &keyed = c.billedMonth ? index->byBilledMonth : index->byDate;
+            auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
+                                       [](const auto &entry, qint64 key) { return entry.first < key; });
+            for (; it != keyed.end() && it->first < c.range.to; ++it)
+                if (!c.filter || c.filter(it->second))
+                    out.append(it->second);
+        }
+        std::sort(out.begin(), out.end(), [](const Expense *x, const Expense *y) { return x->objectId() < y->objectId(); });
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        if (order)
+            std::stable_sort(out.begin(), out.end(), [&order](Expense *x, Expense *y) { return order(x, y); });
+    } else {
+        out = ctx.fetch<Expense>(
+            [&clauses](const Expense *e) {
+                for (const Clause &c : clauses)
+                    if (c.range.contains(c.billedMonth ? e->billedMonthStored() : e->dateStored())
+                        && (!c.filter || c.filter(e)))
+                        return true;
+                return false;
+            },
+            order);
+    }
+    if (limit > 0 && out.size() > limit)
+        out.resize(limit);
+    return out;
 }
 } // namespace
 
@@ -56,34 +145,30 @@ QList<Expense *> StoreQueries::expensesForGoal(const ObjectContext &ctx, const Q
 QList<Expense *> StoreQueries::expensesWithNotes(const ObjectContext &ctx, const QString &notes, const QDateTime &from,
                                                  const QDateTime &to, const Order<Expense> &order, qsizetype limit)
 {
-    const Range r(from, to);
-    return ctx.fetch<Expense>([&](const Expense *e) { return r.contains(e->dateStored()) && textIs(e->notes(), notes); },
-                              order, limit);
+    return queryExpenses(ctx, {{false, Range(from, to), [&](const Expense *e) { return textIs(e->notes(), notes); }}},
+                         order, limit);
 }
 
 QList<Expense *> StoreQueries::expensesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
                                              const Order<Expense> &order)
 {
-    const Range r(from, to);
-    return ctx.fetch<Expense>([&](const Expense *e) { return r.contains(e->dateStored()); }, order);
+    return queryExpenses(ctx, {{false, Range(from, to), {}}}, order);
 }
 
 QList<Expense *> StoreQueries::expensesOfTypeBilled(const ObjectContext &ctx, const QString &type,
                                                     const QDateTime &from, const QDateTime &to,
                                                     const Order<Expense> &order)
 {
-    const Range r(from, to);
-    return ctx.fetch<Expense>(
-        [&](const Expense *e) { return r.contains(e->billedMonthStored()) && textIs(e->expenseType(), type); }, order);
+    return queryExpenses(ctx, {{true, Range(from, to), [&](const Expense *e) { return textIs(e->expenseType(), type); }}},
+                         order);
 }
 
 QList<Expense *> StoreQueries::expensesOfTypeDated(const ObjectContext &ctx, const QString &type,
                                                    const QDateTime &from, const QDateTime &to,
                                                    const Order<Expense> &order)
 {
-    const Range r(from, to);
-    return ctx.fetch<Expense>(
-        [&](const Expense *e) { return r.contains(e->dateStored()) && textIs(e->expenseType(), type); }, order);
+    return queryExpenses(ctx, {{false, Range(from, to), [&](const Expense *e) { return textIs(e->expenseType(), type); }}},
+                         order);
 }
 
 QList<Expense *> StoreQueries::expensesBilledOrDated(const ObjectContext &ctx, const QString &billedType,
@@ -91,13 +176,10 @@ QList<Expense *> StoreQueries::expensesBilledOrDated(const ObjectContext &ctx, c
                                                      const QString &datedType, const QDateTime &datedFrom,
                                                      const QDateTime &datedTo, const Order<Expense> &order)
 {
-    const Range billed(billedFrom, billedTo);
-    const Range dated(datedFrom, datedTo);
-    return ctx.fetch<Expense>(
-        [&](const Expense *e) {
-            return (billed.contains(e->billedMonthStored()) && textIs(e->expenseType(), billedType))
-                || (dated.contains(e->dateStored()) && textIs(e->expenseType(), datedType));
-        },
+    return queryExpenses(
+        ctx,
+        {{true, Range(billedFrom, billedTo), [&](const Expense *e) { return textIs(e->expenseType(), billedType); }},
+         {false, Range(datedFrom, datedTo), [&](const Expense *e) { return textIs(e->expenseType(), datedType); }}},
         order);
 }
 
@@ -119,9 +201,8 @@ QList<Expense *> StoreQueries::cardExpensesBilled(const ObjectContext &ctx, cons
                                                   const QDateTime &from, const QDateTime &to,
                                                   const Order<Expense> &order)
 {
-    const Range r(from, to);
-    return ctx.fetch<Expense>(
-        [&](const Expense *e) { return e->creditCardID() == cardId && r.contains(e->billedMonthStored()); }, order);
+    return queryExpenses(ctx, {{true, Range(from, to), [&](const Expense *e) { return e->creditCardID() == cardId; }}},
+                         order);
 }
 
 QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from,

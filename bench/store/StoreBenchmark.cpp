@@ -126,6 +126,23 @@ void BM_MonthOfExpensesByBilledMonth(benchmark::State &state)
 }
 BENCHMARK(BM_MonthOfExpensesByBilledMonth)->Unit(benchmark::kMillisecond);
 
+// The same month right after an expense changed, which rebuilds the date index.
+void BM_MonthOfExpensesAfterAnEdit(benchmark::State &state)
+{
+    PersistenceController pc(g_storePath);
+    Expense *edited = pc.viewContext()->fetch<Expense>({}, {}, 1).first();
+    const QDateTime from(QDate(2025, 3, 1), QTime(0, 0));
+    const QDateTime to = from.addMonths(1);
+    double amount = 1;
+    for (auto _ : state) {
+        edited->setAmount(amount += 1);
+        const auto list = StoreQueries::expensesBilledOrDated(*pc.viewContext(), QStringLiteral("fixed"), from, to,
+                                                              QStringLiteral("dynamic"), from, to);
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_MonthOfExpensesAfterAnEdit)->Unit(benchmark::kMillisecond);
+
 void BM_OneDayOfCalendarTasks(benchmark::State &state)
 {
     PersistenceController pc(g_storePath);
@@ -207,6 +224,8 @@ int main(int argc, char **argv)
                 ratio("BM_SaveOneChangedRecord/min_time:2.000", "BM_BareOneRowUpdate/min_time:2.000"));
     std::printf("month of expenses by billed month      : %.3f ms (target < 2)\n",
                 reporter.realTimeNs.value(QStringLiteral("BM_MonthOfExpensesByBilledMonth")) / 1e6);
+    std::printf("the same month right after an edit     : %.3f ms\n",
+                reporter.realTimeNs.value(QStringLiteral("BM_MonthOfExpensesAfterAnEdit")) / 1e6);
     std::printf("one day of calendar tasks              : %.3f ms (target < 2)\n",
                 reporter.realTimeNs.value(QStringLiteral("BM_OneDayOfCalendarTasks")) / 1e6);
     std::printf("peak RSS after opening                 : %.1f MB (target < 150)\n", double(rssKb) / 1024.0);

@@ -49,18 +49,48 @@ TEST_F(StoreQueriesTest, MonthOfExpensesByBilledMonthOrDate)
     expense("undated", u"dynamic"_qs, std::nullopt, std::nullopt);
 
     const QDateTime from = at(2026, 3, 1), to = at(2026, 4, 1);
-    EXPECT_EQ(titles(StoreQueries::expensesOfTypeBilled(ctx, u"fixed"_qs, from, to)), QStringList{"fixed-in"});
-    EXPECT_EQ(titles(StoreQueries::expensesOfTypeDated(ctx, u"dynamic"_qs, from, to)), QStringList{"dyn-in"});
-    EXPECT_EQ(titles(StoreQueries::expensesBilledOrDated(ctx, u"fixed"_qs, from, to, u"dynamic"_qs, from, to)),
-              (QStringList{"dyn-in", "fixed-in"}));
-    EXPECT_EQ(titles(StoreQueries::expensesDated(ctx, from, to)), (QStringList{"FIXED", "dyn-in", "fixed-out", "untyped"}));
-    EXPECT_EQ(titles(StoreQueries::cardExpensesBilledFrom(ctx, card, at(2026, 4, 1))), QStringList{"fixed-out"});
-    EXPECT_EQ(titles(StoreQueries::cardExpensesDatedFrom(ctx, card, at(2026, 2, 1))),
-              (QStringList{"fixed-in", "fixed-out"}));
-    EXPECT_EQ(titles(StoreQueries::cardExpensesBilled(ctx, card, from, to)), QStringList{"fixed-in"});
-    EXPECT_EQ(titles(StoreQueries::anyCardExpensesBilledFrom(ctx, from)), (QStringList{"fixed-in", "fixed-out"}));
-    // An invalid bound matches nothing rather than everything.
-    EXPECT_TRUE(StoreQueries::expensesDated(ctx, QDateTime(), to).isEmpty());
+    // Twice over: by a scan, then through the date index.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(titles(StoreQueries::expensesOfTypeBilled(ctx, u"fixed"_qs, from, to)), QStringList{"fixed-in"});
+        EXPECT_EQ(titles(StoreQueries::expensesOfTypeDated(ctx, u"dynamic"_qs, from, to)), QStringList{"dyn-in"});
+        EXPECT_EQ(titles(StoreQueries::expensesBilledOrDated(ctx, u"fixed"_qs, from, to, u"dynamic"_qs, from, to)),
+                  (QStringList{"dyn-in", "fixed-in"}));
+        EXPECT_EQ(titles(StoreQueries::expensesDated(ctx, from, to)), (QStringList{"FIXED", "dyn-in", "fixed-out", "untyped"}));
+        EXPECT_EQ(titles(StoreQueries::cardExpensesBilledFrom(ctx, card, at(2026, 4, 1))), QStringList{"fixed-out"});
+        EXPECT_EQ(titles(StoreQueries::cardExpensesDatedFrom(ctx, card, at(2026, 2, 1))),
+                  (QStringList{"fixed-in", "fixed-out"}));
+        EXPECT_EQ(titles(StoreQueries::cardExpensesBilled(ctx, card, from, to)), QStringList{"fixed-in"});
+        EXPECT_EQ(titles(StoreQueries::anyCardExpensesBilledFrom(ctx, from)), (QStringList{"fixed-in", "fixed-out"}));
+        // An invalid bound matches nothing rather than everything.
+        EXPECT_TRUE(StoreQueries::expensesDated(ctx, QDateTime(), to).isEmpty());
+    }
+}
+
+TEST_F(StoreQueriesTest, DateRangesFollowEveryChangeAndKeepFetchOrder)
+{
+    const QDateTime from = at(2026, 3, 1), to = at(2026, 4, 1);
+    Expense *late = expense("late", u"dynamic"_qs, at(2026, 3, 30), at(2026, 3, 1));
+    Expense *early = expense("early", u"dynamic"_qs, at(2026, 3, 2), at(2026, 3, 1));
+    EXPECT_EQ(StoreQueries::expensesDated(ctx, from, to), (QList<Expense *>{late, early}));
+
+    // The first query after a change scans, the next one builds an index:
+    // both must agree.
+    for (int pass = 0; pass < 3; ++pass)
+        EXPECT_EQ(StoreQueries::expensesDated(ctx, from, to), (QList<Expense *>{late, early})) << pass;
+    early->setDate(at(2026, 4, 2));
+    EXPECT_EQ(StoreQueries::expensesDated(ctx, from, to), QList<Expense *>{late});
+    EXPECT_EQ(StoreQueries::expensesDated(ctx, from, to), QList<Expense *>{late});
+    EXPECT_EQ(StoreQueries::expensesDated(ctx, from, to), QList<Expense *>{late});
+    Expense *added = expense("added", u"dynamic"_qs, at(2026, 3, 15), at(2026, 3, 1));
+    EXPECT_EQ(StoreQueries::expensesOfTypeDated(ctx, u"dynamic"_qs, from, to), (QList<Expense *>{late, added}));
+    ctx.deleteObject(late);
+    EXPECT_EQ(StoreQueries::expensesDated(ctx, from, to), QList<Expense *>{added});
+    EXPECT_EQ(StoreQueries::expensesDated(ctx, from, to, StoreQueries::ascending(&Expense::title)).size(), 1);
+    added->setNotes(u"bill-payment:x"_qs);
+    EXPECT_EQ(StoreQueries::expensesWithNotes(ctx, u"bill-payment:x"_qs, from, to, {}, 1), QList<Expense *>{added});
+    // An empty or reversed range matches nothing.
+    EXPECT_TRUE(StoreQueries::expensesDated(ctx, to, from).isEmpty());
 }
 
 TEST_F(StoreQueriesTest, NilComparisonsFollowTheStoreRules)

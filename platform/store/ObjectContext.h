@@ -135,7 +135,7 @@ public:
         return generation(T::entityDescription());
     }
     // A slot for a cache derived from the records, dropped on reset.
-    [[nodiscard]] std::shared_ptr<void> &cacheSlot(const QByteArray &key) { return m_caches[key]; }
+    [[nodiscard]] std::shared_ptr<void> &cacheSlot(const QByteArray &key) const { return m_caches[key]; }
 
     // Test seams: make the next save fail inside its transaction, or make
     // batch deletes of one entity fail. Not reachable from the environment.
@@ -177,7 +177,7 @@ private:
     std::unique_ptr<StringInterner> m_interner;
     std::vector<quint64> m_generations;
     quint64 m_resetCount = 0;
-    QHash<QByteArray, std::shared_ptr<void>> m_caches;
+    mutable QHash<QByteArray, std::shared_ptr<void>> m_caches;
     void bump(const Record *record) { ++m_generations[size_t(record->entity().index)]; }
 };
 
