@@ -1,0 +1,186 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Velmora
+
+// The tile of one goal in a grid: category, title, ring and bar, badges,
+// streak and deadline on a frosted card that lifts under the pointer. It only
+// draws; the eye button reports through toggleHidden when showHideToggle is
+// set. Callers bind the figures from a GoalListModel row (same names).
+Item {
+    id: root
+
+    property string titleText
+    property bool isHidden: false
+    property bool showHideToggle: true
+    property string categoryText
+    property color goalColor: "#8B5CF6"
+    property int priority: 2
+    property string momentum: "coasting"
+    property double progress: 0
+    property int streak: 0
+    property bool hasDeadline: false
+    property int daysRemaining: 0
+    property string deadlineText
+    property bool isHovered: false
+
+    signal toggleHidden()
+
+    implicitHeight: body.implicitHeight + 34
+    scale: isHovered ? 1.025 : 1.0
+    Behavior on scale { SpringNumberAnimation {} }
+
+    RectangularGlow {
+        anchors.fill: surface
+        anchors.topMargin: root.isHovered ? 10 : 5
+        anchors.bottomMargin: root.isHovered ? -10 : -5
+        glowRadius: root.isHovered ? 20 : 12
+        spread: 0.05
+        cornerRadius: 18 + glowRadius
+        color: root.isHovered ? DesignTokens.withOpacity(root.goalColor, 0.2) : Qt.rgba(0, 0, 0, 0.5)
+        Behavior on color { ColorAnimation { duration: 300 } }
+    }
+
+    Rectangle {
+        id: surface
+        anchors.fill: parent
+        radius: 18
+        gradient: Gradient {
+            orientation: Gradient.Vertical
+            GradientStop { position: 0; color: DesignTokens.withOpacity(root.goalColor, root.isHovered ? 0.1 : 0.05) }
+            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.05) }
+        }
+        border.width: 1
+        border.color: DesignTokens.withOpacity(root.goalColor, root.isHovered ? 0.45 : 0.18)
+        Behavior on border.color { ColorAnimation { duration: 300 } }
+        clip: true
+
+        // Accent strip along the rounded top edge.
+        Item {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 2
+            clip: true
+            Rectangle {
+                width: parent.width
+                height: 36
+                radius: 18
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: DesignTokens.withOpacity(root.goalColor, 0.9) }
+                    GradientStop { position: 1; color: DesignTokens.withOpacity(root.goalColor, 0) }
+                }
+            }
+        }
+    }
+
+    HoverHandler {
+        onHoveredChanged: root.isHovered = hovered
+    }
+
+    ColumnLayout {
+        id: body
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 18
+        spacing: 16
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 8
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 5
+                CategoryTag { text: root.categoryText; color: root.goalColor }
+                Label {
+                    objectName: "goalCardTitle"
+                    Layout.fillWidth: true
+                    text: root.isHidden ? "•••••••" : root.titleText
+                    font: ThemeManager.font(15, Font.DemiBold)
+                    color: ThemeManager.textPrimary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+            GoalIconButton {
+                visible: root.showHideToggle
+                Layout.alignment: Qt.AlignTop
+                symbol: root.isHidden ? "eye.slash" : "eye"
+                size: 11
+                color: ThemeManager.textMuted
+                onClicked: root.toggleHidden()
+            }
+            AnimatedProgressRing {
+                Layout.alignment: Qt.AlignTop
+                progress: root.progress
+                size: 54
+                lineWidth: 5
+                color: root.goalColor
+                showPercentage: true
+                backgroundColor: Qt.rgba(1, 1, 1, 0.06)
+            }
+        }
+
+        SmallProgressBar {
+            Layout.fillWidth: true
+            progress: root.progress
+            color: root.goalColor
+            barHeight: 3
+            showGlow: root.isHovered
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 5
+            PriorityBadge { priority: root.priority }
+            MomentumBadge { momentumState: root.momentum }
+            Item { Layout.fillWidth: true }
+            Rectangle {
+                visible: root.streak >= 1
+                implicitWidth: streakRow.implicitWidth + 14
+                implicitHeight: streakRow.implicitHeight + 6
+                radius: height / 2
+                color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.1)
+                border.width: 0.5
+                border.color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.25)
+                RowLayout {
+                    id: streakRow
+                    anchors.centerIn: parent
+                    spacing: 3
+                    Icon { name: "flame.fill"; size: 10; color: DesignTokens.paletteAmber }
+                    Text {
+                        text: root.streak + "d"
+                        font: ThemeManager.font(11, Font.Bold)
+                        color: DesignTokens.paletteAmber
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            visible: root.hasDeadline
+            spacing: 4
+            readonly property color tone: root.daysRemaining < 0 ? DesignTokens.paletteRose
+                                        : root.daysRemaining > 6 ? ThemeManager.textMuted : DesignTokens.paletteAmber
+            Icon {
+                name: root.daysRemaining < 0 ? "exclamationmark.triangle.fill" : "calendar"
+                size: 9
+                color: parent.tone
+            }
+            Text {
+                text: root.deadlineText
+                font: ThemeManager.font(11, Font.Normal)
+                color: parent.tone
+            }
+        }
+
+    }
+}

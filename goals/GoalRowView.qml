@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Velmora
+
+// One active goal in list mode. It draws the figures it is given and reports
+// clicks through its signals; it never writes to the store.
+Item {
+    id: root
+
+    property string titleText
+    property bool isHidden: false
+    property bool isSelected: false
+    property string categoryText
+    property color goalColor: "#8B5CF6"
+    property int priority: 2
+    property double progress: 0
+    property string percentText: "0%"
+    property int streak: 0
+    property bool needsMoney: false
+    property string moneyText
+    property bool hasDeadline: false
+    property string deadlineText
+    property string deadlineTone
+    property string effortText: "0/0"
+    property bool isHovered: false
+
+    signal tapped()
+    signal toggleHidden()
+    signal deleteRequested()
+    signal achieveRequested()
+
+    implicitHeight: content.implicitHeight + 32
+    scale: isHovered ? 1.005 : 1.0
+    Behavior on scale { SpringNumberAnimation {} }
+
+    RectangularGlow {
+        anchors.fill: card
+        anchors.topMargin: 3
+        anchors.bottomMargin: -3
+        glowRadius: root.isSelected ? 10 : 6
+        spread: 0.1
+        cornerRadius: 18 + glowRadius
+        color: root.isSelected ? DesignTokens.withOpacity(root.goalColor, 0.15) : Qt.rgba(0, 0, 0, 0.35)
+    }
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: 18
+        color: Qt.rgba(1, 1, 1, 0.04)
+        border.width: 1
+        border.color: root.isSelected ? DesignTokens.withOpacity(root.goalColor, 0.3)
+                                      : root.isHovered ? Qt.rgba(1, 1, 1, 0.13) : Qt.rgba(1, 1, 1, 0.07)
+        Behavior on border.color { ColorAnimation { duration: 250 } }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 17
+            color: root.isSelected ? DesignTokens.withOpacity(root.goalColor, 0.08)
+                                   : root.isHovered ? Qt.rgba(1, 1, 1, 0.09) : "transparent"
+            Behavior on color { ColorAnimation { duration: 250 } }
+        }
+    }
+
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onContainsMouseChanged: root.isHovered = containsMouse
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                contextMenu.popup()
+            else
+                root.tapped()
+        }
+    }
+
+    Menu {
+        id: contextMenu
+        MenuItem {
+            text: "Delete Goal"
+            icon.name: "trash"
+            onTriggered: root.deleteRequested()
+        }
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+
+        Rectangle {
+            Layout.preferredWidth: 3
+            Layout.preferredHeight: 52
+            radius: 2
+            color: root.goalColor
+            layer.enabled: true
+            layer.effect: Glow { radius: 4; samples: 9; color: DesignTokens.withOpacity(root.goalColor, 0.5) }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Label {
+                    objectName: "goalRowTitle"
+                    text: root.isHidden ? "•••••••" : root.titleText
+                    font: ThemeManager.font(14, Font.Medium)
+                    color: ThemeManager.textPrimary
+                    elide: Text.ElideRight
+                    Layout.maximumWidth: implicitWidth
+                    Layout.fillWidth: true
+                }
+                GoalIconButton {
+                    symbol: root.isHidden ? "eye.slash" : "eye"
+                    size: 11
+                    color: ThemeManager.textMuted
+                    onClicked: root.toggleHidden()
+                }
+                Item { Layout.fillWidth: true }
+                GoalIconButton {
+                    objectName: "achieveButton"
+                    symbol: "trophy.fill"
+                    size: 11
+                    padding: 5
+                    color: DesignTokens.paletteAmberAlt
+                    circleColor: DesignTokens.withOpacity(DesignTokens.paletteAmberAlt, 0.12)
+                    toolTip: "Mark as Achieved"
+                    onClicked: root.achieveRequested()
+                }
+                Label {
+                    text: root.percentText
+                    font: ThemeManager.font(14, Font.Bold)
+                    color: root.goalColor
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                CategoryTag { text: root.categoryText; color: root.goalColor }
+                PriorityBadge { priority: root.priority }
+                GoalFigureBadge {
+                    visible: root.needsMoney || root.streak > 0
+                    symbol: root.needsMoney ? "dollarsign.circle.fill" : "flame.fill"
+                    text: root.needsMoney ? root.moneyText : root.streak + "d"
+                    color: root.needsMoney ? DesignTokens.paletteEmerald : DesignTokens.paletteAmber
+                }
+                Item { Layout.fillWidth: true }
+                Label {
+                    visible: root.hasDeadline
+                    text: root.deadlineText
+                    font: ThemeManager.font(11, Font.Normal)
+                    color: root.deadlineTone === "overdue" ? DesignTokens.paletteRose
+                         : root.deadlineTone === "soon" ? DesignTokens.paletteAmber : ThemeManager.textMuted
+                }
+            }
+
+            SmallProgressBar {
+                Layout.fillWidth: true
+                progress: root.progress
+                color: root.goalColor
+                barHeight: 3
+                showGlow: false
+            }
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: 70
+            spacing: 2
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: root.effortText
+                font: ThemeManager.font(13, Font.Bold)
+                color: ThemeManager.textSecondary
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "efforts"
+                font: ThemeManager.font(10, Font.Normal)
+                color: ThemeManager.textMuted
+            }
+        }
+    }
+}

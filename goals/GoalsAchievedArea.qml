@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velmora
+
+// The Achieved tab: every achieved goal as a row, whatever the search, chip
+// or view mode, or its own empty state.
+Item {
+    id: root
+
+    required property GoalsViewModel viewModel
+    readonly property GoalListModel goals: viewModel.archivedGoals
+
+    ListView {
+        id: list
+        objectName: "achievedList"
+        anchors.fill: parent
+        anchors.topMargin: 32
+        model: root.goals
+        spacing: 8
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: ArchivedGoalRow {
+            id: archivedRow
+            required property string objectId
+            required property string titleText
+            required property string categoryText
+            required property string colorHex
+            required property string completedByText
+            objectName: "archivedRow_" + titleText
+            x: 32
+            width: list.width - 64
+            goalColor: colorHex
+            onRestoreRequested: root.viewModel.restoreGoal(archivedRow.objectId)
+            onDeleteRequested: root.viewModel.deletePermanently(archivedRow.objectId)
+        }
+        footer: Item { width: list.width; height: 32 }
+        add: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 220 } }
+        displaced: Transition { NumberAnimation { property: "y"; duration: Motion.springStandardDuration; easing: Motion.springStandard } }
+    }
+
+    ColumnLayout {
+        visible: root.goals.count === 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 80 + 32
+        spacing: 24
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            name: "trophy"
+            size: 52
+            color: DesignTokens.withOpacity(DesignTokens.paletteAmberAlt, 0.6)
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "No achieved goals yet"
+            font: ThemeManager.font(20, Font.DemiBold)
+            color: ThemeManager.textSecondary
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Mark a goal as achieved to see it here"
+            font: ThemeManager.font(13, Font.Normal)
+            color: ThemeManager.textMuted
+        }
+    }
+}

@@ -1,0 +1,206 @@
+#include "tests/GuiTestSupport.h"
+
+#include "app/AppDestination.h"
+#include "app/AppViewModel.h"
+#include "model/Goal.h"
+#include "model/PersistenceController.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "theme/ThemeManager.h"
+
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real window over an empty in-memory store, driven by mouse and
+// keyboard as a person would.
+class GoalsPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+        auto defaults = std::make_unique<MemoryUserDefaults>();
+        defaults->setValue(QStringLiteral("onboardingComplete"), true);
+        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+        m_defaults = defaults.get();
+        UserDefaults::setStandard(std::move(defaults));
+        ThemeManager::setShared(nullptr);
+        PersistenceController::setShared(PersistenceController::inMemory());
+        m_recorder = std::make_unique<AnalyticsRecorder>();
+        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
+        AppViewModel::setInstance(m_viewModel.get());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        prepareEngine(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
+        ASSERT_EQ(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        ASSERT_TRUE(m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        AppViewModel::setInstance(nullptr);
+        m_viewModel.reset();
+        m_recorder.reset();
+        PersistenceController::setShared(nullptr);
+    }
+
+    QQuickItem *find(const QString &objectName) const
+    {
+        return m_window->contentItem()->findChild<QQuickItem *>(objectName);
+    }
+
+    // Waits for an item that an animation or a sheet brings in.
+    QQuickItem *waitFor(const QString &objectName)
+    {
+        QDeadlineTimer deadline(3000);
+        while (!deadline.hasExpired()) {
+            QQuickItem *item = find(objectName);
+            if (item && item->isVisible() && item->width() > 0 && item->opacity() > 0)
+                return item;
+            QTest::qWait(20);
+        }
+        ADD_FAILURE() << "no visible item " << objectName.toStdString();
+        return nullptr;
+    }
+
+    template<class F>
+    static bool waitUntil(F &&condition, int ms = 3000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+        QTest::qWait(30);
+    }
+
+    static QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ASSERT_TRUE(item);
+        QTest::mouseMove(m_window, centreOf(item));
+        QTest::qWait(20);
+        QTest::mouseClick(m_window, button, {}, centreOf(item));
+        QTest::qWait(60);
+    }
+
+    void clickMenuEntry(const QString &text)
+    {
+        QQuickItem *entry = nullptr;
+        QDeadlineTimer deadline(3000);
+        while (!entry && !deadline.hasExpired()) {
+            for (QQuickItem *i : m_window->contentItem()->findChildren<QQuickItem *>()) {
+                if (i->inherits("QQuickMenuItem") && i->property("text").toString() == text && i->isVisible())
+                    entry = i;
+            }
+            if (!entry)
+                QTest::qWait(20);
+        }
+        ASSERT_TRUE(entry) << "no menu entry " << text.toStdString();
+        QTest::qWait(200); // the menu's enter transition
+        click(entry);
+    }
+
+    [[nodiscard]] int goalCount() const
+    {
+        return int(PersistenceController::shared().viewContext()->count<Goal>());
+    }
+
+    std::unique_ptr<ScopedClock> m_clock;
+    std::unique_ptr<AnalyticsRecorder> m_recorder;
+    MemoryUserDefaults *m_defaults = nullptr;
+    std::unique_ptr<AppViewModel> m_viewModel;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace
+
+TEST_F(GoalsPageTest, CreateFindAchieveRestoreAndDeleteAGoalByHand)
+{
+    click(find(QStringLiteral("navItem:Goals")));
+    click(waitFor(QStringLiteral("createFirstGoalButton")));
+
+    // The editor: type a title, pick a category, a colour and a priority.
+    QQuickItem *save = waitFor(QStringLiteral("saveButton"));
+    EXPECT_FALSE(save->isEnabled()) << "an empty title cannot be saved";
+    click(waitFor(QStringLiteral("titleField")));
+    type(QStringLiteral("Learn Rust"));
+    click(find(QStringLiteral("suggestion_Learning")));
+    click(find(QStringLiteral("swatch_#059669")));
+    click(find(QStringLiteral("priority_High")));
+    EXPECT_TRUE(save->isEnabled());
+    click(save);
+
+    EXPECT_TRUE(waitUntil([&] { return goalCount() == 1; }, 2000));
+    EXPECT_EQ(m_recorder->eventNames(), (QStringList{"screen_view", "screen_view", "goal_created"}));
+    EXPECT_EQ(m_recorder->events("goal_created").at(0).parameters.value("category"), "Learning");
+
+    // The list shows it; the grid shows it as a card.
+    QQuickItem *row = waitFor(QStringLiteral("goalRow_Learn Rust"));
+    click(find(QStringLiteral("gridModeButton")));
+    EXPECT_TRUE(m_defaults->boolValue(QStringLiteral("goalsViewMode")));
+    QQuickItem *card = waitFor(QStringLiteral("goalCard_Learn Rust"));
+
+    // Mark it achieved from the card's context menu.
+    click(card, Qt::RightButton);
+    clickMenuEntry(QStringLiteral("Mark as Achieved"));
+    click(waitFor(QStringLiteral("alertAction_Just Mark Complete")));
+    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("goalCard_Learn Rust")); }, 3000));
+    QQuickItem *badge = find(QStringLiteral("achievedBadge"));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->property("text").toString(), "1");
+
+    // The Achieved tab lists it; hovering shows Restore.
+    click(find(QStringLiteral("achievedTab")));
+    QQuickItem *archived = waitFor(QStringLiteral("archivedRow_Learn Rust"));
+    QTest::mouseMove(m_window, centreOf(archived));
+    click(waitFor(QStringLiteral("restoreButton")));
+    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("archivedRow_Learn Rust")); }, 3000));
+
+    // Back on the Active tab, in list mode, delete it from the row's menu.
+    click(find(QStringLiteral("activeTab")));
+    click(find(QStringLiteral("listModeButton")));
+    row = waitFor(QStringLiteral("goalRow_Learn Rust"));
+    click(row, Qt::RightButton);
+    clickMenuEntry(QStringLiteral("Delete Goal"));
+    EXPECT_TRUE(waitUntil([&] { return goalCount() == 0; }, 2000));
+    EXPECT_EQ(m_recorder->eventNames().last(), "goal_deleted");
+    waitFor(QStringLiteral("createFirstGoalButton"));
+}
+
+TEST_F(GoalsPageTest, NewGoalShortcutOpensTheEditorOnTheGoalsPage)
+{
+    QTest::keyClick(m_window, Qt::Key_N, Qt::ControlModifier);
+    QPointer<QQuickItem> title = waitFor(QStringLiteral("titleField"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Goals);
+    click(find(QStringLiteral("cancelButton")));
+    EXPECT_TRUE(waitUntil([&] { return !title || !title->isVisible(); }, 3000));
+    EXPECT_EQ(goalCount(), 0);
+}
