@@ -26,7 +26,7 @@ Item {
 
     AddMilestoneDraft { id: draftModel }
 
-    Rectangle { anchors.fill: parent; color: ThemeManager.backgroundSecondary }
+    // The sheet host draws the surface (backgroundSecondary, rounded).
 
     Flickable {
         id: flick

@@ -22,6 +22,7 @@ Rectangle {
     function withAlpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
     color: ThemeManager.backgroundPrimary
+    radius: 14
     implicitWidth: 480
     implicitHeight: 600
 

@@ -117,8 +117,8 @@ public:
     {
         prepareEngine(m_engine);
         const QByteArray qml = "import QtQuick\nimport QtQuick.Controls.Basic\nimport Velmora\n"
-                               "ApplicationWindow { width: 460; height: 960; visible: true; color: ThemeManager.backgroundPrimary\n"
-                               "  GoalDetailView { anchors.fill: parent; goalId: \"" + goalId.toUtf8() + "\" } }";
+                               "ApplicationWindow { width: 1000; height: 960; visible: true; color: ThemeManager.backgroundPrimary\n"
+                               "  GoalDetailView { width: 460; height: parent.height; goalId: \"" + goalId.toUtf8() + "\" } }";
         m_engine.loadData(qml, QUrl(QStringLiteral("qrc:/detail-pictures.qml")));
         m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
         if (m_window)
@@ -130,8 +130,8 @@ public:
     void click(const QString &name, const QString &within = {})
     {
         QQuickItem *root = m_window->contentItem();
-        if (!within.isEmpty())
-            root = findVisible(root, within);
+        for (const QString &part : within.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            root = root ? findVisible(root, part) : nullptr;
         QQuickItem *target = root ? findVisible(root, name) : nullptr;
         if (!target) {
             std::fprintf(stderr, "no item %s\n", qPrintable(name));
@@ -141,6 +141,7 @@ public:
         QTest::qWait(50);
         const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(m_window, QPoint(m_window->width() - 2, m_window->height() - 2));
         QTest::qWait(450);
     }
     void type(const QString &text)
@@ -212,8 +213,8 @@ int main(int argc, char **argv)
         s.click(QStringLiteral("expandButton"), QStringLiteral("milestoneCard_0"));
         s.click(QStringLiteral("expandButton"), QStringLiteral("milestoneCard_1"));
         s.shoot(QStringLiteral("detail-milestones"), 600);
-        s.click(QStringLiteral("toggleStep"), QStringLiteral("stepRow_1"));
-        s.shoot(QStringLiteral("detail-confetti"), 250);
+        s.click(QStringLiteral("toggleStep"), QStringLiteral("milestoneCard_0/stepRow_2"));
+        s.shoot(QStringLiteral("detail-confetti"), 150);
         QTest::qWait(3200);
         s.click(QStringLiteral("deleteMilestone"), QStringLiteral("milestoneCard_2"));
         s.shoot(QStringLiteral("detail-delete-confirm"));

@@ -77,8 +77,7 @@ Popup {
                 contentItem: Label {
                     text: actionButton.text
                     horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 13
-                    font.weight: actionButton.modelData.role === "cancel" ? Font.Normal : Font.DemiBold
+                    font: ThemeManager.font(13, actionButton.modelData.role === "cancel" ? Font.Normal : Font.DemiBold)
                     color: actionButton.modelData.role === "destructive" ? root.destructiveColor
                          : actionButton.modelData.role === "cancel" ? root.textColor : "white"
                 }
