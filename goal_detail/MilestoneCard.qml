@@ -27,6 +27,9 @@ Rectangle {
     signal deleteRequested()
 
     implicitHeight: column.implicitHeight
+    Behavior on implicitHeight {
+        NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard }
+    }
     radius: 12
     color: ThemeManager.backgroundSecondary
     border.width: 1

@@ -302,3 +302,40 @@ TEST_F(GoalDetailFixture, DraftFromTheSheetBecomesAMilestone)
     EXPECT_EQ(ms[0]->steps()[0]->title(), QStringLiteral("Check in with coach"));
     EXPECT_TRUE(vm->hasSteps());
 }
+
+// Cards keep their delegates (and their animations) across refreshes: a
+// change inside a milestone is a row change, not a reset of the list.
+TEST(MilestoneListModel, RefreshesByIdWithoutResetting)
+{
+    auto row = [](const char *id, const char *count = "0/0") {
+        MilestoneListModel::Row r;
+        r.milestoneId = QString::fromLatin1(id);
+        r.countText = QString::fromLatin1(count);
+        return r;
+    };
+    MilestoneListModel model;
+    model.setRows({row("1"), row("2"), row("3")});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    model.setRows({row("1"), row("2", "1/2"), row("3")});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).toModelIndex().row(), 1);
+
+    model.setRows({row("1"), row("3")});
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.first().at(1).toInt(), 1);
+
+    model.setRows({row("1"), row("3"), row("4")});
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.first().at(1).toInt(), 2);
+
+    model.setRows({row("4"), row("1")}); // a reorder still ends equal
+    QStringList ids;
+    for (const auto &r : model.rows())
+        ids << r.milestoneId;
+    EXPECT_EQ(ids, (QStringList{"4", "1"}));
+    EXPECT_EQ(resets.count(), 0);
+}
