@@ -1,16 +1,26 @@
 import QtQuick
-import QtQuick.Window
+import QtQuick.Controls.Basic
 import Velmora
 
-Window {
+ApplicationWindow {
     id: window
+
     width: 1200
     height: 760
+    minimumWidth: 900
+    minimumHeight: 600
     visible: true
     title: "Velmora"
-    color: "#0B0B14"
+    color: ThemeManager.backgroundPrimary
 
-    AppBackground {
+    menuBar: AppMenuBar {
+        onNewGoal: AppViewModel.requestNewGoal()
+        onToggleSidebar: content.sidebarVisible = !content.sidebarVisible
+    }
+
+    ContentView {
+        id: content
+        objectName: "contentView"
         anchors.fill: parent
     }
 }

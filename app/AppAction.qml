@@ -1,0 +1,6 @@
+import QtQuick.Controls.Basic
+
+// A menu action that also tells the menu how to print its shortcut.
+Action {
+    property string shortcutText
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The process's start-up, in its fixed order: the store first (a store that
+// cannot be opened stops the process before any window exists), then
+// analytics and "app_open". The window's root, and with it the one
+// AppViewModel, is built only after that.
+class AppStartup
+{
+public:
+    // False, with the reason, when no store could be opened.
+    [[nodiscard]] static bool openServices(QString *error);
+
+    // The work that follows the first showing of the root: the one-time wipe,
+    // notification permission and deadline reminders.
+    static void performStartupTasks();
+};

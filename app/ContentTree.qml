@@ -1,0 +1,68 @@
+import QtQuick
+import Velmora
+
+// Backdrop, sidebar, the page of the selected destination and the two
+// overlays, from back to front.
+Item {
+    id: tree
+
+    property bool sidebarVisible: true
+    readonly property Item page: pages.count > 0 ? pages.itemAt(0) : null
+
+    AuroraBackground {
+        anchors.fill: parent
+    }
+
+    SidebarView {
+        id: sidebar
+        objectName: "sidebar"
+        width: 220
+        height: parent.height
+        x: tree.sidebarVisible ? 0 : -width
+        visible: x > -width
+        Behavior on x {
+            NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard }
+        }
+    }
+
+    Item {
+        id: detail
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.left: sidebar.right
+
+        // One page at a time: changing the destination discards the page and
+        // its view model; coming back builds both afresh.
+        Repeater {
+            id: pages
+            model: [AppViewModel.selectedDestination]
+            delegate: Loader {
+                required property int modelData
+                objectName: "destinationPage"
+                width: detail.width
+                height: detail.height
+                source: AppDestination.pageOf(modelData)
+            }
+        }
+    }
+
+    OverlayHost {
+        objectName: "checkInOverlay"
+        anchors.fill: parent
+        shown: AppViewModel.showDailyCheckIn
+        enterScale: 0.92
+        exitScale: 0.96
+        scrim: true
+        content: AppDestination.checkInUrl()
+    }
+
+    OverlayHost {
+        objectName: "onboardingOverlay"
+        anchors.fill: parent
+        shown: AppViewModel.showOnboarding
+        enterScale: 0.97
+        exitScale: 0.97
+        content: AppDestination.onboardingUrl()
+    }
+}

@@ -1,0 +1,224 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The sidebar column: header, destinations, the active goals and the best
+// streak. It only ever changes the selected destination or a goal's mask.
+Item {
+    id: sidebar
+
+    readonly property color amber: "#D97706"
+    readonly property color indigo: "#4F46E5"
+
+    function select(destination) {
+        AppViewModel.selectDestination(destination)
+    }
+
+    SidebarGoalsModel {
+        id: goalsModel
+        objectName: "sidebarGoals"
+        appViewModel: AppViewModel
+    }
+
+    // The frosted column over the backdrop.
+    Rectangle {
+        anchors.fill: parent
+        color: ThemeManager.backgroundSecondary
+        opacity: 0.62
+    }
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: Qt.rgba(1, 1, 1, 0.07)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Header
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            spacing: 8
+
+            Image {
+                Layout.preferredWidth: 34
+                Layout.preferredHeight: 34
+                source: "qrc:/qt/qml/Velmora/app/resources/AppIcon.svg"
+                sourceSize: Qt.size(68, 68)
+                smooth: true
+            }
+            Column {
+                spacing: 1
+                Text {
+                    text: "Velmora"
+                    font: ThemeManager.font(14, Font.DemiBold)
+                    color: ThemeManager.textPrimary
+                }
+                Text {
+                    text: qsTr("Your goals, your way")
+                    font: ThemeManager.font(10, Font.Normal)
+                    color: ThemeManager.textMuted
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Rectangle {
+                objectName: "settingsButton"
+                Layout.preferredWidth: 25
+                Layout.preferredHeight: 25
+                radius: width / 2
+                color: Qt.rgba(ThemeManager.backgroundTertiary.r, ThemeManager.backgroundTertiary.g,
+                               ThemeManager.backgroundTertiary.b, 0.6)
+                SymbolText {
+                    anchors.centerIn: parent
+                    symbol: "gearshape"
+                    size: 13
+                    weight: Font.Medium
+                    color: ThemeManager.textSecondary
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: sidebar.select(AppDestination.Settings)
+                }
+            }
+        }
+
+        SidebarDivider { Layout.fillWidth: true }
+
+        Flickable {
+            id: scroller
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: list.implicitHeight + 8 + 48
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: list
+                y: 8
+                width: scroller.width
+                spacing: 2
+
+                SidebarSectionLabel { text: "NAVIGATE" }
+
+                Repeater {
+                    model: AppDestination.navigationCases()
+                    delegate: SidebarNavItem {
+                        required property int modelData
+                        width: list.width
+                        destination: modelData
+                        isSelected: AppViewModel.selectedDestination === modelData
+                        onActivated: sidebar.select(modelData)
+                    }
+                }
+
+                Column {
+                    width: list.width
+                    spacing: 2
+                    visible: goalsModel.count > 0
+
+                    Item {
+                        width: parent.width
+                        height: 17
+                        SidebarDivider {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 16
+                            width: parent.width - 32
+                        }
+                    }
+                    SidebarSectionLabel { text: "MY GOALS" }
+
+                    Column {
+                        width: parent.width
+                        spacing: 2
+                        add: Transition {
+                            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
+                        }
+                        move: Transition {
+                            NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
+                        }
+                        Repeater {
+                            model: goalsModel
+                            delegate: SidebarGoalItem {
+                                width: list.width
+                                onActivated: sidebar.select(AppDestination.Goals)
+                                onToggleHidden: AppViewModel.toggleGoalHidden(objectId)
+                            }
+                        }
+                    }
+                }
+
+                // "New Goal" shows the goals page; it does not open the editor.
+                Item {
+                    objectName: "sidebarNewGoal"
+                    width: list.width
+                    height: 32
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 20
+                        anchors.rightMargin: 16
+                        spacing: 8
+                        Rectangle {
+                            Layout.preferredWidth: 22
+                            Layout.preferredHeight: 22
+                            radius: 11
+                            color: Qt.rgba(sidebar.indigo.r, sidebar.indigo.g, sidebar.indigo.b, 0.15)
+                            SymbolText {
+                                anchors.centerIn: parent
+                                symbol: "plus"
+                                size: 10
+                                weight: Font.Bold
+                                color: sidebar.indigo
+                            }
+                        }
+                        Text {
+                            text: qsTr("New Goal")
+                            font: ThemeManager.font(12, Font.Medium)
+                            color: ThemeManager.textMuted
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: sidebar.select(AppDestination.Goals)
+                    }
+                }
+            }
+        }
+
+        // Footer: the best current streak.
+        SidebarDivider { Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            spacing: 6
+
+            SymbolText {
+                symbol: "flame.fill"
+                size: 11
+                color: sidebar.amber
+            }
+            Text {
+                objectName: "streakText"
+                text: goalsModel.bestStreak >= 1 ? qsTr("%1 day streak").arg(goalsModel.bestStreak)
+                                                 : qsTr("Start your streak")
+                font: ThemeManager.font(11, Font.Medium)
+                color: goalsModel.bestStreak >= 1 ? sidebar.amber : ThemeManager.textMuted
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                visible: goalsModel.bestStreak >= 1
+                text: "🔥"
+                font.pixelSize: 12
+            }
+        }
+    }
+}

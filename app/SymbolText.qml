@@ -1,0 +1,16 @@
+import QtQuick
+import Velmora
+
+// One symbol of the icon table drawn as a glyph of the icon font.
+Text {
+    property string symbol
+    property real size: 13
+    property int weight: Font.Normal
+
+    text: Icons.glyph(symbol)
+    font.family: Icons.isFilled(symbol) ? Icons.filledFamily : Icons.outlineFamily
+    font.pixelSize: size
+    font.weight: weight
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+}

@@ -1,0 +1,70 @@
+#include "tests/GuiTestSupport.h"
+
+#include "platform/UserDefaults.h"
+#include "theme/AppFontOption.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QMutex g_mutex;
+QStringList g_messages;
+
+} // namespace
+
+WarningCollector::WarningCollector()
+{
+    m_previous = qInstallMessageHandler(&WarningCollector::handler);
+}
+
+WarningCollector::~WarningCollector()
+{
+    qInstallMessageHandler(m_previous);
+}
+
+QStringList WarningCollector::take()
+{
+    QMutexLocker lock(&g_mutex);
+    return std::exchange(g_messages, {});
+}
+
+void WarningCollector::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    QMutexLocker lock(&g_mutex);
+    g_messages << QStringLiteral("[%1] %2").arg(QString::fromLatin1(context.category ? context.category : ""), message);
+}
+
+QList<QUrl> moduleQmlFiles()
+{
+    QList<QUrl> files;
+    QDirIterator it(QStringLiteral(":/qt/qml/Velmora"), {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QUrl(QStringLiteral("qrc") + it.next());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void prepareGuiTestProcess()
+{
+    // Never touch the developer's own store or settings.
+    static QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
+    qputenv("QSG_RHI_BACKEND", "opengl");
+    UserDefaults::setStandard(std::make_unique<MemoryUserDefaults>());
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    registerApplicationFonts();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}

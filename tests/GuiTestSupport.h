@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QQmlEngine;
+
+// Collects every warning Qt prints (QML binding errors, missing types, failed
+// shaders) while it is installed, so a test can fail on any of them.
+class WarningCollector
+{
+public:
+    WarningCollector();
+    ~WarningCollector();
+    WarningCollector(const WarningCollector &) = delete;
+    WarningCollector &operator=(const WarningCollector &) = delete;
+
+    [[nodiscard]] QStringList take();
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    QtMessageHandler m_previous = nullptr;
+};
+
+// Every QML file compiled into the module, as qrc URLs, sorted.
+[[nodiscard]] QList<QUrl> moduleQmlFiles();
+
+// Settles the process for a GUI test: temporary data and config folders,
+// in-memory settings, the application fonts.
+void prepareGuiTestProcess();
+
+void prepareEngine(QQmlEngine &engine);

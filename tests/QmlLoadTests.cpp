@@ -1,0 +1,104 @@
+#include "tests/GuiTestSupport.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A neutral value for each required property, so a file that expects its
+// caller to fill them can be built on its own.
+QVariantMap requiredDefaults(const QString &source)
+{
+    static const QRegularExpression required(
+        QStringLiteral(R"(^\s*required\s+property\s+([\w.<>]+)\s+(\w+))"),
+        QRegularExpression::MultilineOption);
+    QVariantMap values;
+    for (auto it = required.globalMatch(source); it.hasNext();) {
+        const auto match = it.next();
+        const QString type = match.captured(1);
+        const QString name = match.captured(2);
+        if (type == QLatin1String("string") || type == QLatin1String("url"))
+            values.insert(name, QString());
+        else if (type == QLatin1String("int") || type == QLatin1String("real") || type == QLatin1String("double"))
+            values.insert(name, 0);
+        else if (type == QLatin1String("bool"))
+            values.insert(name, false);
+        else if (type == QLatin1String("color"))
+            values.insert(name, QColor(Qt::black));
+        else if (type == QLatin1String("date"))
+            values.insert(name, QDateTime());
+        else if (type.startsWith(QLatin1String("list")))
+            values.insert(name, QVariantList());
+        else
+            values.insert(name, QVariant::fromValue<QObject *>(nullptr));
+    }
+    return values;
+}
+
+void buildAndDraw(const QUrl &url)
+{
+    QFile file(QStringLiteral(":") + url.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toString().toStdString();
+    const QString source = QString::fromUtf8(file.readAll());
+
+    WarningCollector warnings;
+    {
+        QQmlEngine engine;
+        prepareEngine(engine);
+        QQuickWindow window;
+        window.resize(1200, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        QQmlComponent component(&engine, url);
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+
+        if (!source.contains(QLatin1String("pragma Singleton"))) {
+            std::unique_ptr<QObject> object(
+                component.createWithInitialProperties(requiredDefaults(source), engine.rootContext()));
+            ASSERT_TRUE(object) << component.errorString().toStdString();
+            if (auto *item = qobject_cast<QQuickItem *>(object.get())) {
+                item->setParentItem(window.contentItem());
+                if (item->width() <= 0 || item->height() <= 0)
+                    item->setSize(window.size());
+            } else if (object->metaObject()->indexOfProperty("parent") >= 0
+                       && !qobject_cast<QWindow *>(object.get())) {
+                QQmlProperty::write(object.get(), QStringLiteral("parent"),
+                                    QVariant::fromValue(window.contentItem()));
+            }
+            QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+            window.update();
+            frames.wait(2000);
+            QTest::qWait(50);
+        }
+    }
+    const QStringList messages = warnings.take();
+    EXPECT_TRUE(messages.isEmpty()) << url.toString().toStdString() << "\n"
+                                    << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each file must compile, build with neutral inputs, draw a frame and go away
+// again without a single warning: unresolved names, bad bindings, missing
+// imports and failed effects all surface as warnings.
+TEST(QmlModuleTest, EveryFileBuildsAndDrawsWithoutWarnings)
+{
+    const auto files = moduleQmlFiles();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QUrl &url : files) {
+        SCOPED_TRACE(url.toString().toStdString());
+        buildAndDraw(url);
+    }
+    EXPECT_TRUE(files.contains(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/ContentView.qml"))));
+    EXPECT_TRUE(files.contains(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/SidebarView.qml"))));
+}
+
+} // namespace

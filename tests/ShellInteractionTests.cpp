@@ -1,0 +1,300 @@
+#include "tests/GuiTestSupport.h"
+
+#include "app/AppDestination.h"
+#include "app/AppStartup.h"
+#include "app/AppViewModel.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "theme/ThemeManager.h"
+#include "model/Goal.h"
+#include "model/PersistenceController.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Event
+{
+    QString name;
+    QString screen;
+    bool operator==(const Event &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Event &e)
+{
+    return os << e.name.toStdString() << "(" << e.screen.toStdString() << ")";
+}
+
+// Builds the real window over a fresh state object and records analytics.
+class ShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+        auto defaults = std::make_unique<MemoryUserDefaults>();
+        m_defaults = defaults.get();
+        UserDefaults::setStandard(std::move(defaults));
+        ThemeManager::setShared(nullptr);
+        PersistenceController::setShared(PersistenceController::inMemory());
+        m_recorder = std::make_unique<AnalyticsRecorder>();
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        m_viewModel.reset();
+        AppViewModel::setInstance(nullptr);
+        m_recorder.reset();
+        PersistenceController::setShared(nullptr);
+    }
+
+    void launch(bool firstLaunch = false)
+    {
+        if (!firstLaunch) {
+            m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
+            m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+        }
+        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
+        AppViewModel::setInstance(m_viewModel.get());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        prepareEngine(*m_engine);
+        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
+        ASSERT_EQ(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        ASSERT_TRUE(m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+        frames.wait(2000);
+    }
+
+    QQuickItem *find(const QString &objectName) const
+    {
+        return m_window->contentItem()->findChild<QQuickItem *>(objectName);
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::qWait(30);
+    }
+
+    [[nodiscard]] QString shownPage() const
+    {
+        auto *page = find(QStringLiteral("destinationPage"));
+        return page ? page->property("source").toUrl().toString() : QString();
+    }
+
+    [[nodiscard]] QList<Event> screenViews() const
+    {
+        QList<Event> out;
+        for (const AnalyticsEvent &e : m_recorder->events(QStringLiteral("screen_view")))
+            out.append({e.name, e.parameters.value(QStringLiteral("screen_name"))});
+        return out;
+    }
+
+    std::unique_ptr<ScopedClock> m_clock;
+    std::unique_ptr<AnalyticsRecorder> m_recorder;
+    MemoryUserDefaults *m_defaults = nullptr;
+    std::unique_ptr<AppViewModel> m_viewModel;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+// Every sidebar control must show its page and log exactly one screen view;
+// a click on the destination already shown must log nothing.
+TEST_F(ShellTest, ClickingEachDestinationShowsItsPageAndLogsOneScreenView)
+{
+    launch();
+    QList<Event> expected{Event{"screen_view", "Dashboard"}};
+    EXPECT_EQ(screenViews(), expected);
+    EXPECT_EQ(shownPage(), AppDestination::pageOf(AppDestination::Dashboard));
+
+    QList<int> order = AppDestination::navigationCases();
+    std::rotate(order.begin(), order.begin() + 1, order.end()); // Dashboard last
+    for (int destination : order) {
+        const QString title = AppDestination::titleOf(destination);
+        SCOPED_TRACE(title.toStdString());
+        click(find(QStringLiteral("navItem:") + title));
+        EXPECT_EQ(m_viewModel->selectedDestination(), destination);
+        EXPECT_EQ(shownPage(), AppDestination::pageOf(destination));
+        expected.append(Event{"screen_view", title});
+        EXPECT_EQ(screenViews(), expected);
+    }
+
+    click(find(QStringLiteral("navItem:Dashboard")));
+    EXPECT_EQ(screenViews(), expected) << "re-selecting the shown destination";
+
+    click(find(QStringLiteral("settingsButton")));
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Settings);
+    EXPECT_EQ(shownPage(), AppDestination::pageOf(AppDestination::Settings));
+    expected.append(Event{"screen_view", "Settings"});
+    EXPECT_EQ(screenViews(), expected);
+
+    click(find(QStringLiteral("sidebarNewGoal")));
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Goals);
+}
+
+TEST_F(ShellTest, NewGoalShortcutShowsGoalsAndAsksForTheEditor)
+{
+    launch();
+    QSignalSpy requested(m_viewModel.get(), &AppViewModel::newGoalRequested);
+    QTest::keyClick(m_window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(requested.count(), 1);
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Goals);
+}
+
+// On first launch the first-run flow lies over the check-in; finishing it
+// leaves the check-in up, and skipping that records the day.
+TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
+{
+    launch(/*firstLaunch=*/true);
+    auto *onboarding = find(QStringLiteral("onboardingOverlay"));
+    auto *checkIn = find(QStringLiteral("checkInOverlay"));
+    ASSERT_TRUE(onboarding && checkIn);
+    EXPECT_TRUE(onboarding->isVisible());
+    EXPECT_TRUE(checkIn->isVisible());
+    EXPECT_GT(onboarding->z() * 1000 + onboarding->parentItem()->childItems().indexOf(onboarding),
+              checkIn->z() * 1000 + checkIn->parentItem()->childItems().indexOf(checkIn));
+
+    // A click on the destination rows must not get through the overlays.
+    click(find(QStringLiteral("navItem:Goals")));
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
+
+    click(onboarding->findChild<QQuickItem *>(QStringLiteral("overlayButton")));
+    EXPECT_FALSE(m_viewModel->showOnboarding());
+    EXPECT_TRUE(m_viewModel->showDailyCheckIn());
+    QTRY_VERIFY_WITH_TIMEOUT(!onboarding->isVisible(), 3000);
+    EXPECT_TRUE(checkIn->isVisible());
+
+    click(checkIn->findChild<QQuickItem *>(QStringLiteral("overlayButton")));
+    EXPECT_FALSE(m_viewModel->showDailyCheckIn());
+    EXPECT_TRUE(m_defaults->dateValue(QStringLiteral("lastCheckInDate")).has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(!checkIn->isVisible(), 3000);
+}
+
+// A theme change must rebuild the sidebar and the page (so they read the new
+// colours), keep the destination and log no screen view; a font change keeps
+// the tree.
+TEST_F(ShellTest, ThemeChangeRebuildsTheTreeFontChangeDoesNot)
+{
+    launch();
+    m_viewModel->selectDestination(AppDestination::Links);
+    QTest::qWait(30);
+    QPointer<QQuickItem> sidebar = find(QStringLiteral("sidebar"));
+    QPointer<QQuickItem> page = find(QStringLiteral("destinationPage"));
+    ASSERT_TRUE(sidebar && page);
+    const auto eventsBefore = screenViews();
+
+    ThemeManager::shared().setCurrentFont(AppFontOption::Georgia);
+    QTest::qWait(30);
+    EXPECT_EQ(find(QStringLiteral("sidebar")), sidebar.data());
+
+    ThemeManager::shared().setCurrentTheme(AppColorTheme::Forest);
+    QTest::qWait(30);
+    auto *newSidebar = find(QStringLiteral("sidebar"));
+    ASSERT_TRUE(newSidebar);
+    EXPECT_NE(newSidebar, sidebar.data());
+    EXPECT_NE(find(QStringLiteral("destinationPage")), page.data());
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Links);
+    EXPECT_EQ(screenViews(), eventsBefore);
+}
+
+Goal *addGoal(const QString &title, const QString &color, int createdMinutesAgo, qint32 streak)
+{
+    ObjectContext *context = PersistenceController::shared().viewContext();
+    auto *goal = context->insert<Goal>();
+    goal->setTitle(title);
+    goal->setColorHex(color);
+    goal->setStreak(streak);
+    goal->setCreatedAt(Clock::now().addSecs(-60 * createdMinutesAgo));
+    return goal;
+}
+
+// The sidebar follows the store without a refetch by hand: new goals appear
+// oldest first, archived ones leave, and the eye masks a title in place.
+TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
+{
+    launch();
+    auto *goals = m_window->contentItem()->findChild<QAbstractItemModel *>(QStringLiteral("sidebarGoals"));
+    ASSERT_TRUE(goals);
+    EXPECT_EQ(goals->rowCount(), 0);
+    EXPECT_EQ(find(QStringLiteral("streakText"))->property("text").toString(), "Start your streak");
+
+    Goal *newer = addGoal(QStringLiteral("Learn Spanish"), QStringLiteral("#7C3AED"), 5, 3);
+    Goal *older = addGoal(QStringLiteral("Run a half marathon"), QStringLiteral("#059669"), 60, 5);
+    PersistenceController::shared().save();
+    QTRY_COMPARE_WITH_TIMEOUT(goals->rowCount(), 2, 2000);
+    EXPECT_EQ(goals->index(0, 0).data(Qt::DisplayRole).toString(), "Run a half marathon");
+    QTRY_COMPARE_WITH_TIMEOUT(find(QStringLiteral("streakText"))->property("text").toString(),
+                              QStringLiteral("5 day streak"), 2000);
+
+    const QString id = QString::number(older->objectId());
+    auto *row = find(QStringLiteral("goalItem:") + id);
+    ASSERT_TRUE(row);
+    auto *eye = row->findChild<QQuickItem *>(QStringLiteral("eyeButton"));
+    QTest::mouseMove(m_window, row->mapToScene(QPointF(10, row->height() / 2)).toPoint());
+    click(eye);
+    EXPECT_TRUE(m_viewModel->isGoalHidden(id));
+    EXPECT_EQ(goals->index(0, 0).data(Qt::DisplayRole).toString(), QString(7, QChar(0x2022)));
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard) << "the eye only masks";
+
+    click(row);
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Goals);
+
+    older->setIsArchived(true);
+    PersistenceController::shared().save();
+    QTRY_COMPARE_WITH_TIMEOUT(goals->rowCount(), 1, 2000);
+    EXPECT_EQ(goals->index(0, 0).data(Qt::DisplayRole).toString(), "Learn Spanish");
+    Q_UNUSED(newer)
+}
+
+// A failed save must be visible until a later save succeeds.
+TEST_F(ShellTest, FailedSaveShowsANoticeUntilASaveSucceeds)
+{
+    launch();
+    auto *notice = find(QStringLiteral("saveFailedNotice"));
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->property("failing").toBool());
+
+    ObjectContext *context = PersistenceController::shared().viewContext();
+    addGoal(QStringLiteral("Write a novel"), QStringLiteral("#E11D48"), 1, 0);
+    context->failNextSaveForTesting();
+    PersistenceController::shared().save();
+    EXPECT_TRUE(notice->property("failing").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 2000);
+
+    PersistenceController::shared().save();
+    EXPECT_FALSE(notice->property("failing").toBool());
+}
+
+// "app_open" is logged once, before the root (and its state object) exists.
+TEST_F(ShellTest, AppOpenIsLoggedBeforeTheRootIsBuilt)
+{
+    AppViewModel::setInstance(nullptr);
+    QString error;
+    ASSERT_TRUE(AppStartup::openServices(&error)) << error.toStdString();
+    EXPECT_EQ(m_recorder->eventNames(), QStringList{"app_open"});
+    EXPECT_EQ(AppViewModel::instance(), nullptr);
+
+    {
+        QQmlApplicationEngine engine;
+        prepareEngine(engine);
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
+        ASSERT_EQ(engine.rootObjects().size(), 1);
+        EXPECT_NE(AppViewModel::instance(), nullptr);
+        EXPECT_EQ(m_recorder->eventNames(), (QStringList{"app_open", "screen_view"}));
+    }
+    delete AppViewModel::instance();
+}
+
+} // namespace

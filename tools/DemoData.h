@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateTime>
+
+class ObjectContext;
+
+// A realistic, fully deterministic data set for pictures and demos: the same
+// "now" always gives the same records, identifiers included.
+class DemoData
+{
+public:
+    // Inserts the records into the context and saves it.
+    static bool fill(ObjectContext &context, const QDateTime &now);
+};

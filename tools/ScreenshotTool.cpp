@@ -1,0 +1,175 @@
+// Draws the real window on a throw-away store filled with the demo data and
+// writes a picture of it. Runs under a virtual X server with OpenGL so blur,
+// gradients and shadows come out as on a desktop (see README).
+
+#include "app/AppDestination.h"
+#include "app/AppServices.h"
+#include "app/AppViewModel.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "theme/AppFontOption.h"
+#include "theme/ThemeManager.h"
+#include "tools/DemoData.h"
+
+#include <QAbstractItemModel>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "velmora-screenshot: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A private home for the store and settings, before anything reads them.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return fail(QStringLiteral("cannot create a temporary folder"));
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "opengl");
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes a PNG picture of a Velmora window."));
+    parser.addHelpOption();
+    parser.addOption({{QStringLiteral("d"), QStringLiteral("destination")},
+                      QStringLiteral("Destination title (Dashboard, Goals, …, Settings)."),
+                      QStringLiteral("title"), QStringLiteral("Dashboard")});
+    parser.addOption({QStringLiteral("overlay"), QStringLiteral("none, checkin, onboarding or both."),
+                      QStringLiteral("overlay"), QStringLiteral("none")});
+    parser.addOption({QStringLiteral("theme"), QStringLiteral("Colour theme, e.g. Midnight."),
+                      QStringLiteral("theme"), QStringLiteral("Midnight")});
+    parser.addOption({QStringLiteral("custom-base"), QStringLiteral("Base colour of the Custom theme."),
+                      QStringLiteral("hex"), QStringLiteral("#4F46E5")});
+    parser.addOption({QStringLiteral("font"), QStringLiteral("Font option, e.g. Manrope."),
+                      QStringLiteral("font"), QStringLiteral("Manrope")});
+    parser.addOption({QStringLiteral("now"), QStringLiteral("The pinned date and time (ISO 8601, local)."),
+                      QStringLiteral("when"), QStringLiteral("2026-03-10T10:00:00")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH."),
+                      QStringLiteral("size"), QStringLiteral("1200x760")});
+    parser.addOption({QStringLiteral("settle"), QStringLiteral("Milliseconds to let animations settle."),
+                      QStringLiteral("ms"), QStringLiteral("2500")});
+    parser.addOption({QStringLiteral("hide-goal"), QStringLiteral("Mask the title of the nth active goal (1-based)."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("empty"), QStringLiteral("Leave the store empty.")});
+    parser.addOption({QStringLiteral("goals"),
+                      QStringLiteral("Goals page state: list, grid, achieved, editor or editor-filled."),
+                      QStringLiteral("state"), QStringLiteral("list")});
+    parser.addOption({{QStringLiteral("o"), QStringLiteral("out")}, QStringLiteral("The PNG to write."),
+                      QStringLiteral("file")});
+    parser.process(app);
+
+    if (!parser.isSet(QStringLiteral("out")))
+        return fail(QStringLiteral("--out is required"));
+    const auto destination = AppDestination::fromTitle(parser.value(QStringLiteral("destination")));
+    if (!destination)
+        return fail(QStringLiteral("unknown destination %1").arg(parser.value(QStringLiteral("destination"))));
+    const QDateTime now = QDateTime::fromString(parser.value(QStringLiteral("now")), Qt::ISODate);
+    if (!now.isValid())
+        return fail(QStringLiteral("--now is not an ISO date and time"));
+    const QStringList size = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    if (size.size() != 2)
+        return fail(QStringLiteral("--size must look like 1200x760"));
+    const QString overlay = parser.value(QStringLiteral("overlay"));
+
+    ScopedClock clock(now);
+    UserDefaults::setStandard(std::make_unique<MemoryUserDefaults>());
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setValue(QStringLiteral("selectedTheme"), parser.value(QStringLiteral("theme")));
+    defaults.setValue(QStringLiteral("selectedFont"), parser.value(QStringLiteral("font")));
+    defaults.setValue(QStringLiteral("customThemeBaseHex"), parser.value(QStringLiteral("custom-base")));
+    if (overlay != QLatin1String("onboarding") && overlay != QLatin1String("both"))
+        defaults.setValue(QStringLiteral("onboardingComplete"), true);
+    if (overlay != QLatin1String("checkin") && overlay != QLatin1String("both"))
+        defaults.setValue(QStringLiteral("lastCheckInDate"), now);
+
+    const QString goalsState = parser.value(QStringLiteral("goals"));
+    defaults.setValue(QStringLiteral("goalsViewMode"), goalsState == QLatin1String("grid"));
+    registerApplicationFonts();
+    ObjectContext *context = AppServices::viewContext();
+    if (!context)
+        return fail(QStringLiteral("the store could not be opened"));
+    if (!parser.isSet(QStringLiteral("empty")) && !DemoData::fill(*context, now))
+        return fail(QStringLiteral("the demo data could not be saved"));
+
+    AppViewModel *viewModel = AppViewModel::create(nullptr, nullptr);
+    viewModel->selectDestination(*destination);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return fail(QStringLiteral("the window could not be built"));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return fail(QStringLiteral("the root is not a window"));
+    window->resize(size[0].toInt(), size[1].toInt());
+
+    if (parser.isSet(QStringLiteral("hide-goal"))) {
+        QTimer::singleShot(0, &app, [&] {
+            auto *goals = window->findChild<QObject *>(QStringLiteral("sidebarGoals"));
+            auto *model = qobject_cast<QAbstractItemModel *>(goals);
+            const int row = parser.value(QStringLiteral("hide-goal")).toInt() - 1;
+            if (model && row >= 0 && row < model->rowCount())
+                viewModel->toggleGoalHidden(model->index(row, 0).data(Qt::UserRole + 1).toString());
+        });
+    }
+
+    // The goals page's own states: its tab, or its editor empty or filled in.
+    QTimer::singleShot(200, &app, [&] {
+        QObject *goals = window->findChild<QObject *>(QStringLiteral("goalsViewModel"));
+        if (!goals)
+            return;
+        if (goalsState == QLatin1String("achieved"))
+            goals->setProperty("showingArchived", true);
+        if (goalsState.startsWith(QLatin1String("editor")))
+            goals->setProperty("showCreateGoal", true);
+        if (goalsState != QLatin1String("editor-filled"))
+            return;
+        QTimer::singleShot(300, &app, [&] {
+            QObject *editor = window->findChild<QObject *>(QStringLiteral("goalEditor"));
+            if (!editor)
+                return;
+            editor->setProperty("title", QStringLiteral("Run a half marathon"));
+            QMetaObject::invokeMethod(editor, "chooseCustom");
+            editor->setProperty("customCategory", QStringLiteral("Running"));
+            editor->setProperty("selectedColorHex", QStringLiteral("#059669"));
+            editor->setProperty("priority", 3);
+            editor->setProperty("hasDeadline", true);
+            editor->setProperty("needsMoney", true);
+            editor->setProperty("targetAmountText", QStringLiteral("25000"));
+            editor->setProperty("notes", QStringLiteral("Three runs a week, one long run on Sunday."));
+        });
+    });
+
+    int status = 0;
+    QTimer::singleShot(parser.value(QStringLiteral("settle")).toInt(), &app, [&] {
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(parser.value(QStringLiteral("out")), "PNG"))
+            status = fail(QStringLiteral("could not write %1").arg(parser.value(QStringLiteral("out"))));
+        QCoreApplication::exit(status);
+    });
+    return QGuiApplication::exec();
+}
