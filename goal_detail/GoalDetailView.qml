@@ -370,13 +370,11 @@ Item {
         surfaceColor: ThemeManager.backgroundSecondary
         sheet: Component {
             Loader {
-                // Loaded by name: the editor belongs to the goals page.
-                source: "qrc:/qt/qml/Velmora/goals/CreateGoalView.qml"
-                onLoaded: {
-                    item.viewModel = root.goalsViewModel
-                    item.goalId = root.goalId
-                    item.closed.connect(editSheet.close)
-                }
+                // Loaded by name: the editor belongs to the goals page. Its
+                // goal is an initial property, so it opens with the values.
+                Component.onCompleted: setSource("qrc:/qt/qml/Velmora/goals/CreateGoalView.qml",
+                                                 { viewModel: root.goalsViewModel, goalId: root.goalId })
+                onLoaded: item.closed.connect(editSheet.close)
             }
         }
     }

@@ -227,6 +227,9 @@ int main(int argc, char **argv)
         s.click(QStringLiteral("priority_High"));
         s.shoot(QStringLiteral("sheet-add-step"));
         s.click(QStringLiteral("cancelButton"));
+        s.click(QStringLiteral("editGoalButton"));
+        s.shoot(QStringLiteral("sheet-edit-goal"), 600);
+        s.key(Qt::Key_Escape);
         s.click(QStringLiteral("achieveButton"));
         s.click(QStringLiteral("alertAction_Add to Achievements"));
         s.click(QStringLiteral("emojiPreview"));
