@@ -3,16 +3,40 @@ import Velmora
 
 // The window's backdrop: the theme's primary background with five soft
 // coloured blobs drifting back and forth forever, each on its own period.
-// The blobs are blurred once (AuroraBlob); only their positions animate.
+// The blobs are blurred once (AuroraBlob); only their positions change.
 Rectangle {
     id: root
 
     property bool phase: false
+    // Milliseconds since the drift began.
+    property real elapsed: 0
+    property real _start: 0
 
     color: ThemeManager.backgroundPrimary
     clip: true
 
-    Component.onCompleted: phase = true
+    Component.onCompleted: {
+        _start = Date.now()
+        phase = true
+    }
+
+    // The blobs move a few pixels a second, so twenty steps a second look as
+    // smooth as sixty and leave the window idle between them.
+    Timer {
+        interval: 50
+        repeat: true
+        running: root.phase && root.visible
+        onTriggered: root.elapsed = Date.now() - root._start
+    }
+
+    // The blobs have no detail, so they are composed at a quarter of the
+    // window's resolution and drawn scaled up: each step blends a small
+    // texture instead of five window-sized ones.
+    Item {
+        anchors.fill: parent
+        layer.enabled: true
+        layer.smooth: true
+        layer.textureSize: Qt.size(Math.max(1, Math.ceil(width / 4)), Math.max(1, Math.ceil(height / 4)))
 
     Repeater {
         model: [
@@ -33,23 +57,10 @@ Rectangle {
             width: modelData.w + 2 * margin
             height: modelData.h + 2 * margin
             // Centre of the blob sits at the window's centre plus the offset.
-            property real offsetX: modelData.x0
-            property real offsetY: modelData.y0
-            x: root.width / 2 + offsetX - width / 2
-            y: root.height / 2 + offsetY - height / 2
-
-            SequentialAnimation on offsetX {
-                running: root.phase && root.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: blob.modelData.x0; to: blob.modelData.x1; duration: blob.modelData.period; easing: Motion.easeInOut }
-                NumberAnimation { from: blob.modelData.x1; to: blob.modelData.x0; duration: blob.modelData.period; easing: Motion.easeInOut }
-            }
-            SequentialAnimation on offsetY {
-                running: root.phase && root.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: blob.modelData.y0; to: blob.modelData.y1; duration: blob.modelData.period; easing: Motion.easeInOut }
-                NumberAnimation { from: blob.modelData.y1; to: blob.modelData.y0; duration: blob.modelData.period; easing: Motion.easeInOut }
-            }
+            readonly property real travel: Motion.ambientPosition(root.elapsed, modelData.period)
+            x: root.width / 2 + modelData.x0 + (modelData.x1 - modelData.x0) * travel - width / 2
+            y: root.height / 2 + modelData.y0 + (modelData.y1 - modelData.y0) * travel - height / 2
         }
+    }
     }
 }

@@ -1,6 +1,7 @@
 #include "theme/AuroraBlob.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QQuickWindow>
 #include <QRadialGradient>
 #include <QSGImageNode>
@@ -73,11 +74,17 @@ void gaussianBlur(QImage &image, double sigma)
         boxBlurPass(a, b, w, h, radius, true);
         boxBlurPass(b, a, w, h, radius, false);
     }
+    // A faint gradient has few steps of colour; a little noise before rounding
+    // turns its rings into grain the upscaling smooths away.
+    QRandomGenerator noise(0x5eed);
     for (int y = 0; y < h; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const float *p = &a[std::size_t((y * w + x) * 4)];
-            auto clampByte = [](float v) { return int(std::clamp(std::lround(v), 0L, 255L)); };
+            const float dither = float(noise.generateDouble()) - 0.5f;
+            auto clampByte = [dither](float v) {
+                return int(std::clamp(std::lround(v + dither), 0L, 255L));
+            };
             const int alpha = clampByte(p[3]);
             line[x] = qRgba(std::min(clampByte(p[0]), alpha), std::min(clampByte(p[1]), alpha),
                             std::min(clampByte(p[2]), alpha), alpha);
@@ -134,8 +141,10 @@ void AuroraBlob::setBlurRadius(qreal radius)
 
 qreal AuroraBlob::margin() const
 {
-    // A blur radius reads as the Gaussian's sigma; three sigma hold all of it.
-    return m_blurRadius * 3;
+    // A blur radius reads as the Gaussian's sigma. Past two sigma what is left
+    // of a faint blob is below one step of colour, and every pixel of the
+    // blob's quad is blended on every frame, so the quad stops there.
+    return m_blurRadius * 2;
 }
 
 void AuroraBlob::invalidate()
@@ -148,7 +157,7 @@ void AuroraBlob::invalidate()
 QImage AuroraBlob::renderBlob(const QColor &color, qreal centerOpacity, qreal endRadius,
                               const QSizeF &ellipseSize, qreal blurRadius, int scaleDown)
 {
-    const double margin = blurRadius * 3;
+    const double margin = blurRadius * 2;
     const double scale = 1.0 / scaleDown;
     const QSize size(std::max(1, int(std::ceil((ellipseSize.width() + 2 * margin) * scale))),
                      std::max(1, int(std::ceil((ellipseSize.height() + 2 * margin) * scale))));

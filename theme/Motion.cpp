@@ -127,3 +127,13 @@ QEasingCurve Motion::easeInOut() const
 {
     return cubic(0.42, 0, 0.58, 1);
 }
+
+double Motion::ambientPosition(double elapsedMs, double periodMs) const
+{
+    if (periodMs <= 0 || elapsedMs <= 0)
+        return 0;
+    const double cycles = elapsedMs / periodMs;
+    const double leg = std::floor(cycles);
+    const double eased = easeInOut().valueForProgress(cycles - leg);
+    return std::fmod(leg, 2.0) == 0 ? eased : 1 - eased;
+}

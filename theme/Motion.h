@@ -67,6 +67,10 @@ public:
     [[nodiscard]] int easeProgressFillDuration() const { return 1400; }
     [[nodiscard]] int easeAmbientDuration() const { return 9000; }
 
+    // Position 0...1 of an ambient back-and-forth motion after elapsed ms:
+    // one period out along ease-in-out, one period back, forever.
+    Q_INVOKABLE double ambientPosition(double elapsedMs, double periodMs) const;
+
     // By token name ("springStandard", "springBouncy", "springSnappy").
     Q_INVOKABLE QEasingCurve spring(const QString &name) const;
     Q_INVOKABLE int springDuration(const QString &name) const;

@@ -133,4 +133,20 @@ TEST(Springs, EasingCurvesStartAtZeroEndAtOneAndAreContinuous)
     EXPECT_GT(motion.springBouncyDuration(), motion.springSnappyDuration());
 }
 
+TEST(AmbientMotion, GoesOutAndBackOnePeriodEachWay)
+{
+    Motion motion;
+    const struct {
+        double elapsed;
+        double position;
+    } cases[] = {{-5, 0}, {0, 0}, {5500, 0.5}, {11000, 1}, {16500, 0.5}, {22000, 0}, {33000, 1}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(motion.ambientPosition(c.elapsed, 11000), c.position, 1e-6) << c.elapsed;
+    // Eases: slow at the ends, fastest in the middle.
+    const double nearStart = motion.ambientPosition(550, 11000);
+    const double nearMiddle = motion.ambientPosition(5500 + 550, 11000) - 0.5;
+    EXPECT_LT(nearStart, nearMiddle / 2);
+    EXPECT_EQ(motion.ambientPosition(1000, 0), 0);
+}
+
 } // namespace

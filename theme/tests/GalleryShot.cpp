@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        qWarning("usage: theme_gallery_shot out.png [theme] [font] [delay-ms]");
+        qWarning("usage: theme_gallery_shot out.png [theme] [font] [delay-ms] [file.qml]");
         return 2;
     }
     registerApplicationFonts();
@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl::fromLocalFile(QStringLiteral(VELMORA_GALLERY_QML)));
+    engine.load(QUrl::fromLocalFile(args.size() > 5 ? args[5] : QStringLiteral(VELMORA_GALLERY_QML)));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
