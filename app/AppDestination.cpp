@@ -132,12 +132,12 @@ QString AppDestination::pageOf(int destination)
     return pageUrl(isDestination(destination) ? static_cast<Destination>(destination) : Dashboard);
 }
 
-QList<int> AppDestination::navigationCases()
+QVariantList AppDestination::navigationCases()
 {
-    QList<int> cases;
+    QVariantList cases;
     for (Destination d : allCases()) {
         if (d != Settings)
-            cases.append(d);
+            cases.append(int(d));
     }
     return cases;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -53,7 +54,7 @@ public:
     Q_INVOKABLE static QString checkInUrl();
     Q_INVOKABLE static QString onboardingUrl();
     // Every destination but settings, which the sidebar reaches by its gear.
-    Q_INVOKABLE static QList<int> navigationCases();
+    Q_INVOKABLE static QVariantList navigationCases();
 
 private:
     [[nodiscard]] static QColor settingsColor();

@@ -32,6 +32,21 @@ std::ostream &operator<<(std::ostream &os, const Event &e)
     return os << e.name.toStdString() << "(" << e.screen.toStdString() << ")";
 }
 
+// Searches the visual tree: delegates of repeaters and loaders are not
+// always QObject children of the item that shows them.
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 // Builds the real window over a fresh state object and records analytics.
 class ShellTest : public ::testing::Test
 {
@@ -71,20 +86,23 @@ protected:
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         ASSERT_TRUE(m_window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        m_window->requestActivate();
+        QTest::qWaitForWindowActive(m_window);
         QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
         frames.wait(2000);
     }
 
     QQuickItem *find(const QString &objectName) const
     {
-        return m_window->contentItem()->findChild<QQuickItem *>(objectName);
+        return findItem(m_window->contentItem(), objectName);
     }
 
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mousePress(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre.toPoint(), 40);
         QTest::qWait(30);
     }
 
@@ -119,9 +137,10 @@ TEST_F(ShellTest, ClickingEachDestinationShowsItsPageAndLogsOneScreenView)
     EXPECT_EQ(screenViews(), expected);
     EXPECT_EQ(shownPage(), AppDestination::pageOf(AppDestination::Dashboard));
 
-    QList<int> order = AppDestination::navigationCases();
+    QVariantList order = AppDestination::navigationCases();
     std::rotate(order.begin(), order.begin() + 1, order.end()); // Dashboard last
-    for (int destination : order) {
+    for (const QVariant &entry : order) {
+        const int destination = entry.toInt();
         const QString title = AppDestination::titleOf(destination);
         SCOPED_TRACE(title.toStdString());
         click(find(QStringLiteral("navItem:") + title));
@@ -170,13 +189,15 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     click(find(QStringLiteral("navItem:Goals")));
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
 
-    click(onboarding->findChild<QQuickItem *>(QStringLiteral("overlayButton")));
+    auto *getStarted = findItem(onboarding, QStringLiteral("overlayButton"));
+    ASSERT_TRUE(getStarted) << "onboarding shows " << AppDestination::onboardingUrl().toStdString();
+    click(getStarted);
     EXPECT_FALSE(m_viewModel->showOnboarding());
     EXPECT_TRUE(m_viewModel->showDailyCheckIn());
     QTRY_VERIFY_WITH_TIMEOUT(!onboarding->isVisible(), 3000);
     EXPECT_TRUE(checkIn->isVisible());
 
-    click(checkIn->findChild<QQuickItem *>(QStringLiteral("overlayButton")));
+    click(findItem(checkIn, QStringLiteral("overlayButton")));
     EXPECT_FALSE(m_viewModel->showDailyCheckIn());
     EXPECT_TRUE(m_defaults->dateValue(QStringLiteral("lastCheckInDate")).has_value());
     QTRY_VERIFY_WITH_TIMEOUT(!checkIn->isVisible(), 3000);
@@ -225,7 +246,9 @@ Goal *addGoal(const QString &title, const QString &color, int createdMinutesAgo,
 TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
 {
     launch();
-    auto *goals = m_window->contentItem()->findChild<QAbstractItemModel *>(QStringLiteral("sidebarGoals"));
+    auto *sidebar = find(QStringLiteral("sidebar"));
+    ASSERT_TRUE(sidebar);
+    auto *goals = sidebar->findChild<QAbstractItemModel *>(QStringLiteral("sidebarGoals"));
     ASSERT_TRUE(goals);
     EXPECT_EQ(goals->rowCount(), 0);
     EXPECT_EQ(find(QStringLiteral("streakText"))->property("text").toString(), "Start your streak");
@@ -241,7 +264,7 @@ TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
     const QString id = QString::number(older->objectId());
     auto *row = find(QStringLiteral("goalItem:") + id);
     ASSERT_TRUE(row);
-    auto *eye = row->findChild<QQuickItem *>(QStringLiteral("eyeButton"));
+    auto *eye = findItem(row, QStringLiteral("eyeButton"));
     QTest::mouseMove(m_window, row->mapToScene(QPointF(10, row->height() / 2)).toPoint());
     click(eye);
     EXPECT_TRUE(m_viewModel->isGoalHidden(id));

@@ -177,7 +177,7 @@ TEST(AppDestinationTest, TitlesIconsAndOrder)
     }
     EXPECT_EQ(AppDestination::title(AppDestination::Expenses), "Finance");
     EXPECT_EQ(AppDestination::navigationCases().size(), 8);
-    EXPECT_FALSE(AppDestination::navigationCases().contains(AppDestination::Settings));
+    EXPECT_FALSE(AppDestination::navigationCases().contains(int(AppDestination::Settings)));
 }
 
 TEST(AppDestinationTest, OnlyExactTitlesNameADestination)
