@@ -7,8 +7,8 @@ Text {
     property real size: 13
     property int weight: Font.Normal
 
-    text: Icons.glyph(symbol)
-    font.family: Icons.isFilled(symbol) ? Icons.filledFamily : Icons.outlineFamily
+    text: symbol.length > 0 ? Icons.glyph(symbol) : ""
+    font.family: symbol.length > 0 && Icons.isFilled(symbol) ? Icons.filledFamily : Icons.outlineFamily
     font.pixelSize: size
     font.weight: weight
     horizontalAlignment: Text.AlignHCenter

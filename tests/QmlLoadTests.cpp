@@ -16,8 +16,11 @@ namespace {
 
 // A neutral value for each required property, so a file that expects its
 // caller to fill them can be built on its own.
-QVariantMap requiredDefaults(const QString &source)
+// Files whose required inputs include an object are only compiled: built on
+// their own they would read a null where their caller always passes one.
+QVariantMap requiredDefaults(const QString &source, bool *needsObject)
 {
+    *needsObject = false;
     static const QRegularExpression required(
         QStringLiteral(R"(^\s*required\s+property\s+([\w.<>]+)\s+(\w+))"),
         QRegularExpression::MultilineOption);
@@ -38,10 +41,19 @@ QVariantMap requiredDefaults(const QString &source)
             values.insert(name, QDateTime());
         else if (type.startsWith(QLatin1String("list")))
             values.insert(name, QVariantList());
-        else
+        else {
             values.insert(name, QVariant::fromValue<QObject *>(nullptr));
+            *needsObject = true;
+        }
     }
     return values;
+}
+
+void checkWarnings(const QUrl &url, WarningCollector &warnings)
+{
+    const QStringList messages = warnings.take();
+    EXPECT_TRUE(messages.isEmpty()) << url.toString().toStdString() << "\n"
+                                    << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 void buildAndDraw(const QUrl &url)
@@ -59,12 +71,26 @@ void buildAndDraw(const QUrl &url)
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-        QQmlComponent component(&engine, url);
+        // QQmlComponent refuses a singleton's own file; it is built through
+        // its type name instead, which surfaces its warnings just the same.
+        QQmlComponent component(&engine);
+        std::unique_ptr<QObject> singletonProbe;
+        if (source.contains(QLatin1String("pragma Singleton"))) {
+            const QString type = url.fileName().section(QLatin1Char('.'), 0, 0);
+            component.setData(QStringLiteral("import QtQuick\nimport Velmora\n"
+                                             "QtObject { property var probe: %1 }")
+                                  .arg(type).toUtf8(), QUrl());
+        } else {
+            component.loadUrl(url);
+        }
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        if (source.contains(QLatin1String("pragma Singleton")))
+            singletonProbe.reset(component.create());
 
-        if (!source.contains(QLatin1String("pragma Singleton"))) {
-            std::unique_ptr<QObject> object(
-                component.createWithInitialProperties(requiredDefaults(source), engine.rootContext()));
+        bool needsObject = false;
+        const QVariantMap initial = requiredDefaults(source, &needsObject);
+        if (!source.contains(QLatin1String("pragma Singleton")) && !needsObject) {
+            std::unique_ptr<QObject> object(component.createWithInitialProperties(initial, engine.rootContext()));
             ASSERT_TRUE(object) << component.errorString().toStdString();
             if (auto *item = qobject_cast<QQuickItem *>(object.get())) {
                 item->setParentItem(window.contentItem());
@@ -81,9 +107,7 @@ void buildAndDraw(const QUrl &url)
             QTest::qWait(50);
         }
     }
-    const QStringList messages = warnings.take();
-    EXPECT_TRUE(messages.isEmpty()) << url.toString().toStdString() << "\n"
-                                    << messages.join(QLatin1Char('\n')).toStdString();
+    checkWarnings(url, warnings);
 }
 
 // Each file must compile, build with neutral inputs, draw a frame and go away
