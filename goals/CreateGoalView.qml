@@ -35,7 +35,9 @@ Rectangle {
     onViewModelChanged: editorModel.loadGoalForEditing()
 
     component Caption: Text {
-        font: ThemeManager.font(11, Font.Medium)
+        font.family: ThemeManager.fontFamily
+        font.pixelSize: 11
+        font.weight: Font.Medium
         font.letterSpacing: 0.8
         color: ThemeManager.textSecondary
     }

@@ -15,7 +15,7 @@ Item {
     Component {
         id: chipRowComponent
         Flickable {
-            width: ListView.view ? ListView.view.width : GridView.view.width
+            width: root.width
             height: chips.implicitHeight + 32
             contentWidth: chips.implicitWidth + 64
             flickableDirection: Flickable.HorizontalFlick
@@ -68,7 +68,7 @@ Item {
     Component {
         id: emptyStateComponent
         Item {
-            width: ListView.view ? ListView.view.width : GridView.view.width
+            width: root.width
             height: root.goals.count === 0 ? emptyColumn.implicitHeight + 80 + 32 : 32
             ColumnLayout {
                 id: emptyColumn
@@ -175,11 +175,9 @@ Item {
         id: gridView
         objectName: "goalGrid"
         anchors.fill: parent
-        anchors.leftMargin: 32 - 8
-        anchors.rightMargin: 32 - 8
         visible: root.grid
         model: root.grid ? root.goals : null
-        cellWidth: Math.floor(width / 2)
+        cellWidth: Math.floor((width - 48) / 2)
         cellHeight: 206
         boundsBehavior: Flickable.StopAtBounds
         header: chipRowComponent
@@ -207,12 +205,12 @@ Item {
             AbstractButton {
                 id: cellButton
                 objectName: "goalCard_" + cell.titleText
-                x: 8
+                // 32 from the page's edges, 16 between the columns.
+                x: 32
                 y: 0
                 width: cell.width - 16
                 height: cell.height - 16
                 focusPolicy: Qt.NoFocus
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
                 onClicked: root.viewModel.toggleSelection(cell.objectId)
                 TapHandler {
                     acceptedButtons: Qt.RightButton

@@ -43,7 +43,7 @@ Rectangle {
                 color: DesignTokens.paletteAmberAlt
                 Text {
                     id: badgeText
-                    objectName: "achievedBadge"
+                    objectName: segment.objectName + "Badge"
                     anchors.centerIn: parent
                     text: segment.badge
                     font: ThemeManager.font(10, Font.Medium)

@@ -26,6 +26,17 @@ Item {
         id: achievementsViewModel
     }
 
+    // A request made from another page arrives before this page exists.
+    Component.onCompleted: {
+        if (typeof AppViewModel.takeNewGoalRequest === "function" && AppViewModel.takeNewGoalRequest())
+            goalsViewModel.showCreateGoal = true
+        if (typeof AppViewModel.takeGoalSelectionRequest === "function") {
+            const requested = AppViewModel.takeGoalSelectionRequest()
+            if (requested.length > 0)
+                goalsViewModel.selectGoal(requested)
+        }
+    }
+
     Connections {
         target: AppViewModel
         function onNewGoalRequested() { goalsViewModel.showCreateGoal = true }
