@@ -1,0 +1,23 @@
+// The least a Qt Quick window costs to its first frame: the floor the
+// application's own start-up is measured against.
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QQuickItem>
+#include <QQmlApplicationEngine>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 1200; height: 760; visible: true; color: \"#1C1F2E\" }");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+        std::printf("first-frame\n");
+        QCoreApplication::exit(0);
+    }, Qt::QueuedConnection);
+    return QGuiApplication::exec();
+}

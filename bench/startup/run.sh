@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Start-up to first frame under a virtual X server with OpenGL, side by side:
+# the application on an empty store, on the heavy store, and the smallest Qt
+# Quick window (the floor). Then the idle CPU of the window on a page for 10 s
+# and its resident memory.
+#   bench/startup/run.sh [build dir] [runs]
+set -euo pipefail
+BUILD=${1:-build}
+RUNS=${2:-10}
+cd "$(dirname "$0")/../.."
+cmake --build "$BUILD" --target velmora_startup_probe startup_floor startup_heavy_store velmora >/dev/null
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/empty/data" "$WORK/empty/config" "$WORK/heavy/data" "$WORK/heavy/config"
+"$BUILD/bench/startup/startup_heavy_store" "$WORK/heavy/data/Velmora/Pellmoor.sqlite"
+
+cat > "$WORK/measure.sh" <<'INNER'
+#!/usr/bin/env bash
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb QSG_RHI_BACKEND=opengl
+ms() { echo $(( $(date +%s%N) / 1000000 )); }
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+run_case() { # name, command...
+  local name=$1; shift
+  "$@" >/dev/null 2>&1 || true   # warm the caches
+  for _ in $(seq "$RUNS"); do
+    local t0; t0=$(ms); "$@" >/dev/null 2>&1; echo $(( $(ms) - t0 ))
+  done | median > "$WORK/$name.ms"
+}
+with_home() { XDG_DATA_HOME="$WORK/$1/data" XDG_CONFIG_HOME="$WORK/$1/config" "${@:2}"; }
+run_case floor "$BUILD/bench/startup/startup_floor"
+run_case empty with_home empty "$BUILD/bench/startup/velmora_startup_probe"
+run_case heavy with_home heavy "$BUILD/bench/startup/velmora_startup_probe"
+
+# Idle: the real application left on the dashboard for 10 s.
+XDG_DATA_HOME="$WORK/heavy/data" XDG_CONFIG_HOME="$WORK/heavy/config" "$BUILD/bin/velmora" >/dev/null 2>&1 &
+pid=$!
+sleep 3
+t0=$(awk '{print $14+$15}' /proc/$pid/stat)
+sleep 10
+t1=$(awk '{print $14+$15}' /proc/$pid/stat)
+rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
+kill $pid; wait $pid 2>/dev/null || true
+tck=$(getconf CLK_TCK)
+echo "$(( (t1 - t0) * 1000 / tck ))" > "$WORK/idle.cpu_ms"
+echo "$rss" > "$WORK/idle.rss_kb"
+INNER
+chmod +x "$WORK/measure.sh"
+WORK=$WORK BUILD=$BUILD RUNS=$RUNS xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" "$WORK/measure.sh"
+
+floor=$(cat "$WORK/floor.ms"); empty=$(cat "$WORK/empty.ms"); heavy=$(cat "$WORK/heavy.ms")
+cpu=$(cat "$WORK/idle.cpu_ms"); rss=$(cat "$WORK/idle.rss_kb")
+printf 'start to first frame (median of %s): floor %s ms, empty store %s ms, heavy store %s ms\n' "$RUNS" "$floor" "$empty" "$heavy"
+awk -v h="$heavy" -v e="$empty" -v f="$floor" 'BEGIN {
+  printf "heavy/empty %.2f (target <= 1.3), empty/floor %.2f (target <= 2.5)\n", h / e, e / f }'
+awk -v c="$cpu" -v r="$rss" 'BEGIN {
+  printf "idle on the dashboard for 10 s: %.1f%% of one core; RSS %.0f MB\n", c / 100, r / 1024 }'
