@@ -181,6 +181,9 @@ QString Icons::filledFamily() const
 
 QString Icons::glyph(const QString &symbol) const
 {
+    // No name yet: nothing to draw, and nothing wrong.
+    if (symbol.isEmpty())
+        return QString();
     const IconGlyph g = IconCatalog::resolve(symbol);
     if (!g.glyph.isEmpty())
         return g.glyph;

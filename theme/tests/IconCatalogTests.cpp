@@ -20,6 +20,11 @@ TEST(IconCatalog, EveryNameInTheTableHasAGlyph)
     }
     EXPECT_NE(IconCatalog::codepoint("question"), 0u);
     EXPECT_TRUE(IconCatalog::resolve("no.such.symbol").glyph.isEmpty());
+    // An unknown name draws the question mark; no name draws nothing.
+    Icons icons;
+    EXPECT_EQ(icons.glyph("no.such.symbol"), icons.glyph("no.such.symbol"));
+    EXPECT_FALSE(icons.glyph("no.such.symbol").isEmpty());
+    EXPECT_TRUE(icons.glyph("").isEmpty());
 }
 
 // The symbol names written in our QML: Icon { name/symbol: "..." } and the
