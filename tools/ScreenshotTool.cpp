@@ -11,7 +11,6 @@
 #include "theme/ThemeManager.h"
 #include "tools/DemoData.h"
 
-#include <QAbstractItemModel>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,6 +21,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -71,8 +71,6 @@ int main(int argc, char *argv[])
                       QStringLiteral("size"), QStringLiteral("1200x760")});
     parser.addOption({QStringLiteral("settle"), QStringLiteral("Milliseconds to let animations settle."),
                       QStringLiteral("ms"), QStringLiteral("2500")});
-    parser.addOption({QStringLiteral("hide-goal"), QStringLiteral("Mask the title of the nth active goal (1-based)."),
-                      QStringLiteral("n")});
     parser.addOption({QStringLiteral("empty"), QStringLiteral("Leave the store empty.")});
     parser.addOption({QStringLiteral("goals"),
                       QStringLiteral("Goals page state: list, grid, achieved, editor or editor-filled."),
@@ -126,43 +124,6 @@ int main(int argc, char *argv[])
     if (!window)
         return fail(QStringLiteral("the root is not a window"));
     window->resize(size[0].toInt(), size[1].toInt());
-
-    if (parser.isSet(QStringLiteral("hide-goal"))) {
-        QTimer::singleShot(0, &app, [&] {
-            auto *goals = window->findChild<QObject *>(QStringLiteral("sidebarGoals"));
-            auto *model = qobject_cast<QAbstractItemModel *>(goals);
-            const int row = parser.value(QStringLiteral("hide-goal")).toInt() - 1;
-            if (model && row >= 0 && row < model->rowCount())
-                viewModel->toggleGoalHidden(model->index(row, 0).data(Qt::UserRole + 1).toString());
-        });
-    }
-
-    // The goals page's own states: its tab, or its editor empty or filled in.
-    QTimer::singleShot(200, &app, [&] {
-        QObject *goals = window->findChild<QObject *>(QStringLiteral("goalsViewModel"));
-        if (!goals)
-            return;
-        if (goalsState == QLatin1String("achieved"))
-            goals->setProperty("showingArchived", true);
-        if (goalsState.startsWith(QLatin1String("editor")))
-            goals->setProperty("showCreateGoal", true);
-        if (goalsState != QLatin1String("editor-filled"))
-            return;
-        QTimer::singleShot(300, &app, [&] {
-            QObject *editor = window->findChild<QObject *>(QStringLiteral("goalEditor"));
-            if (!editor)
-                return;
-            editor->setProperty("title", QStringLiteral("Run a half marathon"));
-            QMetaObject::invokeMethod(editor, "chooseCustom");
-            editor->setProperty("customCategory", QStringLiteral("Running"));
-            editor->setProperty("selectedColorHex", QStringLiteral("#059669"));
-            editor->setProperty("priority", 3);
-            editor->setProperty("hasDeadline", true);
-            editor->setProperty("needsMoney", true);
-            editor->setProperty("targetAmountText", QStringLiteral("25000"));
-            editor->setProperty("notes", QStringLiteral("Three runs a week, one long run on Sunday."));
-        });
-    });
 
     int status = 0;
     QTimer::singleShot(parser.value(QStringLiteral("settle")).toInt(), &app, [&] {
