@@ -116,8 +116,8 @@ Item {
                     font: ThemeManager.font(14, Font.Medium)
                     color: ThemeManager.textPrimary
                     elide: Text.ElideRight
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
+                    // Full width until the figures on the right need the room.
+                    Layout.maximumWidth: Math.max(0, root.width - 320)
                 }
                 GoalIconButton {
                     symbol: root.isHidden ? "eye.slash" : "eye"

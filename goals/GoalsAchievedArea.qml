@@ -21,17 +21,18 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         delegate: ArchivedGoalRow {
             id: archivedRow
-            required property string objectId
-            required property string titleText
-            required property string categoryText
-            required property string colorHex
-            required property string completedByText
-            objectName: "archivedRow_" + titleText
+            // The row's own fields share the role names, so the roles come
+            // in through the model object.
+            required property var model
+            objectName: "archivedRow_" + model.titleText
             x: 32
             width: list.width - 64
-            goalColor: colorHex
-            onRestoreRequested: root.viewModel.restoreGoal(archivedRow.objectId)
-            onDeleteRequested: root.viewModel.deletePermanently(archivedRow.objectId)
+            titleText: model.titleText
+            categoryText: model.categoryText
+            goalColor: model.colorHex
+            completedByText: model.completedByText
+            onRestoreRequested: root.viewModel.restoreGoal(archivedRow.model.objectId)
+            onDeleteRequested: root.viewModel.deletePermanently(archivedRow.model.objectId)
         }
         footer: Item { width: list.width; height: 32 }
         add: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 220 } }

@@ -2,6 +2,8 @@
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
+#include "goals/GoalEditorModel.h"
+#include "goals/GoalsViewModel.h"
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
 #include "platform/Clock.h"
@@ -234,3 +236,50 @@ TEST_F(GoalsPageTest, NewGoalRequestOpensTheEditorOnTheGoalsPage)
     EXPECT_TRUE(waitUntil([&] { return !title || !title->isVisible(); }, 3000));
     EXPECT_EQ(goalCount(), 0);
 }
+
+#if __has_include("tools/DemoData.h")
+#include "tools/DemoData.h"
+
+// Pictures of the page's states on the demo data, written only when
+// GOALS_PICTURES_DIR names a folder (they are looked at, not compared).
+TEST_F(GoalsPageTest, Pictures)
+{
+    const QString dir = qEnvironmentVariable("GOALS_PICTURES_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set GOALS_PICTURES_DIR to write the pictures";
+    ASSERT_TRUE(DemoData::fill(*PersistenceController::shared().viewContext(), Clock::now()));
+    m_viewModel->selectDestination(AppDestination::Goals);
+    QQuickItem *page = find(QStringLiteral("destinationPage"));
+    ASSERT_TRUE(page);
+    auto *goals = page->property("item").value<QObject *>()->property("viewModel").value<GoalsViewModel *>();
+    ASSERT_TRUE(goals);
+    auto shoot = [&](const QString &name) {
+        QTest::qWait(1800);
+        m_window->grabWindow().save(dir + QStringLiteral("/goals-") + name + QStringLiteral(".png"));
+    };
+    shoot(QStringLiteral("list"));
+    goals->setGridMode(true);
+    shoot(QStringLiteral("grid"));
+    goals->toggleSelection(goals->activeGoals()->objectIdAt(1));
+    shoot(QStringLiteral("grid-selected"));
+    goals->setShowingArchived(true);
+    shoot(QStringLiteral("achieved"));
+    goals->setShowingArchived(false);
+    goals->setGridMode(false);
+    goals->setShowCreateGoal(true);
+    shoot(QStringLiteral("editor"));
+    QQuickItem *view = find(QStringLiteral("createGoalView"));
+    ASSERT_TRUE(view);
+    auto *editor = view->property("editor").value<GoalEditorModel *>();
+    editor->setTitle(QStringLiteral("Run a half marathon"));
+    editor->chooseCustom();
+    editor->setCustomCategory(QStringLiteral("Running"));
+    editor->setSelectedColorHex(QStringLiteral("#059669"));
+    editor->setPriority(3);
+    editor->setHasDeadline(true);
+    editor->setNeedsMoney(true);
+    editor->setTargetAmountText(QStringLiteral("25000"));
+    editor->setNotes(QStringLiteral("Three runs a week, one long run on Sunday."));
+    shoot(QStringLiteral("editor-filled"));
+}
+#endif
