@@ -9,7 +9,9 @@
 #include "platform/UserDefaults.h"
 #include "theme/AppFontOption.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -36,7 +38,7 @@ Window {
 }
 )";
 
-const QUrl emptyPage(QStringLiteral("data:text/plain,import QtQuick; Item {}"));
+QUrl emptyPage; // an empty Item, written next to the store
 const QUrl goalsPage(QStringLiteral("qrc:/qt/qml/Velmora/goals/GoalsView.qml"));
 
 struct Host
@@ -49,7 +51,7 @@ struct Host
         registerApplicationFonts();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
-        component.setData(hostQml, QUrl(QStringLiteral("bench:host.qml")));
+        component.setData(hostQml, QUrl::fromLocalFile(QDir::tempPath() + QStringLiteral("/pages_bench_host.qml")));
         window.reset(qobject_cast<QQuickWindow *>(component.create()));
         if (!window)
             qFatal("host window: %s", qPrintable(component.errorString()));
@@ -144,6 +146,12 @@ int main(int argc, char **argv)
         qputenv("QSG_RHI_BACKEND", "opengl");
     QGuiApplication app(argc, argv);
     UserDefaults::setStandard(std::make_unique<MemoryUserDefaults>());
+
+    QFile empty(home.path() + QStringLiteral("/EmptyPage.qml"));
+    if (!empty.open(QIODevice::WriteOnly) || empty.write("import QtQuick\nItem {}\n") < 0)
+        qFatal("cannot write the empty page");
+    empty.close();
+    emptyPage = QUrl::fromLocalFile(empty.fileName());
 
     const QString path = home.path() + QStringLiteral("/heavy.sqlite");
     writeHeavyStore(path);
