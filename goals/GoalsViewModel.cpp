@@ -2,6 +2,7 @@
 
 #include "goals/GoalListModel.h"
 #include "goals/GoalTexts.h"
+#include "model/Expense.h"
 #include "model/Goal.h"
 #include "model/Milestone.h"
 #include "platform/Clock.h"
@@ -235,6 +236,7 @@ bool GoalsViewModel::matchesFilters(const Goal &goal) const
 
 void GoalsViewModel::storeChanged()
 {
+    m_figures.clear();
     m_categoriesValid = false;
     emit categoriesChanged();
     refilter();
@@ -242,36 +244,64 @@ void GoalsViewModel::storeChanged()
         emit selectedGoalChanged();
 }
 
+GoalListModel::Row GoalsViewModel::figuresOf(const Goal &g, const std::function<double(const Goal &)> &amountSaved)
+{
+    GoalListModel::Row r;
+    r.objectId = idOf(g);
+    r.titleText = g.title().value_or(GoalTexts::untitled);
+    r.categoryText = g.category().value_or(GoalTexts::defaultCategory);
+    r.colorHex = g.colorHex().value_or(GoalTexts::defaultColorHex);
+    r.priority = badgePriority(g.priority());
+    r.momentum = ::rawValue(g.momentum());
+    const bool moneyTarget = g.needsMoney() && g.targetAmount() > 0;
+    const double saved = g.needsMoney() ? amountSaved(g) : 0.0;
+    // The money ratio is capped at 1 and not bounded below, as the goal's own
+    // progress rule says; other goals use that rule directly.
+    r.progress = moneyTarget ? std::min(saved / g.targetAmount(), 1.0) : g.overallProgress();
+    r.percent = wholePercent(r.progress);
+    r.streak = g.streak();
+    if (const auto days = g.daysRemaining()) {
+        r.hasDeadline = true;
+        r.daysRemaining = *days;
+        r.deadlineMsecs = g.deadline()->toMSecsSinceEpoch();
+    }
+    r.storedPriority = g.priority();
+    r.needsMoney = g.needsMoney();
+    if (r.needsMoney) {
+        r.moneyText = QStringLiteral("%1/%2")
+                          .arg(truncateToInt64(saved))
+                          .arg(truncateToInt64(g.targetAmount()));
+    }
+    r.completedMilestones = g.completedMilestoneCount();
+    r.milestoneCount = static_cast<int>(g.sortedMilestones().size());
+    return r;
+}
+
 void GoalsViewModel::refilter()
 {
     if (!m_activeGoals || !m_context)
         return;
+    // The figures of a goal change only with the store, so a keystroke in the
+    // search field reuses them. Money saved is summed in one pass over the
+    // expenses instead of one pass per money goal.
+    QHash<QUuid, double> saved;
+    bool savedReady = false;
+    auto amountSaved = [&](const Goal &g) {
+        if (!savedReady) {
+            for (const Expense *e : m_context->fetch<Expense>()) {
+                if (const auto &goalId = e->goalID())
+                    saved[*goalId] += e->amount();
+            }
+            savedReady = true;
+        }
+        return g.id() ? saved.value(*g.id(), 0.0) : 0.0;
+    };
     auto rowFor = [&](const Goal &g, bool active) {
-        GoalListModel::Row r;
-        r.objectId = idOf(g);
-        r.titleText = g.title().value_or(GoalTexts::untitled);
+        const auto cached = m_figures.constFind(g.objectId());
+        GoalListModel::Row r = cached != m_figures.constEnd() ? *cached : figuresOf(g, amountSaved);
+        if (cached == m_figures.constEnd())
+            m_figures.insert(g.objectId(), r);
         r.isHidden = active && m_hiddenGoalIds.contains(r.objectId);
-        r.categoryText = g.category().value_or(GoalTexts::defaultCategory);
-        r.colorHex = g.colorHex().value_or(GoalTexts::defaultColorHex);
-        r.priority = badgePriority(g.priority());
-        r.momentum = ::rawValue(g.momentum());
-        r.progress = g.overallProgress();
-        r.percent = wholePercent(r.progress);
-        r.streak = g.streak();
-        if (const auto days = g.daysRemaining()) {
-            r.hasDeadline = true;
-            r.daysRemaining = *days;
-            r.deadlineMsecs = g.deadline()->toMSecsSinceEpoch();
-        }
-        r.storedPriority = g.priority();
-        r.needsMoney = g.needsMoney();
-        if (r.needsMoney) {
-            r.moneyText = QStringLiteral("%1/%2")
-                              .arg(truncateToInt64(g.amountSaved()))
-                              .arg(truncateToInt64(g.targetAmount()));
-        }
-        r.completedMilestones = g.completedMilestoneCount();
-        r.milestoneCount = static_cast<int>(g.sortedMilestones().size());
         if (!active) {
             if (const auto deadline = g.deadline())
                 r.completedByText = QStringLiteral("Completed by ") + Formatting::mediumDate(*deadline);

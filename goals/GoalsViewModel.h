@@ -9,6 +9,7 @@
 
 #include "goals/GoalListModel.h"
 
+#include <functional>
 #include <optional>
 
 class Goal;
@@ -137,6 +138,8 @@ private:
     void storeChanged();
     void refilter();
     void sortRows(QList<GoalListModel::Row> &rows) const;
+    [[nodiscard]] static GoalListModel::Row figuresOf(const Goal &goal,
+                                                      const std::function<double(const Goal &)> &amountSaved);
     void setSelectedGoalId(const QString &objectId);
     void archive(const QString &objectId);
 
@@ -153,6 +156,8 @@ private:
     bool m_showAddAchievementForGoal = false;
     GoalListModel *m_activeGoals = nullptr;
     GoalListModel *m_archivedGoals = nullptr;
+    // Figures per goal (object id), dropped on every store change.
+    QHash<quint64, GoalListModel::Row> m_figures;
     mutable QStringList m_categoriesCache;
     mutable bool m_categoriesValid = false;
 };
