@@ -1,5 +1,7 @@
 #include "app/AppViewModel.h"
 
+#include <utility>
+
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 
@@ -112,8 +114,14 @@ void AppViewModel::selectDestination(int destination)
 
 void AppViewModel::requestNewGoal()
 {
+    m_newGoalPending = true;
     setSelectedDestination(AppDestination::Goals);
     emit newGoalRequested();
+}
+
+bool AppViewModel::takeNewGoalRequest()
+{
+    return std::exchange(m_newGoalPending, false);
 }
 
 void AppViewModel::setShowDailyCheckIn(bool show)

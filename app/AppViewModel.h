@@ -53,6 +53,10 @@ public:
     Q_INVOKABLE void selectDestination(int destination);
     // "New Goal" (Ctrl+N): shows the goals page and asks it to open its editor.
     Q_INVOKABLE void requestNewGoal();
+    // The goals page takes a pending "New Goal" request once: the request can
+    // arrive before the page exists (from another destination) or while it is
+    // shown, and must open the editor exactly once either way.
+    Q_INVOKABLE bool takeNewGoalRequest();
 
 signals:
     void selectedDestinationChanged();
@@ -70,4 +74,5 @@ private:
     bool m_showOnboarding = false;
     bool m_showDailyCheckIn = false;
     QSet<QString> m_hiddenGoalIDs;
+    bool m_newGoalPending = false;
 };

@@ -28,20 +28,16 @@ Item {
 
     // A request made from another page arrives before this page exists.
     Component.onCompleted: {
-        if (typeof AppViewModel.takeNewGoalRequest === "function" && AppViewModel.takeNewGoalRequest())
+        if (AppViewModel.takeNewGoalRequest())
             goalsViewModel.showCreateGoal = true
-        if (typeof AppViewModel.takeGoalSelectionRequest === "function") {
-            const requested = AppViewModel.takeGoalSelectionRequest()
-            if (requested.length > 0)
-                goalsViewModel.selectGoal(requested)
-        }
     }
 
     Connections {
         target: AppViewModel
-        function onNewGoalRequested() { goalsViewModel.showCreateGoal = true }
-        function onGoalSelectionRequested(objectId) { goalsViewModel.selectGoal(objectId) }
-        ignoreUnknownSignals: true
+        function onNewGoalRequested() {
+            if (AppViewModel.takeNewGoalRequest())
+                goalsViewModel.showCreateGoal = true
+        }
     }
 
     Rectangle {

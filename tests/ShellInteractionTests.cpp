@@ -97,6 +97,20 @@ protected:
         return findItem(m_window->contentItem(), objectName);
     }
 
+    // Rows move into place with a spring; a click aimed mid-move lands on a
+    // neighbour, as it would for a person clicking that early.
+    static void waitUntilStill(QQuickItem *item)
+    {
+        QPointF last = item->mapToScene(QPointF());
+        for (int i = 0; i < 60; ++i) {
+            QTest::qWait(50);
+            const QPointF now = item->mapToScene(QPointF());
+            if (now == last && item->width() > 0)
+                return;
+            last = now;
+        }
+    }
+
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
@@ -265,6 +279,8 @@ TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
     auto *row = find(QStringLiteral("goalItem:") + id);
     ASSERT_TRUE(row);
     auto *eye = findItem(row, QStringLiteral("eyeButton"));
+    ASSERT_TRUE(eye);
+    waitUntilStill(eye);
     QTest::mouseMove(m_window, row->mapToScene(QPointF(10, row->height() / 2)).toPoint());
     click(eye);
     EXPECT_TRUE(m_viewModel->isGoalHidden(id));

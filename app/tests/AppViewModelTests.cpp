@@ -159,6 +159,9 @@ TEST(AppViewModelTest, NewGoalCommandShowsGoalsAndAsksForTheEditor)
     EXPECT_EQ(requested.count(), 1);
     viewModel.requestNewGoal(); // already on goals: still asks again
     EXPECT_EQ(requested.count(), 2);
+    // A page built after the request still finds it, and only once.
+    EXPECT_TRUE(viewModel.takeNewGoalRequest());
+    EXPECT_FALSE(viewModel.takeNewGoalRequest());
 }
 
 TEST(AppDestinationTest, TitlesIconsAndOrder)

@@ -235,6 +235,13 @@ TEST_F(GoalsPageTest, NewGoalRequestOpensTheEditorOnTheGoalsPage)
     click(find(QStringLiteral("cancelButton")));
     EXPECT_TRUE(waitUntil([&] { return !title || !title->isVisible(); }, 3000));
     EXPECT_EQ(goalCount(), 0);
+
+    // From another page the request arrives before the goals page exists.
+    m_viewModel->selectDestination(AppDestination::Dashboard);
+    m_viewModel->requestNewGoal();
+    QPointer<QQuickItem> again = waitFor(QStringLiteral("titleField"));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isVisible());
 }
 
 #if __has_include("tools/DemoData.h")
