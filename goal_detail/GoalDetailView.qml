@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Velmora
 
 // The page of one goal: a header card, the progress card and the check-in
@@ -54,14 +55,26 @@ Item {
                 border.width: 1
                 border.color: root.withAlpha(root.goalColor, 0.2)
 
-                Rectangle {
+                // The tint runs from the top-leading to the bottom-trailing
+                // corner; a plain Rectangle gradient can only run along an axis.
+                Item {
                     anchors.fill: parent
                     anchors.margins: 1
-                    radius: 17
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: root.withAlpha(root.goalColor, 0.12) }
-                        GradientStop { position: 1; color: root.withAlpha(root.goalColor, 0) }
+                    Rectangle {
+                        id: headerTintShape
+                        anchors.fill: parent
+                        radius: 17
+                        visible: false
+                    }
+                    LinearGradient {
+                        anchors.fill: parent
+                        source: headerTintShape
+                        start: Qt.point(0, 0)
+                        end: Qt.point(width, height)
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: root.withAlpha(root.goalColor, 0.12) }
+                            GradientStop { position: 1; color: root.withAlpha(root.goalColor, 0) }
+                        }
                     }
                 }
 
