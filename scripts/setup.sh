@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-  qt6-5compat-dev qt6-shadertools-dev libqt6opengl6-dev libqt6svg6-dev
+  qt6-5compat-dev qt6-shadertools-dev libqt6opengl6-dev qt6-svg-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-templates
   qml6-module-qtqml-workerscript qml6-module-qtqml qml6-module-qtqml-models
