@@ -6,8 +6,10 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -67,4 +69,35 @@ void prepareEngine(QQmlEngine &engine)
 {
     registerApplicationFonts();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void scrollIntoView(QQuickItem *target)
+{
+    for (QQuickItem *p = target->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        QQuickItem *content = p->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            continue;
+        const QPointF inContent = target->mapToItem(content, QPointF(0, target->height() / 2));
+        const qreal maxY = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
+        const qreal y = p->property("contentY").toReal();
+        if (inContent.y() < y + 8 || inContent.y() > y + p->height() - 8)
+            p->setProperty("contentY", std::clamp<qreal>(inContent.y() - p->height() / 2, 0, maxY));
+    }
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class QQmlEngine;
+class QQuickItem;
 
 // Collects every warning Qt prints (QML binding errors, missing types, failed
 // shaders) while it is installed, so a test can fail on any of them.
@@ -32,3 +33,10 @@ private:
 void prepareGuiTestProcess();
 
 void prepareEngine(QQmlEngine &engine);
+
+// The first visible item named `name` below `root`, depth first.
+[[nodiscard]] QQuickItem *findVisible(QQuickItem *root, const QString &name);
+
+// Scrolls every enclosing Flickable so that the item's centre is in view, as a
+// person would with the wheel before clicking.
+void scrollIntoView(QQuickItem *target);

@@ -22,39 +22,6 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Europe/Berlin"));
 
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Scrolls every enclosing Flickable so that the item's centre is in view, as a
-// person would with the wheel before clicking.
-void scrollIntoView(QQuickItem *target)
-{
-    for (QQuickItem *p = target->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable"))
-            continue;
-        QQuickItem *content = p->property("contentItem").value<QQuickItem *>();
-        if (!content)
-            continue;
-        const QPointF inContent = target->mapToItem(content, QPointF(0, target->height() / 2));
-        const qreal maxY = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
-        const qreal y = p->property("contentY").toReal();
-        if (inContent.y() < y + 8 || inContent.y() > y + p->height() - 8)
-            p->setProperty("contentY", std::clamp<qreal>(inContent.y() - p->height() / 2, 0, maxY));
-    }
-}
-
 class GoalDetailInteraction : public ::testing::Test
 {
 protected:
