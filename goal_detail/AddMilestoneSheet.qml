@@ -266,103 +266,122 @@ Item {
                         }
                     }
 
-                    // The add-step card.
-                    Rectangle {
-                        visible: draftModel.addingStep
+                    // The add-step card opens with the standard spring and
+                    // closes with the snappy one; its place grows and shrinks
+                    // so the controls below slide instead of jumping.
+                    Item {
+                        id: cardPlace
                         Layout.fillWidth: true
-                        implicitHeight: card.implicitHeight + 32
-                        radius: 12
-                        color: Qt.rgba(ThemeManager.backgroundTertiary.r, ThemeManager.backgroundTertiary.g, ThemeManager.backgroundTertiary.b, 0.5)
-                        border.width: 1
-                        border.color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, 0.15)
+                        implicitHeight: draftModel.addingStep ? stepCard.implicitHeight : 0
+                        visible: height > 0
+                        enabled: draftModel.addingStep
+                        clip: true
+                        Behavior on implicitHeight {
+                            SpringNumberAnimation { spring: draftModel.addingStep ? "springStandard" : "springSnappy" }
+                        }
 
-                        ColumnLayout {
-                            id: card
-                            anchors.fill: parent
-                            anchors.margins: 16
-                            spacing: 16
+                        Rectangle {
+                            id: stepCard
+                            width: parent.width
+                            height: implicitHeight
+                            opacity: draftModel.addingStep ? 1 : 0
+                            Behavior on opacity {
+                                SpringNumberAnimation { spring: draftModel.addingStep ? "springStandard" : "springSnappy" }
+                            }
+                            implicitHeight: card.implicitHeight + 32
+                            radius: 12
+                            color: Qt.rgba(ThemeManager.backgroundTertiary.r, ThemeManager.backgroundTertiary.g, ThemeManager.backgroundTertiary.b, 0.5)
+                            border.width: 1
+                            border.color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, 0.15)
 
                             ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 4
-                                Label {
-                                    text: "How will you track this?"
-                                    font: ThemeManager.font(12, Font.Medium)
-                                    color: ThemeManager.textSecondary
-                                }
-                                RowLayout {
+                                id: card
+                                anchors.fill: parent
+                                anchors.margins: 16
+                                spacing: 16
+
+                                ColumnLayout {
                                     Layout.fillWidth: true
-                                    spacing: 8
-                                    Repeater {
-                                        model: [{ raw: "Complete", symbol: "checkmark.square" },
-                                                { raw: "Write a note", symbol: "pencil.line" }]
-                                        delegate: Rectangle {
-                                            id: typeOption
-                                            required property var modelData
-                                            readonly property bool chosen: draftModel.draftInputType === modelData.raw
-                                            objectName: "draftType_" + modelData.raw
-                                            Layout.fillWidth: true
-                                            implicitHeight: typeLine.implicitHeight + 16
-                                            radius: 8
-                                            color: chosen ? Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, 0.12) : ThemeManager.backgroundTertiary
-                                            border.width: 1
-                                            border.color: chosen ? Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, 0.3) : "transparent"
-                                            RowLayout {
-                                                id: typeLine
-                                                anchors.centerIn: parent
-                                                spacing: 4
-                                                Icon {
-                                                    symbol: typeOption.modelData.symbol
-                                                    size: 13
-                                                    color: typeOption.chosen ? root.goalColor : ThemeManager.textSecondary
+                                    spacing: 4
+                                    Label {
+                                        text: "How will you track this?"
+                                        font: ThemeManager.font(12, Font.Medium)
+                                        color: ThemeManager.textSecondary
+                                    }
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 8
+                                        Repeater {
+                                            model: [{ raw: "Complete", symbol: "checkmark.square" },
+                                                    { raw: "Write a note", symbol: "pencil.line" }]
+                                            delegate: Rectangle {
+                                                id: typeOption
+                                                required property var modelData
+                                                readonly property bool chosen: draftModel.draftInputType === modelData.raw
+                                                objectName: "draftType_" + modelData.raw
+                                                Layout.fillWidth: true
+                                                implicitHeight: typeLine.implicitHeight + 16
+                                                radius: 8
+                                                color: chosen ? Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, 0.12) : ThemeManager.backgroundTertiary
+                                                border.width: 1
+                                                border.color: chosen ? Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, 0.3) : "transparent"
+                                                RowLayout {
+                                                    id: typeLine
+                                                    anchors.centerIn: parent
+                                                    spacing: 4
+                                                    Icon {
+                                                        symbol: typeOption.modelData.symbol
+                                                        size: 13
+                                                        color: typeOption.chosen ? root.goalColor : ThemeManager.textSecondary
+                                                    }
+                                                    Label {
+                                                        text: typeOption.modelData.raw
+                                                        font: ThemeManager.font(13, Font.Medium)
+                                                        color: typeOption.chosen ? root.goalColor : ThemeManager.textSecondary
+                                                    }
                                                 }
-                                                Label {
-                                                    text: typeOption.modelData.raw
-                                                    font: ThemeManager.font(13, Font.Medium)
-                                                    color: typeOption.chosen ? root.goalColor : ThemeManager.textSecondary
+                                                MouseArea {
+                                                    anchors.fill: parent
+                                                    onClicked: draftModel.setDraftInputType(typeOption.modelData.raw)
                                                 }
-                                            }
-                                            MouseArea {
-                                                anchors.fill: parent
-                                                onClicked: draftModel.setDraftInputType(typeOption.modelData.raw)
                                             }
                                         }
                                     }
                                 }
-                            }
 
-                            TextField {
-                                id: draftField
-                                objectName: "draftTitleField"
-                                Layout.fillWidth: true
-                                placeholderText: "e.g. Learn one chapter"
-                                placeholderTextColor: ThemeManager.textMuted
-                                text: draftModel.draftTitle
-                                onTextEdited: draftModel.draftTitle = text
-                                font: ThemeManager.font(14, Font.Medium)
-                                color: ThemeManager.textPrimary
-                                padding: 16
-                                background: Rectangle { radius: 12; color: ThemeManager.backgroundTertiary }
-                                onVisibleChanged: if (visible) forceActiveFocus()
-                            }
-
-                            RowLayout {
-                                Layout.fillWidth: true
-                                TextButton {
-                                    objectName: "cancelDraftButton"
-                                    text: "Cancel"
-                                    font: ThemeManager.font(13, Font.Medium)
-                                    textColor: ThemeManager.textSecondary
-                                    onClicked: { stepsPlace.spring = "springSnappy"; draftModel.cancelPendingStep() }
+                                TextField {
+                                    id: draftField
+                                    objectName: "draftTitleField"
+                                    Layout.fillWidth: true
+                                    placeholderText: "e.g. Learn one chapter"
+                                    placeholderTextColor: ThemeManager.textMuted
+                                    text: draftModel.draftTitle
+                                    onTextEdited: draftModel.draftTitle = text
+                                    font: ThemeManager.font(14, Font.Medium)
+                                    color: ThemeManager.textPrimary
+                                    padding: 16
+                                    background: Rectangle { radius: 12; color: ThemeManager.backgroundTertiary }
+                                    onVisibleChanged: if (visible) forceActiveFocus()
                                 }
-                                Item { Layout.fillWidth: true }
-                                TextButton {
-                                    objectName: "confirmDraftButton"
-                                    text: "Add Step"
-                                    enabled: draftModel.canConfirmDraft
-                                    font: ThemeManager.font(13, Font.Medium)
-                                    textColor: enabled ? root.goalColor : ThemeManager.textMuted
-                                    onClicked: draftModel.confirmPendingStep()
+
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    TextButton {
+                                        objectName: "cancelDraftButton"
+                                        text: "Cancel"
+                                        font: ThemeManager.font(13, Font.Medium)
+                                        textColor: ThemeManager.textSecondary
+                                        onClicked: { stepsPlace.spring = "springSnappy"; draftModel.cancelPendingStep() }
+                                    }
+                                    Item { Layout.fillWidth: true }
+                                    TextButton {
+                                        objectName: "confirmDraftButton"
+                                        text: "Add Step"
+                                        enabled: draftModel.canConfirmDraft
+                                        font: ThemeManager.font(13, Font.Medium)
+                                        textColor: enabled ? root.goalColor : ThemeManager.textMuted
+                                        onClicked: draftModel.confirmPendingStep()
+                                    }
                                 }
                             }
                         }
