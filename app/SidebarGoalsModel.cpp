@@ -1,5 +1,7 @@
 #include "app/SidebarGoalsModel.h"
 
+#include "platform/NumberText.h"
+
 #include "app/AppServices.h"
 #include "app/AppViewModel.h"
 #include "model/Goal.h"
@@ -159,8 +161,7 @@ QString SidebarGoalsModel::percentText(double progress)
     // garbage.
     if (!std::isfinite(progress))
         return QStringLiteral("0%");
-    const double percent = std::trunc(std::clamp(progress * 100.0, -1e9, 1e9));
-    return QString::number(static_cast<qint64>(percent)) + QLatin1Char('%');
+    return QString::number(wholePercent(progress)) + QLatin1Char('%');
 }
 
 QString SidebarGoalsModel::maskedTitle()

@@ -1,6 +1,7 @@
 #include "theme/ThemeHelpers.h"
 
 #include "theme/ColorConversion.h"
+#include "platform/NumberText.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ double clampProgress(double progress)
 
 int percentFigure(double fraction)
 {
-    return int(std::floor(clampProgress(fraction) * 100.0 + 1e-9));
+    return clampedWholePercent(clampProgress(fraction));
 }
 
 BadgeStyle priorityBadgeStyle(int priority)

@@ -30,6 +30,7 @@ TEST(SidebarGoalsModelTest, PercentIsTruncatedProgress)
 {
     const std::pair<double, const char *> cases[] = {
         {0.0, "0%"}, {0.999, "99%"}, {1.0, "100%"}, {0.426, "42%"}, {0.0099, "0%"},
+        {0.29, "29%"}, {0.57, "57%"}, // 0.29 * 100 is 28.999…
         {std::numeric_limits<double>::quiet_NaN(), "0%"},
         {std::numeric_limits<double>::infinity(), "0%"},
     };
