@@ -5,8 +5,11 @@
 
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -100,4 +103,16 @@ void scrollIntoView(QQuickItem *target)
         if (inContent.y() < y + 8 || inContent.y() > y + p->height() - 8)
             p->setProperty("contentY", std::clamp<qreal>(inContent.y() - p->height() / 2, 0, maxY));
     }
+}
+
+QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
+{
+    prepareEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
+    if (engine.rootObjects().size() != 1)
+        return nullptr;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
 }

@@ -6,7 +6,9 @@
 #include <QUrl>
 
 class QQmlEngine;
+class QQmlApplicationEngine;
 class QQuickItem;
+class QQuickWindow;
 
 // Collects every warning Qt prints (QML binding errors, missing types, failed
 // shaders) while it is installed, so a test can fail on any of them.
@@ -33,6 +35,10 @@ private:
 void prepareGuiTestProcess();
 
 void prepareEngine(QQmlEngine &engine);
+
+// Prepares the engine, loads the application's main window into it and waits
+// until the window is exposed; null when it did not load or show.
+[[nodiscard]] QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine);
 
 // The first visible item named `name` below `root`, depth first.
 [[nodiscard]] QQuickItem *findVisible(QQuickItem *root, const QString &name);

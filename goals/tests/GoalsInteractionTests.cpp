@@ -42,12 +42,8 @@ protected:
         m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
         AppViewModel::setInstance(m_viewModel.get());
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        prepareEngine(*m_engine);
-        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
-        ASSERT_EQ(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_window = loadMainWindow(*m_engine);
         ASSERT_TRUE(m_window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
     }
 
     void TearDown() override
