@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
         return 1;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
         std::printf("first-frame\n");
-        QCoreApplication::exit(0);
+        std::fflush(stdout);
+        std::_Exit(0); // as the application's probe does: the clock stops at the first frame
     }, Qt::QueuedConnection);
     return QGuiApplication::exec();
 }
