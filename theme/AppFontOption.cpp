@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
-#include <QSet>
 
 #include <array>
 
@@ -44,10 +43,13 @@ const FontRow &row(AppFontOption option)
     return kFonts[static_cast<std::size_t>(option)];
 }
 
-QSet<int> &registeredOptions()
+// Whether each option's family was found once registered. Asking the font
+// database is a font-configuration lookup, and every themed text asks for
+// its font, so the answer is kept: the families change only here.
+QHash<int, bool> &registeredOptions()
 {
-    static QSet<int> set;
-    return set;
+    static QHash<int, bool> found;
+    return found;
 }
 
 } // namespace
@@ -99,10 +101,9 @@ void registerApplicationFonts()
 bool ensureFontOptionRegistered(AppFontOption option)
 {
     const FontRow &r = row(option);
+    if (const auto known = registeredOptions().constFind(int(option)); known != registeredOptions().cend())
+        return *known;
     const QString family = QString::fromLatin1(r.family);
-    if (registeredOptions().contains(int(option)))
-        return QFontDatabase::hasFamily(family);
-    registeredOptions().insert(int(option));
     // A family the system already lists is not added twice: a second copy
     // only makes the font database tell the two apart by foundry.
     if (*r.folder && !QFontDatabase::hasFamily(family)) {
@@ -111,7 +112,9 @@ bool ensureFontOptionRegistered(AppFontOption option)
              dir.entryList({QString::fromLatin1(r.pattern)}, QDir::Files, QDir::Name))
             QFontDatabase::addApplicationFont(dir.filePath(name));
     }
-    return QFontDatabase::hasFamily(family);
+    const bool found = QFontDatabase::hasFamily(family);
+    registeredOptions().insert(int(option), found);
+    return found;
 }
 
 QFont font(AppFontOption option, qreal size, QFont::Weight weight)
