@@ -88,19 +88,24 @@ Item {
 
         SidebarDivider { Layout.fillWidth: true }
 
-        Flickable {
+        // One list: the destinations above the goal rows and "New Goal"
+        // below them. Only the goal rows in view are built, so a long list of
+        // goals costs nothing until it is scrolled.
+        ListView {
             id: scroller
+            objectName: "sidebarList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            contentWidth: width
-            contentHeight: list.implicitHeight + 8 + 48
             boundsBehavior: Flickable.StopAtBounds
+            spacing: 2
+            model: goalsModel
 
-            Column {
-                id: list
-                y: 8
+            header: Column {
                 width: scroller.width
+                topPadding: 8
+                // The gap a column of rows would leave before the first goal.
+                bottomPadding: goalsModel.count > 0 ? 2 : 0
                 spacing: 2
 
                 SidebarSectionLabel { text: "NAVIGATE" }
@@ -109,53 +114,53 @@ Item {
                     model: AppDestination.navigationCases()
                     delegate: SidebarNavItem {
                         required property int modelData
-                        width: list.width
+                        width: scroller.width
                         destination: modelData
                         isSelected: AppViewModel.selectedDestination === modelData
                         onActivated: sidebar.select(modelData)
                     }
                 }
 
-                Column {
-                    width: list.width
-                    spacing: 2
+                Item {
                     visible: goalsModel.count > 0
-
-                    Item {
-                        width: parent.width
-                        height: 17
-                        SidebarDivider {
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 16
-                            width: parent.width - 32
-                        }
-                    }
-                    SidebarSectionLabel { text: "MY GOALS" }
-
-                    Column {
-                        width: parent.width
-                        spacing: 2
-                        add: Transition {
-                            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
-                        }
-                        move: Transition {
-                            NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
-                        }
-                        Repeater {
-                            model: goalsModel
-                            delegate: SidebarGoalItem {
-                                width: list.width
-                                onActivated: sidebar.select(AppDestination.Goals)
-                                onToggleHidden: AppViewModel.toggleGoalHidden(objectId)
-                            }
-                        }
+                    width: parent.width
+                    height: 17
+                    SidebarDivider {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 16
+                        width: parent.width - 32
                     }
                 }
+                SidebarSectionLabel {
+                    visible: goalsModel.count > 0
+                    text: "MY GOALS"
+                }
+            }
 
-                // "New Goal" shows the goals page; it does not open the editor.
+            delegate: SidebarGoalItem {
+                width: scroller.width
+                onActivated: sidebar.select(AppDestination.Goals)
+                onToggleHidden: AppViewModel.toggleGoalHidden(objectId)
+            }
+
+            add: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250 }
+            }
+            move: Transition {
+                NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
+            }
+            displaced: Transition {
+                NumberAnimation { property: "y"; duration: 250; easing.type: Easing.OutCubic }
+            }
+
+            // "New Goal" shows the goals page; it does not open the editor.
+            footer: Item {
+                width: scroller.width
+                height: 2 + 32 + 48
                 Item {
                     objectName: "sidebarNewGoal"
-                    width: list.width
+                    y: 2
+                    width: parent.width
                     height: 32
                     RowLayout {
                         anchors.fill: parent

@@ -272,8 +272,9 @@ TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
                               QStringLiteral("5 day streak"), 2000);
 
     const QString id = QString::number(older->objectId());
+    // The list builds a row on its next layout, not inside the change.
+    QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("goalItem:") + id), 2000);
     auto *row = find(QStringLiteral("goalItem:") + id);
-    ASSERT_TRUE(row);
     auto *eye = findItem(row, QStringLiteral("eyeButton"));
     ASSERT_TRUE(eye);
     waitUntilStill(eye);
