@@ -9,7 +9,12 @@
 
 #include <sqlite3.h>
 
+#include <QScopeGuard>
+
+#include <atomic>
 #include <cstdio>
+#include <limits>
+#include <thread>
 
 namespace {
 quint32 g_nextObjectId = 0;
@@ -61,79 +66,219 @@ ObjectContext::~ObjectContext()
             delete r;
 }
 
+namespace {
+
+struct PendingLink
+{
+    Record *source;
+    int relationship;
+    qint64 targetRowId;
+};
+
+} // namespace
+
+// One range of one entity's rows (by row id, inclusive), read on one
+// connection: what the loader reads, and what it found there.
+struct ObjectContext::LoadSlice
+{
+    const EntityDescription *entity = nullptr;
+    qint64 first = std::numeric_limits<qint64>::min();
+    qint64 last = std::numeric_limits<qint64>::max();
+    std::vector<Record *> records;
+    std::vector<PendingLink> links;
+};
+
+namespace {
+
+QByteArray selectSql(const EntityDescription &e)
+{
+    QByteArray sql = "SELECT _pk";
+    for (const AttributeDescription &a : e.attributes)
+        sql += ',' + quoteIdentifier(a.name);
+    for (int r : e.columnRelationships)
+        sql += ',' + quoteIdentifier(e.relationships[size_t(r)].name);
+    sql += " FROM " + quoteIdentifier(e.name) + " WHERE _pk BETWEEN ?1 AND ?2 ORDER BY _pk";
+    return sql;
+}
+
+// Over the loader's slices, which are private to the context.
+template<class Slices>
+void deleteRecords(Slices &slices)
+{
+    for (auto &slice : slices) {
+        for (Record *r : slice.records)
+            delete r;
+        slice.records.clear();
+        slice.links.clear();
+    }
+}
+
+// A store with fewer rows than this is read on one connection: threads would
+// cost more than they save.
+constexpr qint64 kParallelRows = 20000;
+// Rows (by row id span) one slice of a large entity covers.
+constexpr qint64 kSliceRows = 16384;
+constexpr unsigned kMaxReaders = 4;
+
+} // namespace
+
+// Reads one slice's rows into new records on the given connection; the
+// records are not yet the context's (no object id, not listed).
+int ObjectContext::readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *interner)
+{
+    const EntityDescription &e = *slice.entity;
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, selectSql(e).constData(), -1, &st, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    sqlite3_bind_int64(st, 1, slice.first);
+    sqlite3_bind_int64(st, 2, slice.last);
+    const int nattrs = int(e.attributes.size());
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        Record *r = e.create();
+        r->m_context = this;
+        r->m_rowId = sqlite3_column_int64(st, 0);
+        for (int i = 0; i < nattrs; ++i) {
+            const AttributeDescription &a = e.attributes[size_t(i)];
+            a.read(*r, st, i + 1, a.interned ? interner : nullptr);
+        }
+        int col = nattrs + 1;
+        for (int rel : e.columnRelationships) {
+            if (sqlite3_column_type(st, col) != SQLITE_NULL)
+                slice.links.push_back({r, rel, sqlite3_column_int64(st, col)});
+            ++col;
+        }
+        slice.records.push_back(r);
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A long-time user's store holds hundreds of thousands of rows, and reading
+// them is most of opening it. Large stores are read on a few read-only
+// connections at once, each taking slices of row ids; the context's own
+// connection holds the write lock meanwhile, so every reader sees the same
+// committed state. Any trouble leaves the reading to the one connection,
+// which then also tells what went wrong. False when nothing was read here.
+bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
+{
+    const SqliteStore::Options &options = m_store->options();
+    const unsigned readers = std::min(kMaxReaders, std::thread::hardware_concurrency());
+    if (options.inMemory || readers < 2)
+        return false;
+    sqlite3 *db = m_store->handle();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    auto release = qScopeGuard([db] { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); });
+
+    std::vector<LoadSlice> planned;
+    qint64 total = 0;
+    for (const LoadSlice &whole : slices) {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = "SELECT min(_pk), max(_pk) FROM " + quoteIdentifier(whole.entity->name);
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            return false;
+        const bool ok = sqlite3_step(st) == SQLITE_ROW;
+        const bool empty = !ok || sqlite3_column_type(st, 0) == SQLITE_NULL;
+        const qint64 low = empty ? 0 : sqlite3_column_int64(st, 0);
+        const qint64 high = empty ? 0 : sqlite3_column_int64(st, 1);
+        sqlite3_finalize(st);
+        if (!ok)
+            return false;
+        if (empty)
+            continue;
+        const qint64 span = high - low; // row ids are positive, so this cannot overflow
+        total += span + 1;
+        for (qint64 from = low;; from += kSliceRows) {
+            const qint64 last = high - from < kSliceRows ? high : from + kSliceRows - 1;
+            LoadSlice &slice = planned.emplace_back();
+            slice.entity = whole.entity;
+            slice.first = from;
+            slice.last = last;
+            if (last == high)
+                break;
+        }
+    }
+    if (total < kParallelRows)
+        return false;
+
+    const QByteArray path = options.path.toUtf8();
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        sqlite3 *reader = nullptr;
+        if (sqlite3_open_v2(path.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+                != SQLITE_OK
+            || sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            failed = true;
+        }
+        StringInterner interner;
+        for (size_t i; !failed && (i = next++) < planned.size();)
+            if (readSlice(reader, planned[i], &interner) != SQLITE_OK)
+                failed = true;
+        if (reader)
+            sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(reader);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < readers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &t : threads)
+        t.join();
+    if (failed) {
+        deleteRecords(planned);
+        return false;
+    }
+    slices = std::move(planned);
+    return true;
+}
+
 void ObjectContext::load()
 {
     const auto &entities = model().entities();
     m_objects.assign(entities.size(), {});
     m_generations.assign(entities.size(), 0);
-    struct PendingLink
-    {
-        Record *source;
-        int relationship;
-        qint64 targetRowId;
-    };
-    std::vector<PendingLink> links;
-    std::vector<bool> isTarget(entities.size(), false);
     sqlite3 *db = m_store->handle();
 
-    int rc = SQLITE_OK;
-    for (const EntityDescription *e : entities) {
-        QByteArray sql = "SELECT _pk";
-        for (const AttributeDescription &a : e->attributes)
-            sql += ',' + quoteIdentifier(a.name);
-        for (int r : e->columnRelationships)
-            sql += ',' + quoteIdentifier(e->relationships[size_t(r)].name);
-        sql += " FROM " + quoteIdentifier(e->name);
-        sqlite3_stmt *st = nullptr;
-        rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        if (rc != SQLITE_OK)
-            break;
-        auto &objects = m_objects[size_t(e->index)];
-        const int nattrs = int(e->attributes.size());
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            Record *r = e->create();
-            r->m_context = this;
-            r->m_rowId = sqlite3_column_int64(st, 0);
-            r->m_objectId = ++g_nextObjectId;
-            for (int i = 0; i < nattrs; ++i) {
-                const AttributeDescription &a = e->attributes[size_t(i)];
-                a.read(*r, st, i + 1, a.interned ? m_interner.get() : nullptr);
+    std::vector<LoadSlice> slices;
+    for (const EntityDescription *e : entities)
+        slices.emplace_back().entity = e;
+    if (!readInParallel(slices)) {
+        int rc = SQLITE_OK;
+        for (LoadSlice &slice : slices)
+            if ((rc = readSlice(db, slice, m_interner.get())) != SQLITE_OK)
+                break;
+        if (rc != SQLITE_OK) {
+            m_loadStatus = SqliteStore::classify(rc);
+            if (m_loadStatus == SqliteStore::Status::Opened)
+                m_loadStatus = SqliteStore::Status::Failed;
+            m_loadError = QString::fromUtf8(sqlite3_errmsg(db));
+            if (m_loadStatus == SqliteStore::Status::Unreadable) {
+                // Keep the journal of a damaged store as it is, so it moves
+                // aside with the file rather than being folded into it on close.
+                int unused = 0;
+                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &unused);
             }
-            int col = nattrs + 1;
-            for (int rel : e->columnRelationships) {
-                if (sqlite3_column_type(st, col) != SQLITE_NULL) {
-                    links.push_back({r, rel, sqlite3_column_int64(st, col)});
-                    isTarget[size_t(e->relationships[size_t(rel)].targetIndex)] = true;
-                }
-                ++col;
-            }
-            objects.push_back(r);
+            deleteRecords(slices);
+            return;
         }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            break;
-        rc = SQLITE_OK;
-    }
-    if (rc != SQLITE_OK) {
-        m_loadStatus = SqliteStore::classify(rc);
-        if (m_loadStatus == SqliteStore::Status::Opened)
-            m_loadStatus = SqliteStore::Status::Failed;
-        m_loadError = QString::fromUtf8(sqlite3_errmsg(db));
-        if (m_loadStatus == SqliteStore::Status::Unreadable) {
-            // Keep the journal of a damaged store as it is, so it moves aside
-            // with the file rather than being folded into it on close.
-            int unused = 0;
-            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &unused);
-        }
-        for (auto &list : m_objects) {
-            for (Record *r : list)
-                delete r;
-            list.clear();
-        }
-        return;
     }
     m_loadStatus = SqliteStore::Status::Opened;
     m_loadError.clear();
+
+    // Slices are in entity order and, within an entity, in row id order, so
+    // records are listed and numbered as one reader would have done.
+    std::vector<bool> isTarget(entities.size(), false);
+    for (LoadSlice &slice : slices) {
+        auto &objects = m_objects[size_t(slice.entity->index)];
+        for (Record *r : slice.records) {
+            r->m_objectId = ++g_nextObjectId;
+            objects.push_back(r);
+        }
+        for (const PendingLink &l : slice.links)
+            isTarget[size_t(slice.entity->relationships[size_t(l.relationship)].targetIndex)] = true;
+    }
 
     std::vector<QHash<qint64, Record *>> byRowId(entities.size());
     for (size_t i = 0; i < entities.size(); ++i) {
@@ -143,19 +288,21 @@ void ObjectContext::load()
         for (Record *r : m_objects[i])
             byRowId[i].insert(r->m_rowId, r);
     }
-    for (const PendingLink &l : links) {
-        const EntityDescription &e = l.source->entity();
-        const RelationshipDescription &rel = e.relationships[size_t(l.relationship)];
-        Record *target = byRowId[size_t(rel.targetIndex)].value(l.targetRowId);
-        if (!target)
-            continue;
-        rel.setOne(*l.source, target);
-        if (rel.inverseIndex >= 0) {
-            const RelationshipDescription &inv = target->entity().relationships[size_t(rel.inverseIndex)];
-            if (inv.toMany)
-                inv.many(*target).append(l.source);
-            else
-                inv.setOne(*target, l.source);
+    for (const LoadSlice &slice : slices) {
+        for (const PendingLink &l : slice.links) {
+            const EntityDescription &e = l.source->entity();
+            const RelationshipDescription &rel = e.relationships[size_t(l.relationship)];
+            Record *target = byRowId[size_t(rel.targetIndex)].value(l.targetRowId);
+            if (!target)
+                continue;
+            rel.setOne(*l.source, target);
+            if (rel.inverseIndex >= 0) {
+                const RelationshipDescription &inv = target->entity().relationships[size_t(rel.inverseIndex)];
+                if (inv.toMany)
+                    inv.many(*target).append(l.source);
+                else
+                    inv.setOne(*target, l.source);
+            }
         }
     }
 }

@@ -156,6 +156,9 @@ private:
     void noteChanged(Record *record); // announcement only, nothing to write
     void scheduleAnnouncement();
     void load();
+    struct LoadSlice;
+    int readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *interner);
+    bool readInParallel(std::vector<LoadSlice> &slices);
     void detachAll();
     void setToOne(Record *source, int relationshipIndex, Record *target);
     void removeFromMany(Record *owner, int relationshipIndex, Record *member);

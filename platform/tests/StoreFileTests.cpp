@@ -67,6 +67,34 @@ QByteArray validStoreBytes(const QString &path)
     return readAll(path);
 }
 
+// A store as a long-time user's grows: three owners, two labels and many
+// items, every fifth without a label; item i has row id i + 1.
+void writeItems(const QString &path, int count)
+{
+    auto opened = open(path);
+    ASSERT_TRUE(opened.context);
+    ObjectContext &ctx = *opened.context;
+    QList<Owner *> owners;
+    QList<Label *> labels;
+    for (int i = 0; i < 3; ++i) {
+        owners.append(ctx.insert<Owner>());
+        owners.last()->setName(QStringLiteral("owner %1").arg(i));
+    }
+    for (int i = 0; i < 2; ++i) {
+        labels.append(ctx.insert<Label>());
+        labels.last()->setName(QStringLiteral("label %1").arg(i));
+    }
+    for (int i = 0; i < count; ++i) {
+        Item *item = ctx.insert<Item>();
+        item->setTitle(QStringLiteral("item %1").arg(i));
+        item->setOrder(qint16(i % 1000));
+        item->setOwner(owners[i % 3]);
+        if (i % 5)
+            item->setLabel(labels[i % 2]);
+    }
+    ASSERT_TRUE(ctx.save());
+}
+
 struct UnreadableCase
 {
     const char *name;
@@ -198,6 +226,83 @@ TEST(StoreFile, MetadataIsKeptWithTheData)
     }
     auto opened = open(path);
     EXPECT_EQ(opened.context->store().metadata(QStringLiteral("mark")), QStringLiteral("1"));
+}
+
+// A large store is read on several connections at once. What comes back must
+// be what one reader sees: every row, in row order, numbered in that order,
+// with every relationship and its inverse in place.
+TEST(StoreFile, ALargeStoreReadsBackWholeInRowOrderWithItsRelationships)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+    constexpr int kItems = 40000;
+    writeItems(path, kItems);
+    // Holes in the row ids, as deletions leave them.
+    exec(path, "DELETE FROM \"Item\" WHERE _pk % 7 = 0");
+
+    auto opened = open(path);
+    ASSERT_EQ(opened.status, SqliteStore::Status::Opened) << opened.error.toStdString();
+    const QList<Item *> items = opened.context->fetch<Item>();
+    QList<int> expected;
+    for (int i = 0; i < kItems; ++i)
+        if ((i + 1) % 7)
+            expected.append(i);
+    ASSERT_EQ(items.size(), expected.size());
+
+    QHash<QString, QList<Item *>> byOwner;
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        const int i = expected[n];
+        const Item *item = items[n];
+        ASSERT_EQ(item->title(), QStringLiteral("item %1").arg(i)) << "row " << n;
+        ASSERT_EQ(item->order(), i % 1000);
+        if (n > 0)
+            ASSERT_GT(item->objectId(), items[n - 1]->objectId());
+        ASSERT_TRUE(item->owner());
+        ASSERT_EQ(item->owner()->name(), QStringLiteral("owner %1").arg(i % 3));
+        if (i % 5) {
+            ASSERT_TRUE(item->label());
+            ASSERT_EQ(item->label()->name(), QStringLiteral("label %1").arg(i % 2));
+        } else {
+            ASSERT_FALSE(item->label());
+        }
+        byOwner[*item->owner()->name()].append(items[n]);
+    }
+    const QList<Owner *> owners = opened.context->fetch<Owner>();
+    ASSERT_EQ(owners.size(), 3);
+    for (Owner *owner : owners)
+        EXPECT_EQ(owner->items(), byOwner.value(*owner->name())) << "inverse lists in row order";
+    qsizetype labelled = 0;
+    for (Label *label : opened.context->fetch<Label>())
+        labelled += label->items().size();
+    EXPECT_EQ(labelled, std::count_if(expected.cbegin(), expected.cend(), [](int i) { return i % 5 != 0; }));
+}
+
+// A damaged page deep inside a large store must be found while it is read,
+// like any other damage: the store moves aside and a new one opens.
+TEST(StoreFile, ADamagedPageInALargeStoreIsFoundAndTheStoreMovedAside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+    writeItems(path, 40000);
+    exec(path, "PRAGMA wal_checkpoint(TRUNCATE)");
+    // A leaf of the item table about two thirds of the way through it.
+    const qint64 page = scalar(path, "SELECT pageno FROM dbstat WHERE name = 'Item' AND pagetype = 'leaf' "
+                                     "ORDER BY pageno LIMIT 1 OFFSET (SELECT count(*) * 2 / 3 FROM dbstat "
+                                     "WHERE name = 'Item' AND pagetype = 'leaf')");
+    ASSERT_GT(page, 1);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((page - 1) * 4096));
+        ASSERT_EQ(file.write(QByteArray(4096, '\xff')), 4096);
+    }
+
+    testing::internal::CaptureStdout();
+    auto opened = open(path);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(opened.status, SqliteStore::Status::Opened) << opened.error.toStdString();
+    EXPECT_FALSE(opened.movedAsideTo.isEmpty());
+    EXPECT_EQ(opened.context->count<Item>(), 0);
 }
 
 } // namespace
