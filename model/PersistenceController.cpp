@@ -6,14 +6,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cstdio>
+#include <future>
 
 namespace {
 std::unique_ptr<PersistenceController> &sharedSlot()
 {
     static std::unique_ptr<PersistenceController> slot;
     return slot;
+}
+
+std::future<std::unique_ptr<PersistenceController>> &pendingShared()
+{
+    static std::future<std::unique_ptr<PersistenceController>> pending;
+    return pending;
 }
 
 constexpr auto kWipeMarkKey = "mockDataWiped_v3";
@@ -73,13 +81,32 @@ QString PersistenceController::defaultStorePath()
 PersistenceController &PersistenceController::shared()
 {
     auto &slot = sharedSlot();
+    if (!slot && pendingShared().valid())
+        slot = pendingShared().get();
     if (!slot)
         slot = std::make_unique<PersistenceController>(defaultStorePath());
     return *slot;
 }
 
+void PersistenceController::openSharedInBackground()
+{
+    if (sharedSlot() || pendingShared().valid())
+        return;
+    QThread *home = QThread::currentThread();
+    pendingShared() = std::async(std::launch::async, [home, path = defaultStorePath()] {
+        auto controller = std::make_unique<PersistenceController>(path);
+        // Objects made here belong to this thread until they are pushed to
+        // the one that will use them; only their current thread may push.
+        controller->m_context->moveToThread(home);
+        controller->moveToThread(home);
+        return controller;
+    });
+}
+
 void PersistenceController::setShared(std::unique_ptr<PersistenceController> controller)
 {
+    if (pendingShared().valid())
+        pendingShared().get(); // a store still opening is closed, not leaked mid-read
     sharedSlot() = std::move(controller);
 }
 

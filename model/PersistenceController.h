@@ -24,6 +24,11 @@ public:
     // The process's controller, opening ~/.local/share/Velmora/Pellmoor.sqlite
     // on first use.
     [[nodiscard]] static PersistenceController &shared();
+    // Starts opening the shared controller's store on another thread, so that
+    // reading a long-time user's store overlaps the rest of the start-up.
+    // shared() waits for it and hands it over; nothing may use the store
+    // before that, and the controller then lives on the calling thread.
+    static void openSharedInBackground();
     // Installs the shared controller (tests give each case a fresh one); null
     // forgets it so the next shared() opens the default store again.
     static void setShared(std::unique_ptr<PersistenceController> controller);

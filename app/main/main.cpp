@@ -1,14 +1,17 @@
 #include "app/AppStartup.h"
+#include "model/PersistenceController.h"
 #include "platform/IniUserDefaults.h"
 #include "theme/AppFontOption.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
@@ -25,20 +28,30 @@ int main(int argc, char *argv[])
     // Every setting read below comes from the user's own settings file.
     UserDefaults::setStandard(std::make_unique<IniUserDefaults>());
 
-    QString error;
-    if (!AppStartup::openServices(&error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
+    // A long-time user's store takes a while to read; it is read beside the
+    // fonts and the compiling of the window's QML, which need no store, and
+    // taken over by openServices before anything else uses it.
+    PersistenceController::openSharedInBackground();
     registerApplicationFonts();
 
     QQmlApplicationEngine engine;
     // Qt 6.4 does not yet look for modules under the standard resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const QUrl mainUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml"));
+    // Compiled only, not created: the engine keeps the compiled types for
+    // the load below.
+    const QQmlComponent compiled(&engine, mainUrl);
+
+    QString error;
+    if (!AppStartup::openServices(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
+    engine.load(mainUrl);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
@@ -46,12 +59,15 @@ int main(int argc, char *argv[])
     AppStartup::performStartupTasks();
 
 #ifdef VELMORA_STARTUP_PROBE
-    // Benchmark build only: report the first frame and quit.
+    // Benchmark build only: report the first frame and end the process
+    // there. The clock stops at the first frame, so tearing down what was
+    // built (a heavy store frees hundreds of thousands of records) is no
+    // part of the figure.
     if (window) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
             std::printf("first-frame\n");
             std::fflush(stdout);
-            QCoreApplication::exit(0);
+            std::_Exit(0);
         }, Qt::QueuedConnection);
     }
 #else

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,34 @@ TEST_F(Controller, SaveWritesOnlyWithChangesAndReportsAFailureOnce)
     pc.reset();
     PersistenceController again(path());
     EXPECT_EQ(again.viewContext()->count<Goal>(), 1);
+}
+
+// The shared store may be read on another thread while the process starts.
+// Once taken, it must belong to the thread that took it: change
+// announcements are queued to the thread an object lives on, and would never
+// arrive from a thread that has ended.
+TEST_F(Controller, AStoreOpenedInTheBackgroundIsHandedToTheThreadThatTakesIt)
+{
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
+    {
+        PersistenceController seed(PersistenceController::defaultStorePath());
+        Goal::create(*seed.viewContext())->setTitle(QStringLiteral("Read more"));
+        seed.save();
+    }
+    PersistenceController::setShared(nullptr);
+    PersistenceController::openSharedInBackground();
+    PersistenceController &pc = PersistenceController::shared();
+    ASSERT_TRUE(pc.isOpen()) << pc.openError().toStdString();
+    EXPECT_EQ(pc.viewContext()->count<Goal>(), 1);
+    EXPECT_EQ(pc.thread(), QThread::currentThread());
+    EXPECT_EQ(pc.viewContext()->thread(), QThread::currentThread());
+
+    QSignalSpy announced(pc.viewContext(), &ObjectContext::objectsDidChange);
+    Goal::create(*pc.viewContext())->setTitle(QStringLiteral("Run"));
+    EXPECT_TRUE(announced.wait(2000));
+    PersistenceController::setShared(nullptr);
+    qputenv("XDG_DATA_HOME", previous);
 }
 
 TEST_F(Controller, WipeEmptiesTheTenEntitiesAndKeepsTheRest)
