@@ -130,10 +130,16 @@ QEasingCurve Motion::easeInOut() const
 
 double Motion::ambientPosition(double elapsedMs, double periodMs) const
 {
+    return ambientTravel(elapsedMs, periodMs);
+}
+
+double ambientTravel(double elapsedMs, double periodMs)
+{
     if (periodMs <= 0 || elapsedMs <= 0)
         return 0;
+    static const QEasingCurve easeInOut = cubic(0.42, 0, 0.58, 1);
     const double cycles = elapsedMs / periodMs;
     const double leg = std::floor(cycles);
-    const double eased = easeInOut().valueForProgress(cycles - leg);
+    const double eased = easeInOut.valueForProgress(cycles - leg);
     return std::fmod(leg, 2.0) == 0 ? eased : 1 - eased;
 }

@@ -20,6 +20,10 @@ struct SpringParameters
 // Seconds until the spring stays within 0.1 % of its target.
 [[nodiscard]] double springSettleDuration(const SpringParameters &spring);
 
+// Position 0...1 of an ambient back-and-forth motion after elapsed ms: one
+// period out along ease-in-out, one period back, forever.
+[[nodiscard]] double ambientTravel(double elapsedMs, double periodMs);
+
 inline constexpr SpringParameters kSpringStandard{0.45, 0.82};
 inline constexpr SpringParameters kSpringBouncy{0.5, 0.65};
 inline constexpr SpringParameters kSpringSnappy{0.3, 0.88};
@@ -67,8 +71,7 @@ public:
     [[nodiscard]] int easeProgressFillDuration() const { return 1400; }
     [[nodiscard]] int easeAmbientDuration() const { return 9000; }
 
-    // Position 0...1 of an ambient back-and-forth motion after elapsed ms:
-    // one period out along ease-in-out, one period back, forever.
+    // ambientTravel, for QML.
     Q_INVOKABLE double ambientPosition(double elapsedMs, double periodMs) const;
 
     // By token name ("springStandard", "springBouncy", "springSnappy").

@@ -12,6 +12,7 @@ Window {
     title: "Velmora components"
 
     AuroraBackground {
+        objectName: "aurora"
         anchors.fill: parent
     }
 

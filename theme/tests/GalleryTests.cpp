@@ -1,4 +1,6 @@
 #include "theme/AppFontOption.h"
+#include "theme/AuroraField.h"
+#include "theme/Motion.h"
 #include "theme/FlowLayout.h"
 
 #include <QGuiApplication>
@@ -76,6 +78,79 @@ TEST_F(GalleryTest, EveryComponentLoadsAndRunsWithoutAWarning)
     // Long enough for the fills to sweep in and the confetti to fall.
     QTest::qWait(2800);
     EXPECT_TRUE(warnings().isEmpty()) << qPrintable(warnings().join('\n'));
+}
+
+// The backdrop steps a few times a second instead of every frame. That is
+// only a glide while no blob of the real table moves more than a couple of
+// points in one step, wherever it is in its drift.
+TEST_F(GalleryTest, AuroraStepsMoveNoBlobMoreThanTwoAndAHalfPoints)
+{
+    ASSERT_NE(window(), nullptr);
+    auto *aurora = qobject_cast<AuroraField *>(findItem(window()->contentItem(), "aurora"));
+    ASSERT_NE(aurora, nullptr);
+    const QList<AuroraField::Blob> &blobs = aurora->blobTable();
+    ASSERT_EQ(blobs.size(), 5);
+    double largest = 0;
+    for (const AuroraField::Blob &blob : blobs) {
+        const QPointF path = blob.to - blob.from;
+        for (int t = 0; t < 4 * blob.periodMs; t += 10) {
+            const double moved = std::abs(ambientTravel(t + AuroraField::kStepInterval, blob.periodMs)
+                                          - ambientTravel(t, blob.periodMs));
+            largest = std::max(largest, moved * std::hypot(path.x(), path.y()));
+        }
+    }
+    EXPECT_GT(largest, 0.5);
+    EXPECT_LE(largest, 2.5);
+}
+
+// A blob travels from its resting offset to its far one in one period and
+// back in the next; the window shows whatever part of it falls inside, and
+// the base colour wherever none reaches.
+TEST_F(GalleryTest, AuroraBlobsDriftBetweenTheirOffsetsAndAreNotClipped)
+{
+    AuroraField::Blob blob;
+    blob.color = Qt::red;
+    blob.centerOpacity = 1;
+    blob.endRadius = 50;
+    blob.ellipseSize = QSizeF(100, 100);
+    blob.blurRadius = 10;
+    blob.from = QPointF(-100, 0);
+    blob.to = QPointF(100, 0);
+    blob.periodMs = 1000;
+    const QList<AuroraField::Blob> blobs{blob};
+    const QList<QImage> blurred{AuroraField::renderBlob(blob, 1)};
+    const QColor base(10, 20, 30);
+    // Where the red weighs in along the middle line.
+    auto centreOfRed = [&base](const QImage &image) {
+        double sum = 0, weighted = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const int red = qRed(image.pixel(x, image.height() / 2)) - base.red();
+            sum += red;
+            weighted += double(red) * (x + 0.5);
+        }
+        return weighted / sum;
+    };
+    const struct {
+        int elapsed;
+        int centreX;
+    } cases[] = {{0, 100}, {500, 200}, {1000, 300}, {1500, 200}, {2000, 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        const QImage frame = AuroraField::composeFrame(QSizeF(400, 100), base, blobs, blurred, c.elapsed, 1);
+        EXPECT_NEAR(centreOfRed(frame), c.centreX, 1);
+        // The blob reaches 70 points from its centre (ellipse and blur margin).
+        const int farX = c.centreX <= 200 ? 399 : 0;
+        EXPECT_EQ(QColor(frame.pixel(farX, 50)), base);
+    }
+    // Smaller than the blob: every pixel shows part of it.
+    const QImage small = AuroraField::composeFrame(QSizeF(40, 40), base, {[&] {
+        AuroraField::Blob centred = blob;
+        centred.from = centred.to = QPointF();
+        return centred;
+    }()}, blurred, 0, 1);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+            ASSERT_GT(qRed(small.pixel(x, y)), base.red()) << x << "," << y;
 }
 
 TEST_F(GalleryTest, RingsClampAndShowTheIntegerPercent)

@@ -1,4 +1,6 @@
-#include "theme/AuroraBlob.h"
+#include "theme/AuroraField.h"
+
+#include "theme/Motion.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -12,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kScaleDown = 4;
 
 // Three box blurs approximate a Gaussian of the given sigma (in pixels) on
 // premultiplied ARGB, horizontally then vertically.
@@ -94,71 +94,65 @@ void gaussianBlur(QImage &image, double sigma)
 
 } // namespace
 
-AuroraBlob::AuroraBlob(QQuickItem *parent) : QQuickItem(parent)
+AuroraField::AuroraField(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents, true);
 }
 
-void AuroraBlob::setColor(const QColor &color)
+void AuroraField::setBaseColor(const QColor &color)
 {
-    if (color == m_color)
+    if (color == m_baseColor)
         return;
-    m_color = color;
-    invalidate();
-}
-
-void AuroraBlob::setCenterOpacity(qreal opacity)
-{
-    if (qFuzzyCompare(opacity, m_centerOpacity))
-        return;
-    m_centerOpacity = opacity;
-    invalidate();
-}
-
-void AuroraBlob::setEndRadius(qreal radius)
-{
-    if (qFuzzyCompare(radius, m_endRadius))
-        return;
-    m_endRadius = radius;
-    invalidate();
-}
-
-void AuroraBlob::setEllipseSize(const QSizeF &size)
-{
-    if (size == m_ellipseSize)
-        return;
-    m_ellipseSize = size;
-    invalidate();
-}
-
-void AuroraBlob::setBlurRadius(qreal radius)
-{
-    if (qFuzzyCompare(radius, m_blurRadius))
-        return;
-    m_blurRadius = radius;
-    invalidate();
-}
-
-qreal AuroraBlob::margin() const
-{
-    // A blur radius reads as the Gaussian's sigma. Past two sigma what is left
-    // of a faint blob is below one step of colour, and every pixel of the
-    // blob's quad is blended on every frame, so the quad stops there.
-    return m_blurRadius * 2;
-}
-
-void AuroraBlob::invalidate()
-{
-    m_dirty = true;
-    emit blobChanged();
+    m_baseColor = color;
+    emit baseColorChanged();
     update();
 }
 
-QImage AuroraBlob::renderBlob(const QColor &color, qreal centerOpacity, qreal endRadius,
-                              const QSizeF &ellipseSize, qreal blurRadius, int scaleDown)
+void AuroraField::setBlobs(const QVariantList &blobs)
 {
-    const double margin = blurRadius * 2;
+    if (blobs == m_blobList)
+        return;
+    m_blobList = blobs;
+    m_blobs.clear();
+    for (const QVariant &entry : blobs) {
+        const QVariantMap map = entry.toMap();
+        Blob blob;
+        blob.color = map.value(QStringLiteral("color")).value<QColor>();
+        blob.centerOpacity = map.value(QStringLiteral("opacity")).toReal();
+        blob.endRadius = map.value(QStringLiteral("radius")).toReal();
+        blob.ellipseSize = QSizeF(map.value(QStringLiteral("w")).toReal(), map.value(QStringLiteral("h")).toReal());
+        blob.blurRadius = map.value(QStringLiteral("blur")).toReal();
+        blob.from = QPointF(map.value(QStringLiteral("x0")).toReal(), map.value(QStringLiteral("y0")).toReal());
+        blob.to = QPointF(map.value(QStringLiteral("x1")).toReal(), map.value(QStringLiteral("y1")).toReal());
+        blob.periodMs = map.value(QStringLiteral("period")).toReal();
+        m_blobs.append(blob);
+    }
+    m_blurredStale = true;
+    emit blobsChanged();
+    update();
+}
+
+void AuroraField::setElapsed(qreal elapsed)
+{
+    if (elapsed == m_elapsed)
+        return;
+    m_elapsed = elapsed;
+    emit elapsedChanged();
+    update();
+}
+
+qreal AuroraField::margin(const Blob &blob)
+{
+    // A blur radius reads as the Gaussian's sigma. Past two sigma what is left
+    // of a faint blob is below one step of colour.
+    return blob.blurRadius * 2;
+}
+
+QImage AuroraField::renderBlob(const Blob &blob, int scaleDown)
+{
+    const double margin = AuroraField::margin(blob);
     const double scale = 1.0 / scaleDown;
+    const QSizeF &ellipseSize = blob.ellipseSize;
     const QSize size(std::max(1, int(std::ceil((ellipseSize.width() + 2 * margin) * scale))),
                      std::max(1, int(std::ceil((ellipseSize.height() + 2 * margin) * scale))));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -168,10 +162,10 @@ QImage AuroraBlob::renderBlob(const QColor &color, qreal centerOpacity, qreal en
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
         const QRectF ellipse(QPointF(margin, margin), ellipseSize);
-        QRadialGradient gradient(ellipse.center(), endRadius);
-        QColor inner = color;
-        inner.setAlphaF(float(std::clamp(centerOpacity, 0.0, 1.0)));
-        QColor outer = color;
+        QRadialGradient gradient(ellipse.center(), blob.endRadius);
+        QColor inner = blob.color;
+        inner.setAlphaF(float(std::clamp(blob.centerOpacity, 0.0, 1.0)));
+        QColor outer = blob.color;
         outer.setAlphaF(0);
         gradient.setColorAt(0, inner);
         gradient.setColorAt(1, outer);
@@ -179,25 +173,53 @@ QImage AuroraBlob::renderBlob(const QColor &color, qreal centerOpacity, qreal en
         painter.setBrush(gradient);
         painter.drawEllipse(ellipse);
     }
-    gaussianBlur(image, blurRadius * scale);
+    gaussianBlur(image, blob.blurRadius * scale);
     return image;
 }
 
-QSGNode *AuroraBlob::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+QImage AuroraField::composeFrame(const QSizeF &size, const QColor &base, const QList<Blob> &blobs,
+                                 const QList<QImage> &blurred, qreal elapsedMs, int scaleDown)
+{
+    const QSize canvasSize(std::max(1, int(std::ceil(size.width() / scaleDown))),
+                           std::max(1, int(std::ceil(size.height() / scaleDown))));
+    // An opaque picture is drawn without blending.
+    QImage canvas(canvasSize, base.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(base);
+    if (size.isEmpty())
+        return canvas;
+    QPainter painter(&canvas);
+    // Blobs land between canvas pixels; sampling them smoothly keeps the
+    // drift from stepping a whole canvas pixel (several on screen) at a time.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(canvasSize.width() / size.width(), canvasSize.height() / size.height());
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    for (qsizetype i = 0; i < blobs.size() && i < blurred.size(); ++i) {
+        const Blob &blob = blobs[i];
+        const qreal travel = ambientTravel(elapsedMs, blob.periodMs);
+        const QPointF at = centre + blob.from + (blob.to - blob.from) * travel;
+        const qreal m = margin(blob);
+        const QSizeF extent(blob.ellipseSize.width() + 2 * m, blob.ellipseSize.height() + 2 * m);
+        painter.drawImage(QRectF(at - QPointF(extent.width() / 2, extent.height() / 2), extent), blurred[i]);
+    }
+    return canvas;
+}
+
+QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<QSGImageNode *>(oldNode);
     if (!node) {
         node = window()->createImageNode();
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
-        m_dirty = true;
     }
-    if (m_dirty) {
-        const QImage image = renderBlob(m_color, m_centerOpacity, m_endRadius, m_ellipseSize,
-                                        m_blurRadius, kScaleDown);
-        node->setTexture(window()->createTextureFromImage(image));
-        m_dirty = false;
+    if (m_blurredStale) {
+        m_blurred.clear();
+        for (const Blob &blob : std::as_const(m_blobs))
+            m_blurred.append(renderBlob(blob, kScaleDown));
+        m_blurredStale = false;
     }
+    const QImage frame = composeFrame(size(), m_baseColor, m_blobs, m_blurred, m_elapsed, kScaleDown);
+    node->setTexture(window()->createTextureFromImage(frame));
     node->setRect(boundingRect());
     return node;
 }
