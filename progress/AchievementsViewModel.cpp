@@ -10,13 +10,6 @@
 #include <QUuid>
 #include <QVariantMap>
 
-namespace {
-qint64 msecsOrMin(const std::optional<QDateTime> &date)
-{
-    return date ? date->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-}
-} // namespace
-
 const QStringList &AchievementsViewModel::defaultCategoryNames()
 {
     static const QStringList names{
@@ -49,9 +42,11 @@ void AchievementsViewModel::fetchAll()
         m_categories.clear();
     } else {
         // Newest first; a win without a date sorts last, as a missing date
-        // sorts first in ascending order.
+        // sorts first in ascending order. The stored instants are compared
+        // as they are: turning each into a local date and time costs a time
+        // zone lookup per comparison.
         m_achievements = m_context->fetch<Achievement>({}, [](const Achievement *a, const Achievement *b) {
-            return msecsOrMin(a->date()) > msecsOrMin(b->date());
+            return a->dateStored().msecs > b->dateStored().msecs;
         });
         m_categories = m_context->fetch<AchievementCategory>(
             {}, [](const AchievementCategory *a, const AchievementCategory *b) {
