@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Velmora
 
 // One active goal in the sidebar: colour dot, title (masked while hidden),
@@ -51,7 +50,7 @@ Item {
         Item {
             Layout.preferredWidth: 7
             Layout.preferredHeight: 7
-            RectangularGlow {
+            SoftGlow {
                 anchors.fill: dot
                 glowRadius: 3
                 spread: 0

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Velmora
 
 // One destination row of the sidebar.
@@ -43,7 +42,7 @@ Item {
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
 
-            RectangularGlow {
+            SoftGlow {
                 anchors.fill: tile
                 visible: tile.opacity > 0
                 opacity: tile.opacity
@@ -87,7 +86,7 @@ Item {
             Behavior on opacity {
                 NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
             }
-            RectangularGlow {
+            SoftGlow {
                 anchors.fill: bar
                 glowRadius: 4
                 spread: 0

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects as GE
 import Velmora
 
 // A ring showing a fraction: track, breathing glow, an arc with an angular
@@ -39,10 +37,15 @@ Item {
         _shown = true
         pulseStart.start()
     }
+    // The breathing runs on the ambient clock from when it began.
+    property real _pulseStart: 0
     Timer {
         id: pulseStart
         interval: 500
-        onTriggered: root.glowPulse = true
+        onTriggered: {
+            root._pulseStart = AmbientClock.elapsed
+            root.glowPulse = true
+        }
     }
 
     Item {
@@ -52,102 +55,43 @@ Item {
         anchors.centerIn: parent
 
         // Track.
-        Shape {
+        ProgressArc {
             anchors.fill: parent
-            ShapePath {
-                strokeColor: root.backgroundColor
-                strokeWidth: root.lineWidth
-                fillColor: "transparent"
-                capStyle: ShapePath.FlatCap
-                PathAngleArc {
-                    centerX: root._r; centerY: root._r
-                    radiusX: root._r; radiusY: root._r
-                    startAngle: 0; sweepAngle: 360
-                }
-            }
+            progress: 1
+            radius: root._r
+            lineWidth: root.lineWidth
+            color: root.backgroundColor
         }
 
-        // Glow: the arc widened, blurred once per change of the arc, and
-        // breathing by scale (a scale does not re-render the blur).
-        Item {
+        // Glow: the arc widened and blurred, breathing by scale (a scale does
+        // not draw the blur again).
+        RingGlow {
             id: glow
             readonly property real pad: root.lineWidth + 14
             x: -pad; y: -pad
             width: root.size + 2 * pad
             height: root.size + 2 * pad
             visible: root.animatedProgress > 0
-            layer.enabled: true
-            layer.effect: GE.FastBlur { radius: 8; transparentBorder: true }
-            Shape {
-                anchors.fill: parent
-                ShapePath {
-                    strokeColor: DesignTokens.withOpacity(root.color, 0.25)
-                    strokeWidth: root.lineWidth + 6
-                    fillColor: "transparent"
-                    capStyle: ShapePath.FlatCap
-                    PathAngleArc {
-                        centerX: glow.width / 2; centerY: glow.height / 2
-                        radiusX: root._r; radiusY: root._r
-                        startAngle: -90
-                        sweepAngle: root.animatedProgress * 360
-                    }
-                }
-            }
-            SequentialAnimation on scale {
-                running: root.glowPulse && root.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 1.0; to: 1.04; duration: 2500; easing: Motion.easeInOut }
-                NumberAnimation { from: 1.04; to: 1.0; duration: 2500; easing: Motion.easeInOut }
-            }
+            progress: root.animatedProgress
+            radius: root._r
+            strokeWidth: root.lineWidth + 6
+            color: DesignTokens.withOpacity(root.color, 0.25)
+            blurRadius: 4
+            // Out to 1.04 and back along ease-in-out, 2.5 s each way, forever.
+            scale: root.glowPulse && root.visible
+                   ? 1 + 0.04 * Motion.ambientPosition(AmbientClock.elapsed - root._pulseStart, 2500) : 1
         }
 
-        // Arc: an annulus sector with round ends, filled with the angular
-        // gradient (strokes take flat colours only).
-        Shape {
-            id: arc
+        // Arc: round ends, its opacity along the angular gradient.
+        ProgressArc {
             anchors.fill: parent
             visible: root.animatedProgress > 0
-            readonly property real sweep: Math.min(root.animatedProgress, 0.9999) * 360
-            readonly property real outer: root._r + root.lineWidth / 2
-            readonly property real inner: Math.max(0, root._r - root.lineWidth / 2)
-            readonly property real endRad: (sweep - 90) * Math.PI / 180
-            ShapePath {
-                strokeColor: "transparent"
-                strokeWidth: 0
-                fillGradient: ConicalGradient {
-                    centerX: root._r; centerY: root._r
-                    angle: 90
-                    GradientStop { position: 0.0; color: DesignTokens.withOpacity(root.color, 0.8) }
-                    GradientStop { position: 0.5; color: root.color }
-                    GradientStop { position: 1.0; color: DesignTokens.withOpacity(root.color, 0.5) }
-                }
-                startX: root._r
-                startY: root._r - arc.outer
-                PathAngleArc {
-                    centerX: root._r; centerY: root._r
-                    radiusX: arc.outer; radiusY: arc.outer
-                    startAngle: -90; sweepAngle: arc.sweep
-                    moveToStart: false
-                }
-                PathArc {
-                    x: root._r + arc.inner * Math.cos(arc.endRad)
-                    y: root._r + arc.inner * Math.sin(arc.endRad)
-                    radiusX: root.lineWidth / 2; radiusY: root.lineWidth / 2
-                    direction: PathArc.Clockwise
-                }
-                PathAngleArc {
-                    centerX: root._r; centerY: root._r
-                    radiusX: arc.inner; radiusY: arc.inner
-                    startAngle: arc.sweep - 90; sweepAngle: -arc.sweep
-                    moveToStart: false
-                }
-                PathArc {
-                    x: root._r
-                    y: root._r - arc.outer
-                    radiusX: root.lineWidth / 2; radiusY: root.lineWidth / 2
-                    direction: PathArc.Clockwise
-                }
-            }
+            progress: root.animatedProgress
+            radius: root._r
+            lineWidth: root.lineWidth
+            color: root.color
+            gradient: true
+            roundCaps: true
         }
 
         // End dot with its glow.
@@ -158,7 +102,7 @@ Item {
             height: width
             x: root._r + root._r * Math.cos(root._theta) - width / 2
             y: root._r + root._r * Math.sin(root._theta) - height / 2
-            GE.RectangularGlow {
+            SoftGlow {
                 anchors.fill: parent
                 glowRadius: 4
                 spread: 0.2

@@ -3,11 +3,13 @@ import Velmora
 
 // The window's backdrop: the theme's primary background with five soft
 // coloured blobs drifting back and forth forever, each on its own period.
-// The blobs are blurred once (AuroraField); only their positions change.
+// The blobs are blurred once (AuroraField); the ambient clock moves them.
 AuroraField {
     id: root
 
     property bool phase: false
+    // The clock's time when the backdrop was first shown: the drift starts
+    // there, from the blobs' first offsets.
     property real _start: 0
 
     baseColor: ThemeManager.backgroundPrimary
@@ -18,18 +20,10 @@ AuroraField {
         { color: DesignTokens.paletteSky,     opacity: 0.18, radius: 180, w: 360, h: 306, blur: 100, x0: -140, y0: 180,  x1: -60,  y1: 260,  period: 13000 },
         { color: DesignTokens.paletteViolet,  opacity: 0.15, radius: 130, w: 260, h: 221, blur: 80,  x0: 40,   y0: 30,   x1: -40,  y1: -30,  period: 8000 }
     ]
+    elapsed: phase ? AmbientClock.elapsed - _start : 0
 
     Component.onCompleted: {
-        _start = Date.now()
+        _start = AmbientClock.elapsed
         phase = true
-    }
-
-    // The blobs move a few pixels a second; the step leaves the window idle
-    // between steps that no eye can tell apart from a smooth glide.
-    Timer {
-        interval: root.stepInterval
-        repeat: true
-        running: root.phase && root.visible
-        onTriggered: root.elapsed = Date.now() - root._start
     }
 }

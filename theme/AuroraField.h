@@ -28,7 +28,6 @@ class AuroraField : public QQuickItem
     Q_PROPERTY(QVariantList blobs READ blobs WRITE setBlobs NOTIFY blobsChanged)
     // Milliseconds since the drift began.
     Q_PROPERTY(qreal elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged)
-    Q_PROPERTY(int stepInterval READ stepInterval CONSTANT)
 
 public:
     struct Blob
@@ -44,10 +43,6 @@ public:
     };
 
     static constexpr int kScaleDown = 4;
-    // Milliseconds between two steps of the drift. The blobs are so soft that
-    // a step this long moves no pixel by more than one level of colour, so
-    // more steps would cost frames and show nothing.
-    static constexpr int kStepInterval = 100;
 
     explicit AuroraField(QQuickItem *parent = nullptr);
 
@@ -57,7 +52,6 @@ public:
     void setBlobs(const QVariantList &blobs);
     [[nodiscard]] qreal elapsed() const { return m_elapsed; }
     void setElapsed(qreal elapsed);
-    [[nodiscard]] static int stepInterval() { return kStepInterval; }
     [[nodiscard]] const QList<Blob> &blobTable() const { return m_blobs; }
 
     // One blob, blurred, at 1/scaleDown of its size; its extent is the

@@ -1,11 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Velmora
 
 // A soft shadow behind a rounded card, drawn without sampling the card (a
-// rectangular glow), so it costs nothing per frame. Place it before the card
+// soft glow), so it costs nothing per frame. Place it before the card
 // as a sibling: CardShadow { target: card }.
-RectangularGlow {
+SoftGlow {
     id: root
 
     property Item target

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Velmora
 
 // A thin rounded bar with a gradient fill for a fraction; the caller sets the
@@ -45,7 +44,7 @@ Item {
         radius: root.barHeight * 0.5
         color: Qt.rgba(1, 1, 1, 0.07)
     }
-    RectangularGlow {
+    SoftGlow {
         anchors.fill: fill
         visible: root.showGlow && fill.width > 0
         glowRadius: 3

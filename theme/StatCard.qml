@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Velmora
 
 // A statistic tile: icon tile, large value, title and optional subtitle. It
@@ -30,7 +29,7 @@ StaggeredAppearModifier {
         scale: 1 + 0.02 * root._hover
 
         // Shadow: black 0.5 r16 y6 at rest, the accent at 0.2 r24 y10 on hover.
-        RectangularGlow {
+        SoftGlow {
             x: 0
             y: 6 + 4 * root._hover
             width: parent.width
@@ -75,7 +74,7 @@ StaggeredAppearModifier {
                     color: DesignTokens.withOpacity(root.color, 0.4)
                     opacity: 1 - root._hover
                 }
-                RectangularGlow {
+                SoftGlow {
                     y: 4
                     width: 40
                     height: 40

@@ -1,5 +1,9 @@
 #include "theme/AppFontOption.h"
+#include "theme/AmbientClock.h"
 #include "theme/AuroraField.h"
+#include "theme/ProgressArc.h"
+#include "theme/RingGlow.h"
+#include "theme/SoftGlow.h"
 #include "theme/Motion.h"
 #include "theme/FlowLayout.h"
 
@@ -94,13 +98,107 @@ TEST_F(GalleryTest, AuroraStepsMoveNoBlobMoreThanTwoAndAHalfPoints)
     for (const AuroraField::Blob &blob : blobs) {
         const QPointF path = blob.to - blob.from;
         for (int t = 0; t < 4 * blob.periodMs; t += 10) {
-            const double moved = std::abs(ambientTravel(t + AuroraField::kStepInterval, blob.periodMs)
+            const double moved = std::abs(ambientTravel(t + AmbientClock::kStepInterval, blob.periodMs)
                                           - ambientTravel(t, blob.periodMs));
             largest = std::max(largest, moved * std::hypot(path.x(), path.y()));
         }
     }
     EXPECT_GT(largest, 0.5);
     EXPECT_LE(largest, 2.5);
+}
+
+// A ring's arc runs from twelve o'clock clockwise; its gradient is brightest
+// at three and meets its dimmest at nine; the caps are round only while the
+// circle is open.
+TEST_F(GalleryTest, ProgressArcCoversItsFractionWithItsGradient)
+{
+    const struct {
+        double fraction;
+        float opacity;
+    } gradient[] = {{0, 0.75f}, {0.25, 1.0f}, {0.5, 0.9f}, {0.74999, 0.8f}, {0.75, 0.5f}, {1, 0.75f}};
+    for (const auto &g : gradient) {
+        SCOPED_TRACE(g.fraction);
+        EXPECT_NEAR(ProgressArc::opacityAt(g.fraction, true), g.opacity, 1e-3);
+        EXPECT_EQ(ProgressArc::opacityAt(g.fraction, false), 1.0f);
+    }
+
+    const QPointF centre(50, 50);
+    const double radius = 40, width = 6, feather = 0.5;
+    EXPECT_TRUE(ProgressArc::triangles(centre, 0, radius, width, true, true, feather).empty());
+    EXPECT_TRUE(ProgressArc::triangles(centre, -1, radius, width, true, true, feather).empty());
+    const struct {
+        double progress;
+        bool caps;
+    } arcs[] = {{0.25, true}, {0.9, true}, {1, true}, {1.7, true}, {0.25, false}};
+    for (const auto &a : arcs) {
+        SCOPED_TRACE(a.progress);
+        const auto vertices = ProgressArc::triangles(centre, a.progress, radius, width, a.caps, true, feather);
+        ASSERT_FALSE(vertices.empty());
+        ASSERT_EQ(vertices.size() % 3, 0u);
+        const double sweep = std::min(a.progress, 1.0) * 360;
+        const bool closed = a.progress >= 1;
+        for (const ProgressArc::Vertex &v : vertices) {
+            const QPointF d = v.position - centre;
+            const double r = std::hypot(d.x(), d.y());
+            ASSERT_LE(r, radius + width / 2 + feather + 1e-9);
+            ASSERT_GE(r, radius - width / 2 - feather - 1e-9);
+            // Angle from twelve o'clock, clockwise (y grows downwards).
+            double angle = std::atan2(d.x(), -d.y()) * 180 / M_PI;
+            if (angle < 0)
+                angle += 360;
+            if (!closed) {
+                // Only a round cap reaches past the ends, by at most half
+                // the stroke and the feather.
+                const double reach = (a.caps ? width / 2 + feather : 1e-6) / radius * 180 / M_PI + 1e-6;
+                const bool within = angle <= sweep + reach + 2 || angle >= 360 - reach - 2;
+                ASSERT_TRUE(within) << angle;
+            }
+            ASSERT_GE(v.opacity, 0.0f);
+            ASSERT_LE(v.opacity, 1.0f);
+        }
+    }
+}
+
+// The glow of a ring's arc lies where the arc is: a quarter turn lights the
+// top right and leaves the rest dark.
+TEST_F(GalleryTest, RingGlowLightsOnlyWhereTheArcRuns)
+{
+    const QSize size(100, 100);
+    const QImage none = RingGlow::render(size, 0, 35, 8, Qt::white, 4);
+    const QImage quarter = RingGlow::render(size, 0.25, 35, 8, Qt::white, 4);
+    const QImage full = RingGlow::render(size, 1, 35, 8, Qt::white, 4);
+    auto alpha = [](const QImage &image, int x, int y) { return qAlpha(image.pixel(x, y)); };
+    // On the circle at one and a half o'clock, and at half past seven.
+    const QPoint topRight(50 + 25, 50 - 25), bottomLeft(50 - 25, 50 + 25);
+    EXPECT_EQ(alpha(none, topRight.x(), topRight.y()), 0);
+    EXPECT_GT(alpha(quarter, topRight.x(), topRight.y()), 100);
+    EXPECT_LT(alpha(quarter, bottomLeft.x(), bottomLeft.y()), 3);
+    EXPECT_GT(alpha(full, bottomLeft.x(), bottomLeft.y()), 100);
+    EXPECT_LT(alpha(full, 50, 50), 3) << "the middle of the ring stays dark";
+}
+
+// A glow is the shape blurred: full inside, half at the edge, gone a few
+// radii out. A large shape is drawn small and stretched across its middle,
+// so the stretched picture's edge must read as the real shape's does.
+TEST_F(GalleryTest, SoftGlowFadesAcrossItsRadiusAndStretchesTrue)
+{
+    const double glow = 6;
+    const int margin = SoftGlow::margin(glow);
+    const int side = 2 * SoftGlow::slice(glow, 16 + glow) + 1 - 2 * margin;
+    const QImage real = SoftGlow::picture(Qt::white, QSizeF(200, 120), glow, 16 + glow, 0, margin);
+    const QImage stretchable = SoftGlow::picture(Qt::white, QSizeF(side, side), glow, 16 + glow, 0, margin);
+    auto alpha = [](const QImage &image, int x, int y) { return qAlpha(image.pixel(x, y)); };
+    const int middleRealX = real.width() / 2, middleX = stretchable.width() / 2;
+    for (int y = 0; y < margin + 20; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_NEAR(alpha(real, middleRealX, y), alpha(stretchable, middleX, y), 2);
+    }
+    EXPECT_GT(alpha(real, middleRealX, margin + 3 * int(glow)), 250) << "inside";
+    EXPECT_NEAR(alpha(real, middleRealX, margin), 128, 24) << "at the edge";
+    EXPECT_LT(alpha(real, middleRealX, margin - 3 * int(glow)), 3) << "three radii out";
+
+    const QImage spread = SoftGlow::picture(Qt::white, QSizeF(200, 120), glow, 16 + glow, 0.5, margin);
+    EXPECT_GT(alpha(spread, middleRealX, margin - int(glow)), alpha(real, middleRealX, margin - int(glow)));
 }
 
 // A blob travels from its resting offset to its far one in one period and
