@@ -109,19 +109,24 @@ Item {
                 circleColor: DesignTokens.withOpacity(DesignTokens.paletteCrimson, 0.1)
                 onClicked: {
                     root.showDeleteConfirm = true
-                    confirm.open()
+                    confirm.get().open()
                 }
             }
         }
     }
 
-    ConfirmationPopup {
+    OnDemand {
         id: confirm
-        objectName: "deleteConfirm"
-        title: "Delete \"" + root.titleText + "\"?"
-        message: "This will permanently remove the goal and all its data."
-        confirmText: "Delete Permanently"
-        onClosed: root.showDeleteConfirm = false
-        onConfirmed: root.deleteRequested()
+        parentItem: root
+        component: Component {
+            ConfirmationPopup {
+                objectName: "deleteConfirm"
+                title: "Delete \"" + root.titleText + "\"?"
+                message: "This will permanently remove the goal and all its data."
+                confirmText: "Delete Permanently"
+                onClosed: root.showDeleteConfirm = false
+                onConfirmed: root.deleteRequested()
+            }
+        }
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Velmora
 
 // The tile of one goal in a grid: category, title, ring and bar, badges,
@@ -31,7 +30,7 @@ Item {
     scale: isHovered ? 1.025 : 1.0
     Behavior on scale { SpringNumberAnimation {} }
 
-    RectangularGlow {
+    SoftGlow {
         anchors.fill: surface
         anchors.topMargin: root.isHovered ? 10 : 5
         anchors.bottomMargin: root.isHovered ? -10 : -5
@@ -99,7 +98,7 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 spacing: 5
                 CategoryTag { text: root.categoryText; color: root.goalColor }
-                Label {
+                Text {
                     objectName: "goalCardTitle"
                     Layout.fillWidth: true
                     text: root.isHidden ? "•••••••" : root.titleText

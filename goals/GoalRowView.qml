@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Velmora
 
 // One active goal in list mode. It draws the figures it is given and reports
@@ -35,7 +34,7 @@ Item {
     scale: isHovered ? 1.005 : 1.0
     Behavior on scale { SpringNumberAnimation {} }
 
-    RectangularGlow {
+    SoftGlow {
         anchors.fill: card
         anchors.topMargin: 3
         anchors.bottomMargin: -3
@@ -73,18 +72,23 @@ Item {
         onContainsMouseChanged: root.isHovered = containsMouse
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
-                contextMenu.popup()
+                contextMenu.get().popup()
             else
                 root.tapped()
         }
     }
 
-    Menu {
+    OnDemand {
         id: contextMenu
-        MenuItem {
-            text: "Delete Goal"
-            icon.name: "trash"
-            onTriggered: root.deleteRequested()
+        parentItem: root
+        component: Component {
+            Menu {
+                MenuItem {
+                    text: "Delete Goal"
+                    icon.name: "trash"
+                    onTriggered: root.deleteRequested()
+                }
+            }
         }
     }
 
@@ -94,13 +98,23 @@ Item {
         anchors.margins: 16
         spacing: 16
 
-        Rectangle {
+        Item {
             Layout.preferredWidth: 3
             Layout.preferredHeight: 52
-            radius: 2
-            color: root.goalColor
-            layer.enabled: true
-            layer.effect: Glow { radius: 4; samples: 9; color: DesignTokens.withOpacity(root.goalColor, 0.5) }
+            // The bar's shadow is drawn directly; a blurred layer would cost
+            // every row an offscreen texture.
+            SoftGlow {
+                anchors.fill: parent
+                glowRadius: 4
+                spread: 0
+                cornerRadius: 2 + glowRadius
+                color: DesignTokens.withOpacity(root.goalColor, 0.5)
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 2
+                color: root.goalColor
+            }
         }
 
         ColumnLayout {
@@ -110,7 +124,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                Label {
+                Text {
                     objectName: "goalRowTitle"
                     text: root.isHidden ? "•••••••" : root.titleText
                     font: ThemeManager.font(14, Font.Medium)
@@ -136,7 +150,7 @@ Item {
                     toolTip: "Mark as Achieved"
                     onClicked: root.achieveRequested()
                 }
-                Label {
+                Text {
                     text: root.percentText
                     font: ThemeManager.font(14, Font.Bold)
                     color: root.goalColor
@@ -155,7 +169,7 @@ Item {
                     color: root.needsMoney ? DesignTokens.paletteEmerald : DesignTokens.paletteAmber
                 }
                 Item { Layout.fillWidth: true }
-                Label {
+                Text {
                     visible: root.hasDeadline
                     text: root.deadlineText
                     font: ThemeManager.font(11, Font.Normal)
@@ -176,13 +190,13 @@ Item {
         ColumnLayout {
             Layout.preferredWidth: 70
             spacing: 2
-            Label {
+            Text {
                 Layout.alignment: Qt.AlignHCenter
                 text: root.effortText
                 font: ThemeManager.font(13, Font.Bold)
                 color: ThemeManager.textSecondary
             }
-            Label {
+            Text {
                 Layout.alignment: Qt.AlignHCenter
                 text: "efforts"
                 font: ThemeManager.font(10, Font.Normal)

@@ -179,6 +179,9 @@ Item {
         model: root.grid ? root.goals : null
         cellWidth: Math.floor((width - 48) / 2)
         cellHeight: 206
+        // Cards are built as they come into view: a filter that changes
+        // which goals show then builds only the visible ones in its frame.
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         header: chipRowComponent
         footer: emptyStateComponent
@@ -202,7 +205,9 @@ Item {
             height: gridView.cellHeight
             delay: appearDelay
 
-            AbstractButton {
+            // A plain item with tap handlers rather than a button control: a
+            // control per card is a good part of what a new card costs.
+            Item {
                 id: cellButton
                 objectName: "goalCard_" + cell.titleText
                 // 32 from the page's edges, 16 between the columns.
@@ -210,14 +215,17 @@ Item {
                 y: 0
                 width: cell.width - 16
                 height: cell.height - 16
-                focusPolicy: Qt.NoFocus
-                onClicked: root.viewModel.toggleSelection(cell.objectId)
+                Accessible.role: Accessible.Button
+                Accessible.name: cell.titleText
+                TapHandler {
+                    onTapped: root.viewModel.toggleSelection(cell.objectId)
+                }
                 TapHandler {
                     acceptedButtons: Qt.RightButton
-                    onTapped: cardMenu.popup()
+                    onTapped: cardMenu.get().popup()
                 }
-                background: null
-                contentItem: GoalCardView {
+                GoalCardView {
+                    anchors.fill: parent
                     titleText: cell.titleText
                     isHidden: cell.isHidden
                     categoryText: cell.categoryText
@@ -238,15 +246,20 @@ Item {
                     border.width: 2
                     border.color: cell.isSelected ? cell.colorHex : "transparent"
                 }
-                Menu {
+                OnDemand {
                     id: cardMenu
-                    MenuItem {
-                        text: "Mark as Achieved"
-                        onTriggered: root.viewModel.requestAchieve(cell.objectId)
-                    }
-                    MenuItem {
-                        text: "Delete Goal"
-                        onTriggered: root.viewModel.deleteGoal(cell.objectId)
+                    parentItem: cellButton
+                    component: Component {
+                        Menu {
+                            MenuItem {
+                                text: "Mark as Achieved"
+                                onTriggered: root.viewModel.requestAchieve(cell.objectId)
+                            }
+                            MenuItem {
+                                text: "Delete Goal"
+                                onTriggered: root.viewModel.deleteGoal(cell.objectId)
+                            }
+                        }
                     }
                 }
             }

@@ -70,10 +70,15 @@ Item {
                     viewModel: goalsViewModel
                 }
 
-                GoalsAchievedArea {
+                // Built while its tab is shown, as the tab's content is.
+                Loader {
                     anchors.fill: parent
-                    visible: goalsViewModel.showingArchived
-                    viewModel: goalsViewModel
+                    active: goalsViewModel.showingArchived
+                    sourceComponent: Component {
+                        GoalsAchievedArea {
+                            viewModel: goalsViewModel
+                        }
+                    }
                 }
             }
 
@@ -134,78 +139,96 @@ Item {
         }
     }
 
-    SheetPopup {
+    // The page's sheets and its alert are built the first time they open.
+    OnDemand {
         id: editorSheet
-        objectName: "createGoalSheet"
-        width: 520
-        height: 620
-        surfaceColor: ThemeManager.backgroundSecondary
-        sheet: Component {
-            CreateGoalView {
-                objectName: "createGoalView"
-                viewModel: goalsViewModel
-                onClosed: editorSheet.close()
+        parentItem: root
+        component: Component {
+            SheetPopup {
+                id: sheet
+                objectName: "createGoalSheet"
+                width: 520
+                height: 620
+                surfaceColor: ThemeManager.backgroundSecondary
+                sheet: Component {
+                    CreateGoalView {
+                        objectName: "createGoalView"
+                        viewModel: goalsViewModel
+                        onClosed: sheet.close()
+                    }
+                }
+                onClosed: goalsViewModel.showCreateGoal = false
             }
         }
-        onClosed: goalsViewModel.showCreateGoal = false
     }
     Connections {
         target: goalsViewModel
         function onShowCreateGoalChanged() {
             if (goalsViewModel.showCreateGoal)
-                editorSheet.open()
-            else
-                editorSheet.close()
+                editorSheet.get().open()
+            else if (editorSheet.built)
+                editorSheet.built.close()
         }
         function onShowAchieveAlertChanged() {
             if (goalsViewModel.showAchieveAlert)
-                achieveAlert.open()
+                achieveAlert.get().open()
         }
         function onShowAddAchievementForGoalChanged() {
             if (goalsViewModel.showAddAchievementForGoal)
-                achievementSheet.open()
+                achievementSheet.get().open()
         }
     }
 
-    AlertPopup {
+    OnDemand {
         id: achieveAlert
-        objectName: "achieveAlert"
-        title: "Mark as Achieved?"
-        message: goalsViewModel.achieveAlertMessage
-        surfaceColor: ThemeManager.backgroundElevated
-        textColor: ThemeManager.textPrimary
-        secondaryTextColor: ThemeManager.textSecondary
-        accentColor: DesignTokens.paletteIndigo
-        actions: [
-            { text: "Add to Achievements", role: "default" },
-            { text: "Just Mark Complete", role: "plain" },
-            { text: "Cancel", role: "cancel" }
-        ]
-        onTriggered: index => {
-            if (index === 0)
-                goalsViewModel.archiveForAchievement()
-            else if (index === 1)
-                goalsViewModel.markComplete()
-        }
-        onClosed: goalsViewModel.showAchieveAlert = false
-    }
-
-    SheetPopup {
-        id: achievementSheet
-        objectName: "achievementSheet"
-        width: 480
-        height: 600
-        surfaceColor: ThemeManager.backgroundSecondary
-        sheet: Component {
-            Loader {
-                source: "qrc:/qt/qml/Velmora/progress/AddAchievementSheet.qml"
-                onLoaded: {
-                    item.viewModel = achievementsViewModel
-                    item.title = goalsViewModel.goalToAchieveTitle
-                    item.closed.connect(achievementSheet.close)
+        parentItem: root
+        component: Component {
+            AlertPopup {
+                objectName: "achieveAlert"
+                title: "Mark as Achieved?"
+                message: goalsViewModel.achieveAlertMessage
+                surfaceColor: ThemeManager.backgroundElevated
+                textColor: ThemeManager.textPrimary
+                secondaryTextColor: ThemeManager.textSecondary
+                accentColor: DesignTokens.paletteIndigo
+                actions: [
+                    { text: "Add to Achievements", role: "default" },
+                    { text: "Just Mark Complete", role: "plain" },
+                    { text: "Cancel", role: "cancel" }
+                ]
+                onTriggered: index => {
+                    if (index === 0)
+                        goalsViewModel.archiveForAchievement()
+                    else if (index === 1)
+                        goalsViewModel.markComplete()
                 }
+                onClosed: goalsViewModel.showAchieveAlert = false
             }
         }
-        onClosed: goalsViewModel.showAddAchievementForGoal = false
+    }
+
+    OnDemand {
+        id: achievementSheet
+        parentItem: root
+        component: Component {
+            SheetPopup {
+                id: sheet
+                objectName: "achievementSheet"
+                width: 480
+                height: 600
+                surfaceColor: ThemeManager.backgroundSecondary
+                sheet: Component {
+                    Loader {
+                        source: "qrc:/qt/qml/Velmora/progress/AddAchievementSheet.qml"
+                        onLoaded: {
+                            item.viewModel = achievementsViewModel
+                            item.title = goalsViewModel.goalToAchieveTitle
+                            item.closed.connect(sheet.close)
+                        }
+                    }
+                }
+                onClosed: goalsViewModel.showAddAchievementForGoal = false
+            }
+        }
     }
 }
