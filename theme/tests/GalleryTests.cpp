@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
@@ -314,6 +316,13 @@ TEST_F(GalleryTest, PressShrinksUntilReleaseAndAStatValueRollsToItsNewText)
     EXPECT_TRUE(press->property("isPressed").toBool());
     QTest::mouseRelease(window(), Qt::LeftButton, {}, centre);
     EXPECT_FALSE(press->property("isPressed").toBool());
+    // Dragged out while held, it stays pressed until the release.
+    const QPoint outside = press->mapToScene(QPointF(press->width() + 40, press->height() / 2)).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, centre);
+    QTest::mouseMove(window(), outside);
+    EXPECT_TRUE(press->property("isPressed").toBool()) << "dragged out";
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, outside);
+    EXPECT_FALSE(press->property("isPressed").toBool());
     // The click still reached the control inside.
     EXPECT_EQ(inside->property("clicks").toInt(), 1);
 
@@ -325,6 +334,28 @@ TEST_F(GalleryTest, PressShrinksUntilReleaseAndAStatValueRollsToItsNewText)
     QTest::qWait(900);
     EXPECT_EQ(text->property("_shown").toString(), "5");
     EXPECT_DOUBLE_EQ(text->property("_progress").toDouble(), 1.0);
+
+    // 15 -> 16 rolls the last digit only; the 1 stays where it is.
+    stat->setProperty("value", "15");
+    QTest::qWait(900);
+    stat->setProperty("value", "16");
+    QTest::qWait(60);
+    QList<QQuickItem *> moving, still;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (item->inherits("QQuickText") && item->isVisible() && !item->property("text").toString().isEmpty())
+            (item->y() == 0 ? still : moving).append(item);
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(text);
+    QStringList stillTexts, movingTexts;
+    for (QQuickItem *t : still)
+        stillTexts.append(t->property("text").toString());
+    for (QQuickItem *t : moving)
+        movingTexts.append(t->property("text").toString());
+    EXPECT_EQ(stillTexts, QStringList{"1"});
+    movingTexts.sort();
+    EXPECT_EQ(movingTexts, (QStringList{"5", "6"}));
     EXPECT_TRUE(warnings().isEmpty()) << qPrintable(warnings().join('\n'));
 }
 
