@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
+
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 // One live list of goals for the goals page: the filtered active goals or the
@@ -37,6 +39,8 @@ public:
         QString completedByText; // achieved rows only
         bool isSelected = false;
         double appearDelay = 0.0;
+        // When daysRemaining may next change (ms since the epoch), if ever.
+        std::optional<qint64> daysChangeMsecs;
         // Sort keys of the Sort menu.
         qint64 deadlineMsecs = 0;
         int storedPriority = 0;

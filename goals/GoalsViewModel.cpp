@@ -71,6 +71,8 @@ GoalsViewModel::GoalsViewModel(ObjectContext *context, QObject *parent)
 {
     if (m_context)
         connect(m_context, &ObjectContext::objectsDidChange, this, &GoalsViewModel::storeChanged);
+    m_daysChange.setSingleShot(true);
+    connect(&m_daysChange, &QTimer::timeout, this, &GoalsViewModel::storeChanged);
     connect(&UserDefaults::standard(), &UserDefaults::valueChanged, this, [this](const QString &key) {
         if (key == viewModeKey)
             emit gridModeChanged();
@@ -186,6 +188,22 @@ GoalListModel *GoalsViewModel::activeGoals()
     return m_activeGoals;
 }
 
+void GoalsViewModel::armDaysChange(const QList<GoalListModel::Row> &rows)
+{
+    std::optional<qint64> next;
+    for (const GoalListModel::Row &r : rows)
+        if (r.daysChangeMsecs && (!next || *r.daysChangeMsecs < *next))
+            next = r.daysChangeMsecs;
+    if (!next) {
+        m_daysChange.stop();
+        return;
+    }
+    // A little after the change, so the count has surely moved; a long wait
+    // is taken in steps a timer can hold.
+    const qint64 wait = Clock::now().toMSecsSinceEpoch();
+    m_daysChange.start(int(std::clamp<qint64>(*next - wait + 50, 50, 24 * 3600 * 1000)));
+}
+
 GoalListModel *GoalsViewModel::archivedGoals()
 {
     (void)activeGoals();
@@ -263,7 +281,9 @@ GoalListModel::Row GoalsViewModel::figuresOf(const Goal &g, const std::function<
     if (const auto days = g.daysRemaining()) {
         r.hasDeadline = true;
         r.daysRemaining = *days;
-        r.deadlineMsecs = g.deadline()->toMSecsSinceEpoch();
+        r.deadlineMsecs = g.deadlineStored().msecs;
+        if (const auto change = g.nextDaysRemainingChange())
+            r.daysChangeMsecs = change->toMSecsSinceEpoch();
     }
     r.storedPriority = g.priority();
     r.needsMoney = g.needsMoney();
@@ -323,6 +343,7 @@ void GoalsViewModel::refilter()
     for (int i = 0; i < activeRows.size(); ++i)
         activeRows[i].appearDelay = 0.04 * i;
     m_activeGoals->setRows(activeRows);
+    armDaysChange(activeRows);
 
     const int archivedBefore = m_archivedGoals->count();
     QList<Goal *> archived = m_context->fetch<Goal>(

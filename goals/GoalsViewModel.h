@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include "goals/GoalListModel.h"
@@ -136,6 +137,8 @@ signals:
 
 private:
     void storeChanged();
+    // Renews the figures when a shown goal's days remaining next change.
+    void armDaysChange(const QList<GoalListModel::Row> &rows);
     void refilter();
     void sortRows(QList<GoalListModel::Row> &rows) const;
     [[nodiscard]] static GoalListModel::Row figuresOf(const Goal &goal,
@@ -156,8 +159,10 @@ private:
     bool m_showAddAchievementForGoal = false;
     GoalListModel *m_activeGoals = nullptr;
     GoalListModel *m_archivedGoals = nullptr;
-    // Figures per goal (object id), dropped on every store change.
+    // Figures per goal (object id), dropped on every store change and when
+    // a goal's days remaining change with the time.
     QHash<quint64, GoalListModel::Row> m_figures;
+    QTimer m_daysChange;
     mutable QStringList m_categoriesCache;
     mutable bool m_categoriesValid = false;
 };

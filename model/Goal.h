@@ -80,6 +80,9 @@ public:
     [[nodiscard]] bool isOverdue() const;
     // Whole days from now to the deadline, truncated towards zero.
     [[nodiscard]] std::optional<int> daysRemaining() const;
+    // The next instant after now at which daysRemaining may change (the
+    // count changes just after it); none without a deadline.
+    [[nodiscard]] std::optional<QDateTime> nextDaysRemainingChange() const;
 
 private:
     // Dates, numbers and vocabulary texts first: scans over many records

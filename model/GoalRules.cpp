@@ -135,6 +135,25 @@ std::optional<int> Goal::daysRemaining() const
     return int(std::clamp<qint64>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+std::optional<QDateTime> Goal::nextDaysRemainingChange() const
+{
+    const std::optional<int> days = daysRemaining();
+    const std::optional<QDateTime> deadline = this->deadline();
+    if (!days || !deadline)
+        return std::nullopt;
+    // The count is whole calendar days from now to the deadline, so it steps
+    // when now passes the deadline moved back by that many days, give or
+    // take one (the count holds at 0 for a day on either side).
+    const QDateTime now = Clock::now();
+    std::optional<QDateTime> next;
+    for (const qint64 shift : {-qint64(*days) - 1, -qint64(*days), -qint64(*days) + 1}) {
+        const QDateTime candidate = deadline->addDays(shift);
+        if (candidate.isValid() && candidate >= now && (!next || candidate < *next))
+            next = candidate;
+    }
+    return next;
+}
+
 QList<Step *> Milestone::sortedSteps() const
 {
     QList<Step *> list = steps();

@@ -2,6 +2,7 @@
 #include "goals/tests/GoalsFixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 QStringList titlesOf(const GoalListModel &model)
@@ -359,4 +360,21 @@ TEST_F(GoalsViewModelTest, DeletingAnActiveGoalLogsGoalDeletedEvenWhenTheSaveFai
 
     EXPECT_EQ(recorder.eventNames(), (QStringList{"goal_deleted", "goal_deleted"}));
     EXPECT_TRUE(recorder.events().at(0).parameters.isEmpty());
+}
+
+// A page left open must count the days from the present: its figures are
+// kept between store changes, so the moment a count steps renews them. Days
+// are whole days from now, so the count steps at the deadline's time of day.
+TEST_F(GoalsViewModelTest, DaysRemainingFollowTheClockWhileThePageStaysOpen)
+{
+    m_clock.set(QDateTime(QDate(2025, 3, 10), QTime(11, 59, 59, 700)));
+    Goal *g = addGoal(QStringLiteral("Tax return"));
+    g->setDeadline(QDateTime(QDate(2025, 3, 12), QTime(12, 0)));
+    settle();
+    GoalsViewModel vm(&context());
+    ASSERT_EQ(vm.activeGoals()->rows().size(), 1);
+    EXPECT_EQ(vm.activeGoals()->rows().at(0).daysRemaining, 2);
+
+    m_clock.advance(400);
+    QTRY_COMPARE_WITH_TIMEOUT(vm.activeGoals()->rows().at(0).daysRemaining, 1, 3000);
 }

@@ -183,4 +183,38 @@ TEST_F(GoalRules, OverdueAndDaysRemainingCountFromNow)
     EXPECT_EQ(g->daysRemaining(), 1);
 }
 
+// A page that keeps a goal's days remaining renews them when the count can
+// step: that instant must never lie after a real step.
+TEST_F(GoalRules, NextDaysRemainingChangeComesNoLaterThanTheCountSteps)
+{
+    const QDateTime now(QDate(2026, 6, 10), QTime(11, 0));
+    ScopedClock clock(now);
+    Goal *g = goal();
+    EXPECT_EQ(g->nextDaysRemainingChange(), std::nullopt);
+    const QDateTime deadlines[] = {
+        QDateTime(QDate(2026, 6, 12), QTime(12, 0)), QDateTime(QDate(2026, 6, 12), QTime(9, 0)),
+        QDateTime(QDate(2026, 6, 10), QTime(18, 0)), QDateTime(QDate(2026, 6, 10), QTime(9, 0)),
+        QDateTime(QDate(2026, 6, 8), QTime(12, 0)),  QDateTime(QDate(2027, 1, 1), QTime(0, 0)),
+        // Across the autumn clock change.
+        QDateTime(QDate(2026, 10, 26), QTime(12, 0)),
+    };
+    for (const QDateTime &deadline : deadlines) {
+        SCOPED_TRACE(deadline.toString(Qt::ISODate).toStdString());
+        clock.set(now);
+        g->setDeadline(deadline);
+        const auto next = g->nextDaysRemainingChange();
+        ASSERT_TRUE(next);
+        ASSERT_GE(*next, now);
+        // Walk minute by minute until the next instant: the count holds.
+        const int before = *g->daysRemaining();
+        for (QDateTime t = now; t < *next; t = t.addSecs(60)) {
+            clock.set(t);
+            ASSERT_EQ(g->daysRemaining(), before) << t.toString(Qt::ISODate).toStdString();
+        }
+        // A day later at the latest, the count has moved.
+        clock.set(next->addDays(1).addSecs(1));
+        EXPECT_NE(g->daysRemaining(), before);
+    }
+}
+
 } // namespace
