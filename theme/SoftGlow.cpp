@@ -15,12 +15,52 @@
 
 namespace {
 
-// The pictures already worked out, by colour and measures. Hover animations
-// pass through a handful of them; a cap keeps a long session from hoarding.
+// Pictures already worked out: the blurred shapes in white by their
+// measures (blurring is the dear part), and those shapes in the colours they
+// were asked for (a hover's colour animation passes through a few dozen).
+// Caps keep a long session from hoarding.
+QHash<QByteArray, QImage> &maskCache()
+{
+    static QHash<QByteArray, QImage> cache;
+    return cache;
+}
+
 QHash<QByteArray, QImage> &pictureCache()
 {
     static QHash<QByteArray, QImage> cache;
     return cache;
+}
+
+template<class Make>
+QImage cached(QHash<QByteArray, QImage> &cache, const QByteArray &key, qsizetype cap, Make make)
+{
+    QImage image = cache.value(key);
+    if (image.isNull()) {
+        image = make();
+        if (cache.size() >= cap)
+            cache.clear();
+        cache.insert(key, image);
+    }
+    return image;
+}
+
+// The white picture in a colour (both premultiplied).
+QImage colorize(const QImage &mask, const QColor &color)
+{
+    QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const QColor rgb = color.toRgb();
+    const double r = rgb.red() * rgb.alphaF() / 255, g = rgb.green() * rgb.alphaF() / 255,
+                 b = rgb.blue() * rgb.alphaF() / 255, a = rgb.alphaF();
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            const int m = qAlpha(in[x]);
+            line[x] = qRgba(int(std::lround(m * r)), int(std::lround(m * g)), int(std::lround(m * b)),
+                            int(std::lround(m * a)));
+        }
+    }
+    return out;
 }
 
 class GlowNode : public QSGGeometryNode
@@ -103,8 +143,7 @@ int SoftGlow::slice(qreal glowRadius, qreal cornerRadius)
     return margin(glowRadius) + int(std::ceil(inner)) + margin(glowRadius) + 1;
 }
 
-QImage SoftGlow::picture(const QColor &color, const QSizeF &shape, qreal glowRadius, qreal cornerRadius,
-                         qreal spread, int margin)
+QImage SoftGlow::mask(const QSizeF &shape, qreal glowRadius, qreal cornerRadius, qreal spread, int margin)
 {
     const QSize size(int(std::ceil(shape.width())) + 2 * margin, int(std::ceil(shape.height())) + 2 * margin);
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
@@ -113,7 +152,7 @@ QImage SoftGlow::picture(const QColor &color, const QSizeF &shape, qreal glowRad
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
+        painter.setBrush(Qt::white);
         const qreal inner = std::max<qreal>(0, cornerRadius - glowRadius);
         painter.drawRoundedRect(QRectF(QPointF(margin, margin), shape), inner, inner);
     }
@@ -124,20 +163,21 @@ QImage SoftGlow::picture(const QColor &color, const QSizeF &shape, qreal glowRad
         // Spread strengthens what is near the shape: the fade is steeper and
         // the colour holds further out.
         const qreal gain = spread < 1 ? 1 / (1 - spread) : 1e6;
-        const int ceiling = color.alpha();
         for (int y = 0; y < image.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                const int a = qAlpha(line[x]);
-                if (a == 0)
-                    continue;
-                const qreal f = std::min(gain, qreal(ceiling) / a);
-                auto scaled = [f](int v) { return std::min(255, int(std::lround(v * f))); };
-                line[x] = qRgba(scaled(qRed(line[x])), scaled(qGreen(line[x])), scaled(qBlue(line[x])), scaled(a));
+                const int a = std::min(255, int(std::lround(qAlpha(line[x]) * gain)));
+                line[x] = qRgba(a, a, a, a);
             }
         }
     }
     return image;
+}
+
+QImage SoftGlow::picture(const QColor &color, const QSizeF &shape, qreal glowRadius, qreal cornerRadius,
+                         qreal spread, int margin)
+{
+    return colorize(mask(shape, glowRadius, cornerRadius, spread, margin), color);
 }
 
 QSGNode *SoftGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -166,17 +206,14 @@ QSGNode *SoftGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     const QSizeF shape(wide ? stretchable - 2 * margin : pixels.width(),
                        tall ? stretchable - 2 * margin : pixels.height());
     if (m_textureStale || node->m_shape != shape) {
-        const QByteArray key = QByteArray::number(m_color.rgba(), 16) + '/' + QByteArray::number(shape.width())
-            + 'x' + QByteArray::number(shape.height()) + '/' + QByteArray::number(glow) + '/'
-            + QByteArray::number(corner) + '/' + QByteArray::number(qRound(m_spread * 1000));
-        QHash<QByteArray, QImage> &cache = pictureCache();
-        QImage image = cache.value(key);
-        if (image.isNull()) {
-            image = picture(m_color, shape, glow, corner, m_spread, margin);
-            if (cache.size() > 256)
-                cache.clear();
-            cache.insert(key, image);
-        }
+        const QByteArray maskKey = QByteArray::number(shape.width()) + 'x' + QByteArray::number(shape.height())
+            + '/' + QByteArray::number(glow) + '/' + QByteArray::number(corner) + '/'
+            + QByteArray::number(qRound(m_spread * 1000));
+        const QImage image = cached(pictureCache(), maskKey + '/' + QByteArray::number(m_color.rgba(), 16), 128, [&] {
+            return colorize(cached(maskCache(), maskKey, 256,
+                                   [&] { return mask(shape, glow, corner, m_spread, margin); }),
+                            m_color);
+        });
         node->setTexture(window()->createTextureFromImage(image));
         node->m_pictureSize = image.size();
         node->m_shape = shape;

@@ -38,8 +38,10 @@ public:
     // to where a large shape's picture no longer changes across its middle.
     [[nodiscard]] static int margin(qreal glowRadius);
     [[nodiscard]] static int slice(qreal glowRadius, qreal cornerRadius);
-    // The glow of a rounded rectangle of the given size (pixels) in a
-    // picture with `margin` pixels of room on every side.
+    // The glow of a rounded rectangle of the given size (pixels) in white, in
+    // a picture with `margin` pixels of room on every side, and in a colour.
+    [[nodiscard]] static QImage mask(const QSizeF &shape, qreal glowRadius, qreal cornerRadius, qreal spread,
+                                     int margin);
     [[nodiscard]] static QImage picture(const QColor &color, const QSizeF &shape, qreal glowRadius,
                                         qreal cornerRadius, qreal spread, int margin);
 
