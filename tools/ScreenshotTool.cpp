@@ -5,6 +5,8 @@
 #include "app/AppDestination.h"
 #include "app/AppServices.h"
 #include "app/AppViewModel.h"
+#include "goals/GoalEditorModel.h"
+#include "goals/GoalsViewModel.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "theme/AppFontOption.h"
@@ -12,9 +14,11 @@
 #include "tools/DemoData.h"
 
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +35,56 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "velmora-screenshot: %s\n", qPrintable(message));
     return 2;
+}
+
+// Puts the goals page into one of its states; false when the page or its
+// editor is not there.
+// The first item named `name` in the visual tree below root (pages and
+// sheets are visual children, not object children).
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+bool showGoalsState(QQuickWindow &window, const QString &state)
+{
+    QQuickItem *page = findItem(window.contentItem(), QStringLiteral("destinationPage"));
+    auto *pageItem = page ? page->property("item").value<QObject *>() : nullptr;
+    auto *goals = pageItem ? pageItem->property("viewModel").value<GoalsViewModel *>() : nullptr;
+    if (!goals)
+        return false;
+    if (state == QLatin1String("achieved"))
+        goals->setShowingArchived(true);
+    if (!state.startsWith(QLatin1String("editor")))
+        return true;
+    goals->setShowCreateGoal(true);
+    if (state == QLatin1String("editor"))
+        return true;
+    // The sheet opens in the window's overlay once the event loop has turned.
+    QQuickItem *view = nullptr;
+    QDeadlineTimer deadline(3000);
+    while (!view && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        view = findItem(window.contentItem(), QStringLiteral("createGoalView"));
+    }
+    auto *editor = view ? view->property("editor").value<GoalEditorModel *>() : nullptr;
+    if (!editor)
+        return false;
+    editor->setTitle(QStringLiteral("Run a half marathon"));
+    editor->chooseCustom();
+    editor->setCustomCategory(QStringLiteral("Running"));
+    editor->setSelectedColorHex(QStringLiteral("#059669"));
+    editor->setPriority(3);
+    editor->setHasDeadline(true);
+    editor->setNeedsMoney(true);
+    editor->setTargetAmountText(QStringLiteral("25000"));
+    editor->setNotes(QStringLiteral("Three runs a week, one long run on Sunday."));
+    return true;
 }
 
 } // namespace
@@ -124,6 +178,14 @@ int main(int argc, char *argv[])
     if (!window)
         return fail(QStringLiteral("the root is not a window"));
     window->resize(size[0].toInt(), size[1].toInt());
+
+    if (*destination == AppDestination::Goals && goalsState != QLatin1String("list")
+        && goalsState != QLatin1String("grid")) {
+        // The page is built with the window; its states are set once it is.
+        QCoreApplication::processEvents();
+        if (!showGoalsState(*window, goalsState))
+            return fail(QStringLiteral("the goals page could not show %1").arg(goalsState));
+    }
 
     int status = 0;
     QTimer::singleShot(parser.value(QStringLiteral("settle")).toInt(), &app, [&] {
