@@ -12,6 +12,7 @@
 #include "theme/AppFontOption.h"
 #include "theme/ThemeManager.h"
 #include "tools/DemoData.h"
+#include "tools/DemoGoalEditor.h"
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
@@ -75,15 +76,7 @@ bool showGoalsState(QQuickWindow &window, const QString &state)
     auto *editor = view ? view->property("editor").value<GoalEditorModel *>() : nullptr;
     if (!editor)
         return false;
-    editor->setTitle(QStringLiteral("Run a half marathon"));
-    editor->chooseCustom();
-    editor->setCustomCategory(QStringLiteral("Running"));
-    editor->setSelectedColorHex(QStringLiteral("#059669"));
-    editor->setPriority(3);
-    editor->setHasDeadline(true);
-    editor->setNeedsMoney(true);
-    editor->setTargetAmountText(QStringLiteral("25000"));
-    editor->setNotes(QStringLiteral("Three runs a week, one long run on Sunday."));
+    fillDemoGoalEditor(*editor);
     return true;
 }
 

@@ -242,6 +242,7 @@ TEST_F(GoalsPageTest, NewGoalRequestOpensTheEditorOnTheGoalsPage)
 
 #if __has_include("tools/DemoData.h")
 #include "tools/DemoData.h"
+#include "tools/DemoGoalEditor.h"
 
 // Pictures of the page's states on the demo data, written only when
 // GOALS_PICTURES_DIR names a folder (they are looked at, not compared).
@@ -274,15 +275,7 @@ TEST_F(GoalsPageTest, Pictures)
     QQuickItem *view = find(QStringLiteral("createGoalView"));
     ASSERT_TRUE(view);
     auto *editor = view->property("editor").value<GoalEditorModel *>();
-    editor->setTitle(QStringLiteral("Run a half marathon"));
-    editor->chooseCustom();
-    editor->setCustomCategory(QStringLiteral("Running"));
-    editor->setSelectedColorHex(QStringLiteral("#059669"));
-    editor->setPriority(3);
-    editor->setHasDeadline(true);
-    editor->setNeedsMoney(true);
-    editor->setTargetAmountText(QStringLiteral("25000"));
-    editor->setNotes(QStringLiteral("Three runs a week, one long run on Sunday."));
+    fillDemoGoalEditor(*editor);
     shoot(QStringLiteral("editor-filled"));
 }
 #endif
