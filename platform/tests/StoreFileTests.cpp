@@ -255,8 +255,9 @@ TEST(StoreFile, ALargeStoreReadsBackWholeInRowOrderWithItsRelationships)
         const Item *item = items[n];
         ASSERT_EQ(item->title(), QStringLiteral("item %1").arg(i)) << "row " << n;
         ASSERT_EQ(item->order(), i % 1000);
-        if (n > 0)
+        if (n > 0) {
             ASSERT_GT(item->objectId(), items[n - 1]->objectId());
+        }
         ASSERT_TRUE(item->owner());
         ASSERT_EQ(item->owner()->name(), QStringLiteral("owner %1").arg(i % 3));
         if (i % 5) {
