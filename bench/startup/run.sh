@@ -21,17 +21,23 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb QSG_RHI_BACKEND=opengl
 ms() { echo $(( $(date +%s%N) / 1000000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-run_case() { # name, command...
+time_once() { # name, command...: appends one timing to the case's list
   local name=$1; shift
-  "$@" >/dev/null 2>&1 || true   # warm the caches
-  for _ in $(seq "$RUNS"); do
-    local t0; t0=$(ms); "$@" >/dev/null 2>&1; echo $(( $(ms) - t0 ))
-  done | median > "$WORK/$name.ms"
+  local t0; t0=$(ms); "$@" >/dev/null 2>&1; echo $(( $(ms) - t0 )) >> "$WORK/$name.all"
 }
 with_home() { XDG_DATA_HOME="$WORK/$1/data" XDG_CONFIG_HOME="$WORK/$1/config" "${@:2}"; }
-run_case floor "$BUILD/bench/startup/startup_floor"
-run_case empty with_home empty "$BUILD/bench/startup/velmora_startup_probe"
-run_case heavy with_home heavy "$BUILD/bench/startup/velmora_startup_probe"
+floor() { "$BUILD/bench/startup/startup_floor"; }
+empty() { with_home empty "$BUILD/bench/startup/velmora_startup_probe"; }
+heavy() { with_home heavy "$BUILD/bench/startup/velmora_startup_probe"; }
+# Warm the caches, then take the three cases in turn in every round, so a
+# change in the machine's load falls on all three alike.
+floor >/dev/null 2>&1 || true; empty >/dev/null 2>&1 || true; heavy >/dev/null 2>&1 || true
+for _ in $(seq "$RUNS"); do
+  time_once floor floor
+  time_once empty empty
+  time_once heavy heavy
+done
+for name in floor empty heavy; do median < "$WORK/$name.all" > "$WORK/$name.ms"; done
 
 # Idle: the real application left on the dashboard for 10 s.
 XDG_DATA_HOME="$WORK/heavy/data" XDG_CONFIG_HOME="$WORK/heavy/config" "$BUILD/bin/velmora" >/dev/null 2>&1 &
