@@ -18,6 +18,12 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 int main(int argc, char *argv[])
 {
+    // A long-time user's store takes a while to read; it is read beside the
+    // start of the GUI, the fonts and the compiling of the window's QML,
+    // which need no store, and taken over by openServices before anything
+    // else uses it.
+    PersistenceController::openSharedInBackground();
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
     QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -28,10 +34,6 @@ int main(int argc, char *argv[])
     // Every setting read below comes from the user's own settings file.
     UserDefaults::setStandard(std::make_unique<IniUserDefaults>());
 
-    // A long-time user's store takes a while to read; it is read beside the
-    // fonts and the compiling of the window's QML, which need no store, and
-    // taken over by openServices before anything else uses it.
-    PersistenceController::openSharedInBackground();
     registerApplicationFonts();
 
     QQmlApplicationEngine engine;
