@@ -282,7 +282,7 @@ GoalListModel::Row GoalsViewModel::figuresOf(const Goal &g, const std::function<
         r.hasDeadline = true;
         r.daysRemaining = *days;
         r.deadlineMsecs = g.deadlineStored().msecs;
-        if (const auto change = g.nextDaysRemainingChange())
+        if (const auto change = g.nextDaysRemainingChange(*days))
             r.daysChangeMsecs = change->toMSecsSinceEpoch();
     }
     r.storedPriority = g.priority();

@@ -138,15 +138,21 @@ std::optional<int> Goal::daysRemaining() const
 std::optional<QDateTime> Goal::nextDaysRemainingChange() const
 {
     const std::optional<int> days = daysRemaining();
+    return days ? nextDaysRemainingChange(*days) : std::nullopt;
+}
+
+std::optional<QDateTime> Goal::nextDaysRemainingChange(int daysRemaining) const
+{
     const std::optional<QDateTime> deadline = this->deadline();
-    if (!days || !deadline)
+    if (!deadline)
         return std::nullopt;
     // The count is whole calendar days from now to the deadline, so it steps
     // when now passes the deadline moved back by that many days, give or
     // take one (the count holds at 0 for a day on either side).
     const QDateTime now = Clock::now();
     std::optional<QDateTime> next;
-    for (const qint64 shift : {-qint64(*days) - 1, -qint64(*days), -qint64(*days) + 1}) {
+    const qint64 days = daysRemaining;
+    for (const qint64 shift : {-days - 1, -days, -days + 1}) {
         const QDateTime candidate = deadline->addDays(shift);
         if (candidate.isValid() && candidate >= now && (!next || candidate < *next))
             next = candidate;

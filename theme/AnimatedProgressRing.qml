@@ -17,6 +17,8 @@ Item {
     property real animatedProgress: 0
     property bool glowPulse: false
     property bool _shown: false
+    // The ambient clock's time when the glow began to breathe.
+    property real _pulseStart: 0
 
     readonly property real _target: ComponentRules.clampProgress(progress)
     readonly property real _r: size / 2
@@ -37,8 +39,6 @@ Item {
         _shown = true
         pulseStart.start()
     }
-    // The breathing runs on the ambient clock from when it began.
-    property real _pulseStart: 0
     Timer {
         id: pulseStart
         interval: 500

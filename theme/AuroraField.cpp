@@ -60,6 +60,15 @@ void AuroraField::setElapsed(qreal elapsed)
     update();
 }
 
+void AuroraField::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    // The picture is composed for the item's size: a resized window gets a
+    // new one at once rather than a stretched one until the next step.
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
 qreal AuroraField::margin(const Blob &blob)
 {
     // A blur radius reads as the Gaussian's sigma. Past two sigma what is left

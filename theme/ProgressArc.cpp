@@ -89,7 +89,9 @@ void ProgressArc::setRoundCaps(bool round) { change(m_roundCaps, round, &Progres
 void ProgressArc::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    update();
+    // Drawn in the item's own coordinates: moving the item changes nothing.
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }
 
 float ProgressArc::opacityAt(qreal fraction, bool gradient)

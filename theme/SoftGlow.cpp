@@ -128,7 +128,9 @@ void SoftGlow::setSpread(qreal spread)
 void SoftGlow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    update();
+    // Drawn in the item's own coordinates: moving the item changes nothing.
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }
 
 int SoftGlow::margin(qreal glowRadius)
