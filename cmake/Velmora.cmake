@@ -62,3 +62,29 @@ function(velmora_add_gtest name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
 endfunction()
+
+# velmora_add_gui_test(name sources... LIBS libs...)
+# A test that drives the real QML module with mouse and keyboard. It draws with
+# OpenGL under a virtual X server, as the pictures do: the software backend
+# skips shader effects and would hide their warnings. The shared test main and
+# helpers (tests/GuiTestSupport) and the demo data set come with it.
+find_program(VELMORA_XVFB_RUN xvfb-run)
+function(velmora_add_gui_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS}
+    ${PROJECT_SOURCE_DIR}/tests/GuiTestMain.cpp
+    ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.cpp ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.h)
+  target_link_libraries(${name} PRIVATE velmora_ui velmora_uiplugin velmora_demo Qt6::Test
+    GTest::gtest GTest::gmock ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+  if(VELMORA_XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${VELMORA_XVFB_RUN} -a -s "-screen 0 1600x1000x24 +extension GLX"
+             $<TARGET_FILE:${name}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(platform offscreen)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;QT_QPA_PLATFORM=${platform};QSG_RHI_BACKEND=opengl")
+endfunction()

@@ -5,17 +5,14 @@
 #include "app/AppDestination.h"
 #include "app/AppServices.h"
 #include "app/AppViewModel.h"
-#include "goals/GoalEditorModel.h"
-#include "goals/GoalsViewModel.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "theme/AppFontOption.h"
 #include "theme/ThemeManager.h"
 #include "tools/DemoData.h"
-#include "tools/DemoGoalEditor.h"
+#include "tools/ScreenshotStates.h"
 
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -36,48 +33,6 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "velmora-screenshot: %s\n", qPrintable(message));
     return 2;
-}
-
-// Puts the goals page into one of its states; false when the page or its
-// editor is not there.
-// The first item named `name` in the visual tree below root (pages and
-// sheets are visual children, not object children).
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-bool showGoalsState(QQuickWindow &window, const QString &state)
-{
-    QQuickItem *page = findItem(window.contentItem(), QStringLiteral("destinationPage"));
-    auto *pageItem = page ? page->property("item").value<QObject *>() : nullptr;
-    auto *goals = pageItem ? pageItem->property("viewModel").value<GoalsViewModel *>() : nullptr;
-    if (!goals)
-        return false;
-    if (state == QLatin1String("achieved"))
-        goals->setShowingArchived(true);
-    if (!state.startsWith(QLatin1String("editor")))
-        return true;
-    goals->setShowCreateGoal(true);
-    if (state == QLatin1String("editor"))
-        return true;
-    // The sheet opens in the window's overlay once the event loop has turned.
-    QQuickItem *view = nullptr;
-    QDeadlineTimer deadline(3000);
-    while (!view && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        view = findItem(window.contentItem(), QStringLiteral("createGoalView"));
-    }
-    auto *editor = view ? view->property("editor").value<GoalEditorModel *>() : nullptr;
-    if (!editor)
-        return false;
-    fillDemoGoalEditor(*editor);
-    return true;
 }
 
 } // namespace
@@ -120,8 +75,11 @@ int main(int argc, char *argv[])
                       QStringLiteral("ms"), QStringLiteral("2500")});
     parser.addOption({QStringLiteral("empty"), QStringLiteral("Leave the store empty.")});
     parser.addOption({QStringLiteral("goals"),
-                      QStringLiteral("Goals page state: list, grid, achieved, editor or editor-filled."),
+                      QStringLiteral("Goals page: list or grid, or one of its states (as --state)."),
                       QStringLiteral("state"), QStringLiteral("list")});
+    parser.addOption({QStringLiteral("state"),
+                      QStringLiteral("A state of the destination's page:") + screenshotStatesHelp(),
+                      QStringLiteral("name")});
     parser.addOption({{QStringLiteral("o"), QStringLiteral("out")}, QStringLiteral("The PNG to write."),
                       QStringLiteral("file")});
     parser.process(app);
@@ -172,12 +130,22 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("the root is not a window"));
     window->resize(size[0].toInt(), size[1].toInt());
 
-    if (*destination == AppDestination::Goals && goalsState != QLatin1String("list")
-        && goalsState != QLatin1String("grid")) {
+    // The goals page's own option also names its states, as it always has.
+    QString stateName = parser.value(QStringLiteral("state"));
+    if (stateName.isEmpty() && *destination == AppDestination::Goals && goalsState != QLatin1String("list")
+        && goalsState != QLatin1String("grid"))
+        stateName = goalsState;
+    if (!stateName.isEmpty()) {
+        const ScreenshotState *state = findScreenshotState(*destination, stateName);
+        if (!state)
+            return fail(QStringLiteral("the %1 page has no state %2")
+                            .arg(AppDestination::title(*destination), stateName));
         // The page is built with the window; its states are set once it is.
         QCoreApplication::processEvents();
-        if (!showGoalsState(*window, goalsState))
-            return fail(QStringLiteral("the goals page could not show %1").arg(goalsState));
+        QString error;
+        if (!state->show(*window, &error))
+            return fail(QStringLiteral("the %1 page could not show %2: %3")
+                            .arg(AppDestination::title(*destination), stateName, error));
     }
 
     int status = 0;

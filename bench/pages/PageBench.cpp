@@ -1,0 +1,130 @@
+// The shared host of the page benchmarks and their entry point: writes the
+// heavy store, opens it as the application would and runs every benchmark
+// linked in.
+
+#include "bench/pages/PageBench.h"
+
+#include "bench/store/HeavyStore.h"
+#include "model/PersistenceController.h"
+#include "platform/UserDefaults.h"
+#include "theme/AppFontOption.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+const char *hostQml = R"(
+import QtQuick
+import QtQuick.Window
+Window {
+    width: 1200; height: 760; visible: true; color: "#0B0B14"
+    property alias source: loader.source
+    property alias page: loader.item
+    Loader { id: loader; anchors.fill: parent }
+}
+)";
+
+QUrl g_emptyPage; // an empty Item, written next to the store
+PageBench *g_bench = nullptr;
+
+void BM_SwitchToEmptyPage(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    const QUrl goals = PageBench::modulePage("goals/GoalsView.qml");
+    for (auto _ : state) {
+        bench.show(goals);
+        bench.nextFrame([] {});
+        state.SetIterationTime(bench.nextFrame([&] { bench.show(PageBench::emptyPage()); }) / 1000);
+    }
+}
+BENCHMARK(BM_SwitchToEmptyPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+PageBench::PageBench()
+{
+    registerApplicationFonts();
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&m_engine);
+    component.setData(hostQml, QUrl::fromLocalFile(QDir::tempPath() + QStringLiteral("/pages_bench_host.qml")));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    if (!m_window)
+        qFatal("host window: %s", qPrintable(component.errorString()));
+    nextFrame([] {});
+}
+
+void PageBench::waitForFrame(QSignalSpy &frames)
+{
+    if (!frames.wait(5000))
+        qFatal("no frame within 5 s");
+}
+
+void PageBench::show(const QUrl &url)
+{
+    m_window->setProperty("source", url);
+}
+
+void PageBench::showEmpty()
+{
+    nextFrame([this] { show(g_emptyPage); });
+}
+
+QObject *PageBench::pageViewModel() const
+{
+    auto *page = m_window->property("page").value<QObject *>();
+    return page ? page->property("viewModel").value<QObject *>() : nullptr;
+}
+
+PageBench &PageBench::shared()
+{
+    return *g_bench;
+}
+
+QUrl PageBench::emptyPage()
+{
+    return g_emptyPage;
+}
+
+QUrl PageBench::modulePage(const char *path)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Velmora/") + QLatin1String(path));
+}
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "opengl");
+    QGuiApplication app(argc, argv);
+    UserDefaults::setStandard(std::make_unique<MemoryUserDefaults>());
+
+    QFile empty(home.path() + QStringLiteral("/EmptyPage.qml"));
+    if (!empty.open(QIODevice::WriteOnly) || empty.write("import QtQuick\nItem {}\n") < 0)
+        qFatal("cannot write the empty page");
+    empty.close();
+    g_emptyPage = QUrl::fromLocalFile(empty.fileName());
+
+    const QString path = home.path() + QStringLiteral("/heavy.sqlite");
+    writeHeavyStore(path);
+    PersistenceController::setShared(std::make_unique<PersistenceController>(path));
+
+    PageBench bench;
+    g_bench = &bench;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_bench = nullptr;
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QUrl>
+
+#include <memory>
+
+// One window shared by every page benchmark, on a heavy user's store. Each
+// page keeps its benchmarks in a file of its own (GoalsPageBenchmark.cpp, …)
+// and times them from a change to the next frame on screen, against
+// BM_SwitchToEmptyPage in the same run.
+class PageBench
+{
+public:
+    PageBench();
+
+    // Runs change and returns the milliseconds until the next frame is shown.
+    template<class F>
+    double nextFrame(F &&change)
+    {
+        QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+        QElapsedTimer timer;
+        timer.start();
+        change();
+        m_window->update();
+        waitForFrame(frames);
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    // Loads a page (a qrc URL of the module) into the window.
+    void show(const QUrl &url);
+    // Shows the empty page and waits for its frame.
+    void showEmpty();
+    // The loaded page's `viewModel`, or null.
+    [[nodiscard]] QObject *pageViewModel() const;
+    [[nodiscard]] QQuickWindow *window() const { return m_window.get(); }
+
+    [[nodiscard]] static PageBench &shared();
+    [[nodiscard]] static QUrl emptyPage();
+    // A page of the QML module by its path, e.g. "goals/GoalsView.qml".
+    [[nodiscard]] static QUrl modulePage(const char *path);
+
+private:
+    static void waitForFrame(QSignalSpy &frames);
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};

@@ -1,0 +1,68 @@
+#include "tools/ScreenshotStates.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <iterator>
+
+// Each page's states, defined in tools/states/.
+bool showGoalsAchieved(QQuickWindow &window, QString *error);
+bool showGoalsEditor(QQuickWindow &window, QString *error);
+bool showGoalsEditorFilled(QQuickWindow &window, QString *error);
+
+namespace {
+
+const ScreenshotState kStates[] = {
+    {AppDestination::Goals, "achieved", "the Achieved tab", showGoalsAchieved},
+    {AppDestination::Goals, "editor", "the new-goal editor", showGoalsEditor},
+    {AppDestination::Goals, "editor-filled", "the new-goal editor, filled in", showGoalsEditorFilled},
+};
+
+} // namespace
+
+const ScreenshotState *findScreenshotState(AppDestination::Destination destination, const QString &name)
+{
+    for (const ScreenshotState &state : kStates)
+        if (state.destination == destination && name == QLatin1String(state.name))
+            return &state;
+    return nullptr;
+}
+
+QString screenshotStatesHelp()
+{
+    QString help;
+    for (auto it = std::begin(kStates); it != std::end(kStates); ++it)
+        help += QStringLiteral("\n  %1: %2 (%3)")
+                    .arg(AppDestination::title(it->destination), QLatin1String(it->name), QLatin1String(it->help));
+    return help;
+}
+
+QQuickItem *findScreenshotItem(QQuickItem *root, const QString &name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findScreenshotItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *waitForScreenshotItem(QQuickWindow &window, const QString &name, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    QQuickItem *item = findScreenshotItem(window.contentItem(), name);
+    while (!item && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        item = findScreenshotItem(window.contentItem(), name);
+    }
+    return item;
+}
+
+QObject *shownPageViewModel(QQuickWindow &window)
+{
+    QQuickItem *page = findScreenshotItem(window.contentItem(), QStringLiteral("destinationPage"));
+    auto *pageItem = page ? page->property("item").value<QObject *>() : nullptr;
+    return pageItem ? pageItem->property("viewModel").value<QObject *>() : nullptr;
+}

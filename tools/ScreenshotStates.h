@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/AppDestination.h"
+
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+
+// A page state the screenshot tool can draw (`--state NAME`): a sheet open,
+// a tab chosen, a row expanded. Each page keeps its states in a file of its
+// own under tools/states/ and lists them in the table of ScreenshotStates.cpp.
+struct ScreenshotState
+{
+    AppDestination::Destination destination;
+    const char *name;
+    const char *help;
+    // Puts the shown page into the state; false (with a reason) when it could
+    // not. Runs once the window and its page are built.
+    bool (*show)(QQuickWindow &window, QString *error);
+};
+
+[[nodiscard]] const ScreenshotState *findScreenshotState(AppDestination::Destination destination,
+                                                         const QString &name);
+// "Goals: achieved, editor, …" lines for --help.
+[[nodiscard]] QString screenshotStatesHelp();
+
+// Helpers the state files share.
+// The first item named `name` in the visual tree below root (pages and
+// sheets are visual children, not object children).
+[[nodiscard]] QQuickItem *findScreenshotItem(QQuickItem *root, const QString &name);
+// The same, turning the event loop until the item appears or the time is up.
+[[nodiscard]] QQuickItem *waitForScreenshotItem(QQuickWindow &window, const QString &name, int ms = 3000);
+// The view model of the shown page (its `viewModel` property), or null.
+[[nodiscard]] QObject *shownPageViewModel(QQuickWindow &window);
