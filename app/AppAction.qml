@@ -1,4 +1,4 @@
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 
 // A menu action that also tells the menu how to print its shortcut.
 Action {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Velmora
 
 // The window's own menus: there is no "New Window"; "Goals" holds "New Goal".

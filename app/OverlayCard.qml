@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Velmora
 
 // The small card of the stand-in overlays: a title, a line and one button.

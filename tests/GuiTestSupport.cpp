@@ -1,7 +1,7 @@
 #include "tests/GuiTestSupport.h"
 
 #include "platform/UserDefaults.h"
-#include "theme/AppFontOption.h"
+#include "theme/ControlStyle.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -49,10 +49,11 @@ void WarningCollector::handler(QtMsgType type, const QMessageLogContext &context
 QList<QUrl> moduleQmlFiles()
 {
     QList<QUrl> files;
-    QDirIterator it(QStringLiteral(":/qt/qml/Velmora"), {QStringLiteral("*.qml")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QUrl(QStringLiteral("qrc") + it.next());
+    for (const QString &module : {QStringLiteral(":/qt/qml/Velmora"), QStringLiteral(":/qt/qml/VelmoraStyle")}) {
+        QDirIterator it(module, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QUrl(QStringLiteral("qrc") + it.next());
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -70,8 +71,7 @@ void prepareGuiTestProcess()
 
 void prepareEngine(QQmlEngine &engine)
 {
-    registerApplicationFonts();
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareQmlEngine(engine);
 }
 
 QQuickItem *findVisible(QQuickItem *root, const QString &name)

@@ -27,7 +27,8 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-// Every QML file compiled into the module, as qrc URLs, sorted.
+// Every QML file compiled into the module and the control style, as qrc URLs,
+// sorted.
 [[nodiscard]] QList<QUrl> moduleQmlFiles();
 
 // Settles the process for a GUI test: temporary data and config folders,

@@ -77,9 +77,12 @@ void buildAndDraw(const QUrl &url)
         std::unique_ptr<QObject> singletonProbe;
         if (source.contains(QLatin1String("pragma Singleton"))) {
             const QString type = url.fileName().section(QLatin1Char('.'), 0, 0);
-            component.setData(QStringLiteral("import QtQuick\nimport Velmora\n"
-                                             "QtObject { property var probe: %1 }")
-                                  .arg(type).toUtf8(), QUrl());
+            // The module is the folder under the import root: Velmora, or
+            // the control style's VelmoraStyle.
+            const QString module = url.path().section(QLatin1Char('/'), 3, 3);
+            component.setData(QStringLiteral("import QtQuick\nimport %1\n"
+                                             "QtObject { property var probe: %2 }")
+                                  .arg(module, type).toUtf8(), QUrl());
         } else {
             component.loadUrl(url);
         }

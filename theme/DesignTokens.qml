@@ -21,11 +21,18 @@ QtObject {
     readonly property color glassBorder: Qt.rgba(1, 1, 1, 0.13)
     readonly property color glassFillSubtle: Qt.rgba(1, 1, 1, 0.05)
     readonly property color glassHighlight: Qt.rgba(1, 1, 1, 0.09)
+    // Stands in for the ultra-thin material: frosted glass is a little
+    // lighter than what lies behind it, never a darker panel.
+    readonly property color materialUltraThin: Qt.rgba(1, 1, 1, 0.045)
 
     readonly property color cardShadowColor: Qt.rgba(0, 0, 0, 0.35)
     readonly property real cardShadowRadius: 20
     readonly property real cardShadowX: 0
     readonly property real cardShadowY: 8
+
+    // Corner radius of every sheet; a sheet's own root uses it too, so its
+    // fill follows the rounded frame.
+    readonly property real sheetRadius: 14
 
     // The animation tokens (springs, ease curves and their durations) are in
     // the Motion singleton.

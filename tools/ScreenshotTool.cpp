@@ -8,11 +8,13 @@
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "theme/AppFontOption.h"
+#include "theme/ControlStyle.h"
 #include "theme/ThemeManager.h"
 #include "tools/DemoData.h"
 #include "tools/ScreenshotStates.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -33,6 +35,38 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "velmora-screenshot: %s\n", qPrintable(message));
     return 2;
+}
+
+} // namespace
+
+namespace {
+
+constexpr qint64 kSettleLimitMs = 15000;
+
+// Whether anything under `object` is still moving towards a rest: a QML
+// animation that ends (endless ones, the ambient drift, never settle and do
+// not count) or a one-shot QML timer that will start one.
+bool motionPending(const QObject *object)
+{
+    if (object->inherits("QQuickAbstractAnimation")) {
+        if (object->property("running").toBool() && object->property("loops").toInt() != -1
+            && !object->property("paused").toBool())
+            return true;
+    } else if (object->inherits("QQmlTimer")) {
+        if (object->property("running").toBool() && !object->property("repeat").toBool())
+            return true;
+    }
+    for (const QObject *child : object->children()) {
+        if (motionPending(child))
+            return true;
+    }
+    if (const auto *item = qobject_cast<const QQuickItem *>(object)) {
+        for (const QQuickItem *child : item->childItems()) {
+            if (child->parent() != object && motionPending(child))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -110,7 +144,6 @@ int main(int argc, char *argv[])
 
     const QString goalsState = parser.value(QStringLiteral("goals"));
     defaults.setValue(QStringLiteral("goalsViewMode"), goalsState == QLatin1String("grid"));
-    registerApplicationFonts();
     ObjectContext *context = AppServices::viewContext();
     if (!context)
         return fail(QStringLiteral("the store could not be opened"));
@@ -121,7 +154,7 @@ int main(int argc, char *argv[])
     viewModel->selectDestination(*destination);
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareQmlEngine(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return fail(QStringLiteral("the window could not be built"));
@@ -148,12 +181,27 @@ int main(int argc, char *argv[])
                             .arg(AppDestination::title(*destination), stateName, error));
     }
 
+    // After the given settle time, wait on until no animation that ends is
+    // still running (a ring still filling, a card still rising, a sheet
+    // still opening) and no one-shot timer is still to start one, so the
+    // picture never catches motion half-way. A page that never settles is
+    // taken after a limit all the same.
     int status = 0;
-    QTimer::singleShot(parser.value(QStringLiteral("settle")).toInt(), &app, [&] {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    int quietPolls = 0;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        quietPolls = motionPending(window) ? 0 : quietPolls + 1;
+        if (quietPolls < 3 && sinceStart.elapsed() < kSettleLimitMs)
+            return;
+        poll.stop();
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(parser.value(QStringLiteral("out")), "PNG"))
             status = fail(QStringLiteral("could not write %1").arg(parser.value(QStringLiteral("out"))));
         QCoreApplication::exit(status);
     });
+    QTimer::singleShot(parser.value(QStringLiteral("settle")).toInt(), &poll, qOverload<>(&QTimer::start));
     return QGuiApplication::exec();
 }

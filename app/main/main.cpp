@@ -1,7 +1,7 @@
 #include "app/AppStartup.h"
 #include "model/PersistenceController.h"
 #include "platform/IniUserDefaults.h"
-#include "theme/AppFontOption.h"
+#include "theme/ControlStyle.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -34,11 +34,8 @@ int main(int argc, char *argv[])
     // Every setting read below comes from the user's own settings file.
     UserDefaults::setStandard(std::make_unique<IniUserDefaults>());
 
-    registerApplicationFonts();
-
     QQmlApplicationEngine engine;
-    // Qt 6.4 does not yet look for modules under the standard resource prefix.
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareQmlEngine(engine);
     const QUrl mainUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml"));
     // Compiled only, not created: the engine keeps the compiled types for
     // the load below.

@@ -8,6 +8,7 @@
 #include "model/PersistenceController.h"
 #include "platform/UserDefaults.h"
 #include "theme/AppFontOption.h"
+#include "theme/ControlStyle.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,8 +54,7 @@ BENCHMARK(BM_SwitchToEmptyPage)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 PageBench::PageBench()
 {
-    registerApplicationFonts();
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareQmlEngine(m_engine);
     QQmlComponent component(&m_engine);
     component.setData(hostQml, QUrl::fromLocalFile(QDir::tempPath() + QStringLiteral("/pages_bench_host.qml")));
     m_window.reset(qobject_cast<QQuickWindow *>(component.create()));

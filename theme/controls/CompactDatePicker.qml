@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Velmora
 
 // A date field that shows the day only and opens a month calendar beneath it.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 
 // A text button on a filled rounded rectangle; it shrinks a little while pressed.
 AbstractButton {

@@ -1,11 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Templates as T
 import Velmora
 
 // A modal sheet: centred over the window, dimming what lies below. The sheet's
 // content is built afresh each time it opens, so every presentation starts
-// from its initial state, and is destroyed when it closes.
+// from its initial state, and is destroyed when it closes. It takes the size
+// its presenter or content asks for, and no more than the window less a
+// margin: a sheet
+// taller than the window is squeezed to fit, so content that scrolls between
+// a fixed header and footer keeps its footer buttons in view. Tab and
+// Shift+Tab stay inside the sheet and scroll the field they reach into view;
+// Escape closes it.
 Popup {
     id: root
 
@@ -13,9 +19,12 @@ Popup {
     property color surfaceColor: ThemeManager.backgroundSecondary
     property color borderColor: DesignTokens.glassBorder
     readonly property Item sheetItem: loader.item
+    property real windowMargin: 16
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
+    // Keeps the sheet inside the window: the popup shrinks to fit.
+    margins: windowMargin
     modal: true
     focus: true
     padding: 0
@@ -27,17 +36,33 @@ Popup {
     }
 
     background: Rectangle {
-        radius: 14
+        radius: DesignTokens.sheetRadius
         color: root.surfaceColor
         border.color: root.borderColor
         border.width: 1
     }
 
-    contentItem: Loader {
-        id: loader
-        active: root.visible
-        sourceComponent: root.sheet
-        clip: true
+    contentItem: FocusScope {
+        implicitWidth: loader.implicitWidth
+        implicitHeight: loader.implicitHeight
+        Loader {
+            id: loader
+            anchors.fill: parent
+            active: root.visible
+            focus: true
+            sourceComponent: root.sheet
+            clip: true
+        }
+        FocusScroller { scope: loader }
+        // The frame is drawn over the sheet, so a sheet that fills itself
+        // still shows the same edge as every other.
+        Rectangle {
+            anchors.fill: parent
+            radius: DesignTokens.sheetRadius
+            color: "transparent"
+            border.color: root.borderColor
+            border.width: 1
+        }
     }
 
     enter: Transition {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 
 // A plain text button: only its text, which dims while pressed.
 AbstractButton {

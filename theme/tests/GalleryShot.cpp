@@ -1,5 +1,6 @@
 // Takes a picture of the component gallery (see CMakeLists.txt for how).
 #include "theme/AppFontOption.h"
+#include "theme/ControlStyle.h"
 #include "theme/ThemeManager.h"
 
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ int main(int argc, char *argv[])
     const int delay = args.size() > 4 ? args[4].toInt() : 2600;
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareQmlEngine(engine);
     engine.load(QUrl::fromLocalFile(args.size() > 5 ? args[5] : QStringLiteral(VELMORA_GALLERY_QML)));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -1,4 +1,5 @@
 #include "theme/AppFontOption.h"
+#include "theme/ControlStyle.h"
 #include "theme/AmbientClock.h"
 #include "theme/AuroraField.h"
 #include "theme/ProgressArc.h"
@@ -58,10 +59,9 @@ protected:
         static char name[] = "theme_gallery_tests";
         static char *argv[] = {name, nullptr};
         app = new QGuiApplication(argc, argv);
-        registerApplicationFonts();
         qInstallMessageHandler(collect);
         engine = new QQmlApplicationEngine;
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareQmlEngine(*engine);
         engine->load(QUrl::fromLocalFile(QStringLiteral(VELMORA_GALLERY_QML)));
     }
     static void TearDownTestSuite()

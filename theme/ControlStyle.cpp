@@ -1,0 +1,77 @@
+#include "theme/ControlStyle.h"
+
+#include "theme/AppFontOption.h"
+#include "theme/ThemeManager.h"
+
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+// The style is a static QML module of its own; importing its plugin here
+// means whoever prepares an engine links it too.
+Q_IMPORT_QML_PLUGIN(VelmoraStylePlugin)
+
+ControlStyle::ControlStyle(QObject *parent)
+    : QObject(parent)
+{
+    // An unset tint follows the theme's accent, also across a theme change.
+    connect(&ThemeManager::shared(), &ThemeManager::colorsChanged, this, [this] {
+        if (!m_tint.isValid())
+            emit tintChanged();
+    });
+}
+
+ControlStyle *ControlStyle::qmlAttachedProperties(QObject *object)
+{
+    return new ControlStyle(object);
+}
+
+QColor ControlStyle::tint() const
+{
+    return m_tint.isValid() ? m_tint : ThemeManager::shared().accentColor();
+}
+
+void ControlStyle::setTint(const QColor &tint)
+{
+    if (m_tint == tint)
+        return;
+    m_tint = tint;
+    emit tintChanged();
+}
+
+void ControlStyle::resetTint()
+{
+    setTint(QColor());
+}
+
+void ControlStyle::setDestructive(bool destructive)
+{
+    if (m_destructive == destructive)
+        return;
+    m_destructive = destructive;
+    emit destructiveChanged();
+}
+
+void ControlStyle::setProminent(bool prominent)
+{
+    if (m_prominent == prominent)
+        return;
+    m_prominent = prominent;
+    emit prominentChanged();
+}
+
+void selectControlStyle()
+{
+    static bool selected = false;
+    if (selected)
+        return;
+    selected = true;
+    QQuickStyle::setStyle(QString::fromLatin1(kControlStyleName));
+}
+
+void prepareQmlEngine(QQmlEngine &engine)
+{
+    registerApplicationFonts();
+    selectControlStyle();
+    // Qt 6.4 does not yet look for modules under the standard resource prefix.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmora
+
+// A button that draws only what its page gives it. It still takes focus from
+// the keyboard, shows the focus ring and answers Return like Space.
+T.AbstractButton {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+
+    Keys.onReturnPressed: event => ButtonKeys.activate(control, event)
+    Keys.onEnterPressed: event => ButtonKeys.activate(control, event)
+
+    // Follows the corner of what the page draws: round for a circle or a
+    // capsule, rounded for a card.
+    FocusRing {
+        radius: (control.background && control.background.radius !== undefined
+                 ? Math.min(control.background.radius, control.height / 2) : 8) + gap + border.width
+    }
+}
