@@ -100,8 +100,13 @@ QString hexString(const QColor &color)
     float r = 0, g = 0, b = 0;
     const QColor rgb = color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
     rgb.getRgbF(&r, &g, &b);
+    // Each component is truncated toward zero (0.999 gives FE, not FF). A
+    // component read from hex text comes back as v / 255 with a float's
+    // error, a hair below v; the small allowance keeps such a colour from
+    // losing a step on every save. It is far smaller than one step of
+    // QColor's 16-bit components, so no genuinely lower value is raised.
     auto channel = [](float c) {
-        const double scaled = std::round(double(c) * 255.0);
+        const double scaled = std::trunc(double(c) * 255.0 + 1e-3);
         return int(std::clamp(scaled, 0.0, 255.0));
     };
     return QStringLiteral("#%1%2%3")

@@ -12,9 +12,10 @@
 // number of remaining characters, not the number of hex digits read.
 [[nodiscard]] QColor colorFromHex(const QString &text);
 
-// "#RRGGBB" in upper case; alpha is dropped. Components are rounded to the
-// nearest step and clamped, so a colour survives a round trip unchanged and
-// an extended-range colour still gives six digits.
+// "#RRGGBB" in upper case; alpha is dropped. Each component times 255 is
+// truncated toward zero (0.999 gives "FE", 0.5 gives "7F") and clamped to
+// 0...255, so an extended-range colour still gives six digits; a colour read
+// from hex text survives a round trip unchanged.
 [[nodiscard]] QString hexString(const QColor &color);
 
 inline constexpr const char *kHexStringFallback = "#8B5CF6";

@@ -65,7 +65,8 @@ TEST(HexString, FormatsSixUppercaseDigits)
         {QColor(0x4F, 0x46, 0xE5), "#4F46E5"},
         {QColor(0, 0, 0), "#000000"},
         {QColor(255, 255, 255, 10), "#FFFFFF"},
-        {QColor::fromRgbF(0.999f, 0.0f, 0.5f), "#FF0080"},
+        // Truncated toward zero: 254.745 gives FE and 127.5 gives 7F.
+        {QColor::fromRgbF(0.999f, 0.0f, 0.5f), "#FE007F"},
         {QColor::fromHsv(0, 255, 255), "#FF0000"},
         {QColor(), "#8B5CF6"},
     };
@@ -80,12 +81,13 @@ TEST(HexString, ClampsExtendedRangeComponents)
     // Unclamped, these printed eight or more digits and a minus sign, which
     // colorFromHex then read back as black.
     const QColor extended = QColor::fromRgbF(1.2f, -0.1f, 0.5f).toExtendedRgb();
-    EXPECT_EQ(hexString(extended), QStringLiteral("#FF0080"));
+    EXPECT_EQ(hexString(extended), QStringLiteral("#FF007F"));
 }
 
 TEST(HexString, EveryChannelValueSurvivesARoundTrip)
 {
-    // Truncating instead of rounding turned some values one step darker.
+    // Plain truncation of v / 255 (a float a hair below v / 255 exactly)
+    // turned some values one step darker on every save.
     for (int v = 0; v < 256; ++v) {
         const QString hex = QStringLiteral("#%1%1%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
         ASSERT_EQ(hexString(colorFromHex(hex)), hex);
