@@ -1,12 +1,46 @@
 #include "theme/AmbientClock.h"
 
-AmbientClock::AmbientClock(QObject *parent) : QObject(parent)
+#include <QGuiApplication>
+
+AmbientClock::AmbientClock(QObject *parent, bool followApplication) : QObject(parent)
 {
-    m_since.start();
     m_timer.setInterval(kStepInterval);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_elapsed = double(m_since.elapsed());
+        m_elapsed = runTime();
         emit ticked();
     });
-    m_timer.start();
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (followApplication && app) {
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { setRunning(state == Qt::ApplicationActive); });
+        // A window that was never activated (no window manager, a picture
+        // being taken) still moves: only a window that has gone inactive
+        // stands still.
+        setRunning(QGuiApplication::applicationState() != Qt::ApplicationSuspended
+                   && QGuiApplication::applicationState() != Qt::ApplicationHidden);
+    } else {
+        setRunning(true);
+    }
+}
+
+double AmbientClock::runTime() const
+{
+    return m_banked + (m_running ? double(m_since.elapsed()) : 0.0);
+}
+
+void AmbientClock::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    if (running) {
+        m_since.start();
+        m_running = true;
+        m_timer.start();
+    } else {
+        m_banked = runTime();
+        m_elapsed = m_banked;
+        m_running = false;
+        m_timer.stop();
+    }
+    emit runningChanged();
 }

@@ -10,26 +10,42 @@
 // of that motion lands in the same frames and a window at rest draws a few
 // frames a second instead of one per refresh. The motion it drives is so slow
 // that no tick moves anything by more than a couple of points.
+//
+// It stands still while the application is not the active one (its window
+// minimised, hidden or behind another program's): nobody watches the motion
+// then, and every frame it drew would cost the machine for nothing. It picks
+// up where it stopped, so nothing jumps when the window comes back.
 class AmbientClock : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Milliseconds since the clock started, as of its last tick.
+    // Milliseconds the clock has run, as of its last tick; paused time does
+    // not count.
     Q_PROPERTY(double elapsed READ elapsed NOTIFY ticked)
+    Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
 
 public:
     static constexpr int kStepInterval = 100;
 
-    explicit AmbientClock(QObject *parent = nullptr);
+    // Follows the application's state when `followApplication` is true (the
+    // QML singleton does); a test drives setRunning itself.
+    explicit AmbientClock(QObject *parent = nullptr, bool followApplication = true);
 
     [[nodiscard]] double elapsed() const { return m_elapsed; }
+    [[nodiscard]] bool isRunning() const { return m_running; }
+    void setRunning(bool running);
 
 signals:
     void ticked();
+    void runningChanged();
 
 private:
+    [[nodiscard]] double runTime() const;
+
     QElapsedTimer m_since;
     QTimer m_timer;
+    double m_banked = 0;
     double m_elapsed = 0;
+    bool m_running = false;
 };

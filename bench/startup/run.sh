@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Start-up to first frame under a virtual X server with OpenGL, side by side:
 # the application on an empty store, on the heavy store, and the smallest Qt
-# Quick window (the floor). Then the idle CPU of the window on a page for 10 s
-# and its resident memory.
+# Quick window (the floor). Then the idle CPU of the window on a page for 10 s,
+# active and then behind another window, and its resident memory.
 #   bench/startup/run.sh [build dir] [runs]
 set -euo pipefail
 BUILD=${1:-build}
 RUNS=${2:-10}
 cd "$(dirname "$0")/../.."
-cmake --build "$BUILD" --target velmora_startup_probe startup_floor startup_heavy_store velmora >/dev/null
+cmake --build "$BUILD" --target velmora_startup_probe startup_floor startup_heavy_store startup_focus_thief velmora >/dev/null
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -39,26 +39,35 @@ for _ in $(seq "$RUNS"); do
 done
 for name in floor empty heavy; do median < "$WORK/$name.all" > "$WORK/$name.ms"; done
 
-# Idle: the real application left on the dashboard for 10 s.
+# Idle: the real application left on its first page for 10 s while it is
+# the active window, then 10 s while another window has the focus.
+cpu_ticks() { awk '{print $14+$15}' "/proc/$1/stat"; }
 XDG_DATA_HOME="$WORK/heavy/data" XDG_CONFIG_HOME="$WORK/heavy/config" "$BUILD/bin/velmora" >/dev/null 2>&1 &
 pid=$!
 sleep 3
-t0=$(awk '{print $14+$15}' /proc/$pid/stat)
+t0=$(cpu_ticks $pid)
 sleep 10
-t1=$(awk '{print $14+$15}' /proc/$pid/stat)
+t1=$(cpu_ticks $pid)
 rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
-kill $pid; wait $pid 2>/dev/null || true
+"$BUILD/bench/startup/startup_focus_thief" 14 >/dev/null 2>&1 &
+thief=$!
+sleep 2
+t2=$(cpu_ticks $pid)
+sleep 10
+t3=$(cpu_ticks $pid)
+kill $thief $pid; wait $thief $pid 2>/dev/null || true
 tck=$(getconf CLK_TCK)
 echo "$(( (t1 - t0) * 1000 / tck ))" > "$WORK/idle.cpu_ms"
+echo "$(( (t3 - t2) * 1000 / tck ))" > "$WORK/inactive.cpu_ms"
 echo "$rss" > "$WORK/idle.rss_kb"
 INNER
 chmod +x "$WORK/measure.sh"
 WORK=$WORK BUILD=$BUILD RUNS=$RUNS xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" "$WORK/measure.sh"
 
 floor=$(cat "$WORK/floor.ms"); empty=$(cat "$WORK/empty.ms"); heavy=$(cat "$WORK/heavy.ms")
-cpu=$(cat "$WORK/idle.cpu_ms"); rss=$(cat "$WORK/idle.rss_kb")
+cpu=$(cat "$WORK/idle.cpu_ms"); inactive=$(cat "$WORK/inactive.cpu_ms"); rss=$(cat "$WORK/idle.rss_kb")
 printf 'start to first frame (median of %s): floor %s ms, empty store %s ms, heavy store %s ms\n' "$RUNS" "$floor" "$empty" "$heavy"
 awk -v h="$heavy" -v e="$empty" -v f="$floor" 'BEGIN {
   printf "heavy/empty %.2f (target <= 1.3), empty/floor %.2f (target <= 2.5)\n", h / e, e / f }'
-awk -v c="$cpu" -v r="$rss" 'BEGIN {
-  printf "idle on the dashboard for 10 s: %.1f%% of one core; RSS %.0f MB\n", c / 100, r / 1024 }'
+awk -v c="$cpu" -v i="$inactive" -v r="$rss" 'BEGIN {
+  printf "idle on its first page for 10 s: active %.1f%% of one core (target <= 10), inactive %.1f%% (target < 1); RSS %.0f MB\n", c / 100, i / 100, r / 1024 }'
