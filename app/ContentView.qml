@@ -27,6 +27,9 @@ Item {
         }
     }
 
+    // Tab onto a row or chip out of view scrolls it in.
+    FocusScroller { scope: root }
+
     SaveFailedNotice {
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -71,12 +71,12 @@ Item {
         }
 
         Text {
+            Layout.fillWidth: true
             text: AppDestination.titleOf(item.destination)
             font: ThemeManager.font(13, Font.Medium)
             color: item.isSelected ? ThemeManager.textPrimary : ThemeManager.textSecondary
+            elide: Text.ElideRight
         }
-
-        Item { Layout.fillWidth: true }
 
         Item {
             Layout.preferredWidth: 3

@@ -50,20 +50,25 @@ Item {
                 sourceSize: Qt.size(68, 68)
                 smooth: true
             }
-            Column {
+            // Wide faces elide here, so the gear keeps its place in the column.
+            ColumnLayout {
+                Layout.fillWidth: true
                 spacing: 1
                 Text {
+                    Layout.fillWidth: true
                     text: "Velmora"
                     font: ThemeManager.font(14, Font.DemiBold)
                     color: ThemeManager.textPrimary
+                    elide: Text.ElideRight
                 }
                 Text {
+                    Layout.fillWidth: true
                     text: qsTr("Your goals, your way")
                     font: ThemeManager.font(10, Font.Normal)
                     color: ThemeManager.textMuted
+                    elide: Text.ElideRight
                 }
             }
-            Item { Layout.fillWidth: true }
             Rectangle {
                 objectName: "settingsButton"
                 Layout.preferredWidth: 25
@@ -100,6 +105,10 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             spacing: 2
             model: goalsModel
+            // No current row: a list given its rows after it was built would
+            // otherwise scroll to the first goal, hiding the destinations.
+            currentIndex: -1
+            Component.onCompleted: positionViewAtBeginning()
 
             header: Column {
                 width: scroller.width
@@ -181,11 +190,12 @@ Item {
                             }
                         }
                         Text {
+                            Layout.fillWidth: true
                             text: qsTr("New Goal")
                             font: ThemeManager.font(12, Font.Medium)
                             color: ThemeManager.textMuted
+                            elide: Text.ElideRight
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -215,10 +225,11 @@ Item {
                 objectName: "streakText"
                 text: goalsModel.bestStreak >= 1 ? qsTr("%1 day streak").arg(goalsModel.bestStreak)
                                                  : qsTr("Start your streak")
+                Layout.fillWidth: true
                 font: ThemeManager.font(11, Font.Medium)
                 color: goalsModel.bestStreak >= 1 ? sidebar.amber : ThemeManager.textMuted
+                elide: Text.ElideRight
             }
-            Item { Layout.fillWidth: true }
             Text {
                 visible: goalsModel.bestStreak >= 1
                 text: "🔥"

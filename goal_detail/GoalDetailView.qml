@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Velmora
@@ -87,14 +87,30 @@ Item {
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 8
-                        RowLayout {
+                        // The badges wrap onto a second line in a narrow
+                        // panel, so the two buttons always stay in the card.
+                        Flow {
+                            id: badges
+                            objectName: "headerBadges"
+                            Layout.fillWidth: true
                             spacing: 8
-                            Rectangle { width: 12; height: 12; radius: 6; color: root.goalColor }
-                            CategoryTag { text: detailModel.category; color: root.goalColor }
+                            RowLayout {
+                                spacing: 8
+                                height: Math.max(implicitHeight, 22)
+                                Rectangle { width: 12; height: 12; radius: 6; color: root.goalColor }
+                                CategoryTag { text: detailModel.category; color: root.goalColor }
+                            }
+                            // The badges sit at the trailing edge while the
+                            // line has room for them.
+                            Item {
+                                width: Math.max(0, badges.width - badges.leadingWidth - badges.trailingWidth - 3 * badges.spacing)
+                                height: 1
+                            }
+                            PriorityBadge { id: priorityBadge; priority: detailModel.priority }
+                            MomentumBadge { id: momentumBadge; momentumState: detailModel.momentum }
+                            readonly property real leadingWidth: children[0].implicitWidth
+                            readonly property real trailingWidth: priorityBadge.implicitWidth + momentumBadge.implicitWidth
                         }
-                        Item { Layout.fillWidth: true }
-                        PriorityBadge { priority: detailModel.priority }
-                        MomentumBadge { momentumState: detailModel.momentum }
                         IconButton {
                             objectName: "editGoalButton"
                             symbol: "pencil"
@@ -194,6 +210,7 @@ Item {
                     }
 
                     ColumnLayout {
+                        Layout.fillWidth: true
                         spacing: 8
                         Label {
                             objectName: "progressSource"
@@ -233,13 +250,15 @@ Item {
                             }
                         }
                         Label {
+                            objectName: "autoTrackedNote"
+                            Layout.fillWidth: true
                             visible: detailModel.hasSteps
                             text: "Progress auto-tracked via steps"
+                            wrapMode: Text.Wrap
                             font: ThemeManager.font(10, Font.Normal)
                             color: ThemeManager.textMuted
                         }
                     }
-                    Item { Layout.fillWidth: true }
                 }
             }
 

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
@@ -18,6 +18,7 @@ Rectangle {
     signal closed()
 
     color: ThemeManager.backgroundSecondary
+    radius: DesignTokens.sheetRadius
     implicitWidth: 520
     implicitHeight: 620
 
@@ -49,7 +50,6 @@ Rectangle {
         property color gradientTo: DesignTokens.paletteViolet
         property string symbol
         leftPadding: 16; rightPadding: 16; topPadding: 8; bottomPadding: 8
-        focusPolicy: Qt.NoFocus
         hoverEnabled: true
         contentItem: RowLayout {
             spacing: 4
@@ -150,13 +150,11 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 8
                     Caption { text: "Category" }
-                    Flickable {
+                    HorizontalScrollRow {
                         Layout.fillWidth: true
                         Layout.preferredHeight: chipRow.implicitHeight + 2
-                        contentWidth: chipRow.implicitWidth
-                        flickableDirection: Flickable.HorizontalFlick
-                        boundsBehavior: Flickable.StopAtBounds
-                        clip: true
+                        objectName: "categoryChipRow"
+                        fadeColor: root.color
                         RowLayout {
                             id: chipRow
                             spacing: 8
@@ -223,7 +221,6 @@ Rectangle {
                                 objectName: "swatch_" + modelData
                                 implicitWidth: 32
                                 implicitHeight: 32
-                                focusPolicy: Qt.NoFocus
                                 onClicked: editorModel.selectedColorHex = modelData
                                 background: Rectangle { radius: 16; color: modelData }
                                 contentItem: Icon {
@@ -254,7 +251,6 @@ Rectangle {
                                 readonly property bool selected: editorModel.priority === modelData.raw
                                 objectName: "priority_" + modelData.label
                                 leftPadding: 16; rightPadding: 16; topPadding: 8; bottomPadding: 8
-                                focusPolicy: Qt.NoFocus
                                 onClicked: editorModel.priority = modelData.raw
                                 contentItem: RowLayout {
                                     spacing: 4
@@ -289,14 +285,7 @@ Rectangle {
                         checked: editorModel.hasDeadline
                         onToggled: editorModel.hasDeadline = checked
                         font: ThemeManager.font(13, Font.Medium)
-                        palette.highlight: DesignTokens.palettePurple
-                        contentItem: Text {
-                            leftPadding: deadlineSwitch.indicator.width + 8
-                            text: deadlineSwitch.text
-                            font: deadlineSwitch.font
-                            color: ThemeManager.textPrimary
-                            verticalAlignment: Text.AlignVCenter
-                        }
+                        ControlStyle.tint: DesignTokens.palettePurple
                     }
                     CompactDatePicker {
                         objectName: "deadlinePicker"
@@ -318,17 +307,11 @@ Rectangle {
                         objectName: "moneySwitch"
                         checked: editorModel.needsMoney
                         onToggled: editorModel.needsMoney = checked
-                        palette.highlight: DesignTokens.paletteEmerald
-                        contentItem: RowLayout {
-                            spacing: 6
-                            Item { Layout.preferredWidth: moneySwitch.indicator.width + 2 }
-                            Icon { name: "dollarsign.circle.fill"; size: 13; color: DesignTokens.paletteEmerald }
-                            Text {
-                                text: "This goal requires money"
-                                font: ThemeManager.font(13, Font.Medium)
-                                color: ThemeManager.textPrimary
-                            }
-                        }
+                        text: "This goal requires money"
+                        font: ThemeManager.font(13, Font.Medium)
+                        icon.name: "dollarsign.circle.fill"
+                        icon.color: DesignTokens.paletteEmerald
+                        ControlStyle.tint: DesignTokens.paletteEmerald
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -364,20 +347,14 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 8
                     Caption { text: "Notes (optional)" }
-                    ScrollView {
+                    NotesBox {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 80
-                        background: Rectangle { radius: 8; color: ThemeManager.backgroundTertiary }
-                        TextArea {
-                            objectName: "notesField"
-                            text: editorModel.notes
-                            onTextChanged: if (text !== editorModel.notes) editorModel.notes = text
-                            font: ThemeManager.font(13, Font.Normal)
-                            color: ThemeManager.textPrimary
-                            wrapMode: TextEdit.Wrap
-                            padding: 8
-                            background: null
-                        }
+                        objectName: "notesBox"
+                        text: editorModel.notes
+                        font: ThemeManager.font(13, Font.Normal)
+                        onTextChanged: if (text !== editorModel.notes) editorModel.notes = text
+                        Component.onCompleted: field.objectName = "notesField"
                     }
                 }
             }
@@ -393,7 +370,6 @@ Rectangle {
                 objectName: "cancelButton"
                 text: "Cancel"
                 leftPadding: 32; rightPadding: 32; topPadding: 8; bottomPadding: 8
-                focusPolicy: Qt.NoFocus
                 onClicked: root.closed()
                 contentItem: Text {
                     text: "Cancel"
@@ -409,7 +385,6 @@ Rectangle {
                 text: editorModel.saveTitle
                 enabled: editorModel.canSave
                 leftPadding: 32; rightPadding: 32; topPadding: 8; bottomPadding: 8
-                focusPolicy: Qt.NoFocus
                 onClicked: editorModel.saveGoal()
                 contentItem: Text {
                     text: saveButton.text

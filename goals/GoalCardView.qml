@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
@@ -104,7 +104,9 @@ Item {
                     text: root.isHidden ? "•••••••" : root.titleText
                     font: ThemeManager.font(15, Font.DemiBold)
                     color: ThemeManager.textPrimary
-                    wrapMode: Text.Wrap
+                    // The mask has no word breaks: wrapped it would break
+                    // anywhere, so it stays on one line.
+                    wrapMode: root.isHidden ? Text.NoWrap : Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }

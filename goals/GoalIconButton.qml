@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Velmora
 
 // A bare icon that acts as a button, optionally on a tinted circle.
@@ -16,7 +16,6 @@ AbstractButton {
     hoverEnabled: true
     implicitWidth: icon.implicitWidth + leftPadding + rightPadding
     implicitHeight: icon.implicitHeight + topPadding + bottomPadding
-    focusPolicy: Qt.NoFocus
 
     contentItem: Icon {
         id: icon

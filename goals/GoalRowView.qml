@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
@@ -31,6 +31,13 @@ Item {
     signal achieveRequested()
 
     implicitHeight: content.implicitHeight + 32
+    // A row is one stop of the page's Tab order: Space or Return opens it,
+    // the menu key offers its context menu.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.tapped()
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
+    Keys.onMenuPressed: contextMenu.get().popup(root, 24, root.height / 2)
     scale: isHovered ? 1.005 : 1.0
     Behavior on scale { SpringNumberAnimation {} }
 
@@ -86,6 +93,7 @@ Item {
                 MenuItem {
                     text: "Delete Goal"
                     icon.name: "trash"
+                    ControlStyle.destructive: true
                     onTriggered: root.deleteRequested()
                 }
             }
@@ -130,8 +138,13 @@ Item {
                     font: ThemeManager.font(14, Font.Medium)
                     color: ThemeManager.textPrimary
                     elide: Text.ElideRight
-                    // Full width until the figures on the right need the room.
-                    Layout.maximumWidth: Math.max(0, root.width - 320)
+                    maximumLineCount: 1
+                    // Its own width while there is room; then it gives way
+                    // before the buttons and the figure, elided, but always
+                    // keeps a few letters.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    Layout.minimumWidth: Math.min(implicitWidth, 56)
                 }
                 GoalIconButton {
                     symbol: root.isHidden ? "eye.slash" : "eye"
@@ -204,4 +217,6 @@ Item {
             }
         }
     }
+
+    FocusRing { radius: 21 }
 }

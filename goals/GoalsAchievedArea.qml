@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
@@ -10,6 +10,12 @@ Item {
 
     required property GoalsViewModel viewModel
     readonly property GoalListModel goals: viewModel.archivedGoals
+
+    // The tab stands on the theme's solid background, not on the backdrop.
+    Rectangle {
+        anchors.fill: parent
+        color: ThemeManager.backgroundPrimary
+    }
 
     ListView {
         id: list

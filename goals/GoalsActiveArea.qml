@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
@@ -34,7 +34,6 @@ Item {
                         readonly property bool selected: root.viewModel.filterCategory === modelData
                         objectName: "chip_" + modelData
                         leftPadding: 16; rightPadding: 16; topPadding: 5; bottomPadding: 5
-                        focusPolicy: Qt.NoFocus
                         hoverEnabled: true
                         onClicked: root.viewModel.filterCategory = modelData
                         contentItem: Text {
@@ -93,7 +92,6 @@ Item {
                     objectName: "createFirstGoalButton"
                     Layout.alignment: Qt.AlignHCenter
                     visible: root.viewModel.searchText.length === 0
-                    focusPolicy: Qt.NoFocus
                     onClicked: root.viewModel.showCreateGoal = true
                     contentItem: Text {
                         text: "Create First Goal"
@@ -171,97 +169,125 @@ Item {
         move: Transition { NumberAnimation { property: "y"; duration: Motion.springStandardDuration; easing: Motion.springStandard } }
     }
 
-    GridView {
+    // One card of the grid: a plain item with tap handlers rather than a
+    // button control, since a control per card is a good part of what a new
+    // card costs.
+    component CardCell: StaggeredAppearModifier {
+        id: cell
+        property var goal: ({})
+        readonly property string objectId: goal.objectId || ""
+        readonly property string titleText: goal.titleText || ""
+        implicitHeight: card.implicitHeight
+        delay: goal.appearDelay || 0
+
+        Item {
+            id: cellButton
+            objectName: "goalCard_" + cell.titleText
+            width: cell.width
+            height: cell.height
+            Accessible.role: Accessible.Button
+            Accessible.name: cell.titleText
+            // One stop of the page's Tab order: Space or Return selects the
+            // card, the menu key offers its context menu.
+            activeFocusOnTab: true
+            Keys.onSpacePressed: root.viewModel.toggleSelection(cell.objectId)
+            Keys.onReturnPressed: root.viewModel.toggleSelection(cell.objectId)
+            Keys.onEnterPressed: root.viewModel.toggleSelection(cell.objectId)
+            Keys.onMenuPressed: cardMenu.get().popup(cellButton, 24, 24)
+            TapHandler {
+                onTapped: root.viewModel.toggleSelection(cell.objectId)
+            }
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: cardMenu.get().popup()
+            }
+            GoalCardView {
+                id: card
+                width: parent.width
+                titleText: cell.titleText
+                isHidden: cell.goal.isHidden || false
+                categoryText: cell.goal.categoryText || ""
+                goalColor: cell.goal.colorHex || "#8B5CF6"
+                priority: cell.goal.priority || 2
+                momentum: cell.goal.momentum || "coasting"
+                progress: cell.goal.progress || 0
+                streak: cell.goal.streak || 0
+                hasDeadline: cell.goal.hasDeadline || false
+                daysRemaining: cell.goal.daysRemaining || 0
+                deadlineText: cell.goal.cardDeadlineText || ""
+                onToggleHidden: AppViewModel.toggleGoalHidden(cell.objectId)
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: "transparent"
+                border.width: 2
+                border.color: cell.goal.isSelected ? (cell.goal.colorHex || "#8B5CF6") : "transparent"
+            }
+            FocusRing { radius: 21; z: 10 }
+            OnDemand {
+                id: cardMenu
+                parentItem: cellButton
+                component: Component {
+                    Menu {
+                        MenuItem {
+                            text: "Mark as Achieved"
+                            icon.name: "trophy.fill"
+                            onTriggered: root.viewModel.requestAchieve(cell.objectId)
+                        }
+                        MenuItem {
+                            text: "Delete Goal"
+                            icon.name: "trash"
+                            ControlStyle.destructive: true
+                            onTriggered: root.viewModel.deleteGoal(cell.objectId)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The grid: two columns, 32 from the page's edges and 16 apart. Each
+    // line is as tall as its taller card, and lines are built as they come
+    // into view, so a filter that changes which goals show builds only the
+    // visible ones in its frame.
+    RowPairsModel {
+        id: gridLines
+        source: root.grid ? root.goals : null
+    }
+    ListView {
         id: gridView
         objectName: "goalGrid"
         anchors.fill: parent
         visible: root.grid
-        model: root.grid ? root.goals : null
-        cellWidth: Math.floor((width - 48) / 2)
-        cellHeight: 206
-        // Cards are built as they come into view: a filter that changes
-        // which goals show then builds only the visible ones in its frame.
+        model: gridLines
+        spacing: 16
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         header: chipRowComponent
         footer: emptyStateComponent
-        delegate: StaggeredAppearModifier {
-            id: cell
-            required property string objectId
-            required property string titleText
-            required property bool isHidden
-            required property bool isSelected
-            required property string categoryText
-            required property string colorHex
-            required property int priority
-            required property string momentum
-            required property double progress
-            required property int streak
-            required property bool hasDeadline
-            required property int daysRemaining
-            required property string cardDeadlineText
-            required property double appearDelay
-            width: gridView.cellWidth
-            height: gridView.cellHeight
-            delay: appearDelay
-
-            // A plain item with tap handlers rather than a button control: a
-            // control per card is a good part of what a new card costs.
-            Item {
-                id: cellButton
-                objectName: "goalCard_" + cell.titleText
-                // 32 from the page's edges, 16 between the columns.
+        readonly property real cardWidth: Math.floor((width - 64 - 16) / 2)
+        delegate: Item {
+            id: line
+            required property var first
+            required property var second
+            required property bool hasSecond
+            width: gridView.width
+            height: Math.max(leftCard.implicitHeight, line.hasSecond ? rightCard.implicitHeight : 0)
+            CardCell {
+                id: leftCard
                 x: 32
-                y: 0
-                width: cell.width - 16
-                height: cell.height - 16
-                Accessible.role: Accessible.Button
-                Accessible.name: cell.titleText
-                TapHandler {
-                    onTapped: root.viewModel.toggleSelection(cell.objectId)
-                }
-                TapHandler {
-                    acceptedButtons: Qt.RightButton
-                    onTapped: cardMenu.get().popup()
-                }
-                GoalCardView {
-                    anchors.fill: parent
-                    titleText: cell.titleText
-                    isHidden: cell.isHidden
-                    categoryText: cell.categoryText
-                    goalColor: cell.colorHex
-                    priority: cell.priority
-                    momentum: cell.momentum
-                    progress: cell.progress
-                    streak: cell.streak
-                    hasDeadline: cell.hasDeadline
-                    daysRemaining: cell.daysRemaining
-                    deadlineText: cell.cardDeadlineText
-                    onToggleHidden: AppViewModel.toggleGoalHidden(cell.objectId)
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 12
-                    color: "transparent"
-                    border.width: 2
-                    border.color: cell.isSelected ? cell.colorHex : "transparent"
-                }
-                OnDemand {
-                    id: cardMenu
-                    parentItem: cellButton
-                    component: Component {
-                        Menu {
-                            MenuItem {
-                                text: "Mark as Achieved"
-                                onTriggered: root.viewModel.requestAchieve(cell.objectId)
-                            }
-                            MenuItem {
-                                text: "Delete Goal"
-                                onTriggered: root.viewModel.deleteGoal(cell.objectId)
-                            }
-                        }
-                    }
-                }
+                width: gridView.cardWidth
+                height: implicitHeight
+                goal: line.first
+            }
+            CardCell {
+                id: rightCard
+                x: 32 + gridView.cardWidth + 16
+                width: gridView.cardWidth
+                height: implicitHeight
+                visible: line.hasSecond
+                goal: line.second
             }
         }
     }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
@@ -27,7 +27,6 @@ Rectangle {
         property bool current: false
         property int badge: 0
         leftPadding: 16; rightPadding: 16; topPadding: 5; bottomPadding: 5
-        focusPolicy: Qt.NoFocus
         contentItem: RowLayout {
             spacing: 4
             Text {
@@ -64,7 +63,6 @@ Rectangle {
         property string symbol
         implicitWidth: 28
         implicitHeight: 28
-        focusPolicy: Qt.NoFocus
         contentItem: Icon {
             name: mode.symbol
             size: 13
@@ -121,13 +119,18 @@ Rectangle {
 
         Item { Layout.fillWidth: true }
 
+        // The search gives way first when the window narrows, so the view
+        // toggle, the Sort menu and "New Goal" stay whole.
         Rectangle {
+            Layout.fillWidth: true
+            Layout.maximumWidth: 200
             Layout.preferredWidth: 200
+            Layout.minimumWidth: 72
             implicitHeight: searchRow.implicitHeight + 16
             radius: 12
             color: Qt.rgba(1, 1, 1, 0.04)
             border.width: 1
-            border.color: searchField.activeFocus ? Qt.rgba(1, 1, 1, 0.13) : Qt.rgba(1, 1, 1, 0.07)
+            border.color: searchField.activeFocus ? ThemeManager.accentColor : DesignTokens.glassFill
             RowLayout {
                 id: searchRow
                 anchors.fill: parent
@@ -193,26 +196,14 @@ Rectangle {
             model: root.viewModel.sortOrders
             currentIndex: model.indexOf(root.viewModel.sortOrder)
             onActivated: index => root.viewModel.sortOrder = model[index]
+            Layout.minimumWidth: 96
             font: ThemeManager.font(13, Font.Normal)
-            palette.buttonText: ThemeManager.textPrimary
-            palette.text: ThemeManager.textPrimary
-            palette.window: ThemeManager.backgroundElevated
-            palette.base: ThemeManager.backgroundElevated
-            palette.highlight: DesignTokens.paletteIndigo
-            palette.highlightedText: "white"
-            background: Rectangle {
-                radius: 8
-                color: sortMenu.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.04)
-                border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.07)
-            }
         }
 
         AbstractButton {
             id: newGoal
             objectName: "newGoalButton"
             leftPadding: 16; rightPadding: 16; topPadding: 8; bottomPadding: 8
-            focusPolicy: Qt.NoFocus
             scale: pressed ? 0.97 : 1.0
             Behavior on scale { NumberAnimation { duration: 80; easing.type: Easing.InOutQuad } }
             onClicked: root.viewModel.showCreateGoal = true

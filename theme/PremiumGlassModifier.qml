@@ -17,11 +17,11 @@ Item {
     implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
     implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
 
-    // Stands in for the ultra-thin material: the theme's surface, mostly clear.
+    // The ultra-thin material: lighter than the backdrop, mostly clear.
     Rectangle {
         anchors.fill: parent
         radius: root.cornerRadius
-        color: DesignTokens.withOpacity(ThemeManager.backgroundSecondary, 0.55)
+        color: DesignTokens.materialUltraThin
     }
     Rectangle {
         anchors.fill: parent

@@ -43,7 +43,7 @@ StaggeredAppearModifier {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            color: DesignTokens.withOpacity(ThemeManager.backgroundSecondary, 0.55)
+            color: DesignTokens.materialUltraThin
         }
         GradientRoundedRect {
             anchors.fill: parent

@@ -1,0 +1,365 @@
+#include "tests/GuiTestSupport.h"
+
+#include "app/AppDestination.h"
+#include "app/AppViewModel.h"
+#include "goals/GoalsViewModel.h"
+#include "model/Goal.h"
+#include "model/PersistenceController.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "theme/ThemeManager.h"
+#include "tools/DemoData.h"
+
+#include <QDeadlineTimer>
+#include <QFontMetricsF>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The goals page, the goal editor and the goal detail page in the real
+// window, driven by the keyboard alone, and measured at the window's
+// smallest, default and largest sizes.
+class GoalsKeyboardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+        auto defaults = std::make_unique<MemoryUserDefaults>();
+        defaults->setValue(QStringLiteral("onboardingComplete"), true);
+        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+        m_defaults = defaults.get();
+        UserDefaults::setStandard(std::move(defaults));
+        ThemeManager::setShared(nullptr);
+        PersistenceController::setShared(PersistenceController::inMemory());
+        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
+        AppViewModel::setInstance(m_viewModel.get());
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        AppViewModel::setInstance(nullptr);
+        m_viewModel.reset();
+        PersistenceController::setShared(nullptr);
+    }
+
+    void openWindow(QSize size, bool demo)
+    {
+        if (demo) {
+            ASSERT_TRUE(DemoData::fill(*PersistenceController::shared().viewContext(), Clock::now()));
+        }
+        m_viewModel->selectDestination(AppDestination::Goals);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = loadMainWindow(*m_engine);
+        ASSERT_TRUE(m_window);
+        m_window->resize(size);
+        m_window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        QTest::qWait(300);
+    }
+
+    static QQuickItem *findIn(QQuickItem *root, const QString &objectName)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == objectName && child->isVisible())
+                return child;
+            if (QQuickItem *found = findIn(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *find(const QString &objectName) const { return findIn(m_window->contentItem(), objectName); }
+
+    template<class F>
+    static bool waitUntil(F &&condition, int ms = 3000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+
+    QQuickItem *waitFor(const QString &objectName)
+    {
+        QQuickItem *item = nullptr;
+        if (!waitUntil([&] { return (item = find(objectName)) && item->opacity() > 0; }))
+            ADD_FAILURE() << "no visible item " << objectName.toStdString();
+        return item;
+    }
+
+    GoalsViewModel *goalsModel() const
+    {
+        QQuickItem *page = find(QStringLiteral("destinationPage"));
+        return page ? page->property("item").value<QObject *>()->property("viewModel").value<GoalsViewModel *>()
+                    : nullptr;
+    }
+
+    // The named item that has the keyboard focus, or the name of the first
+    // named item above it (a control's inner field carries no name).
+    QString focusName() const
+    {
+        for (QQuickItem *item = m_window->activeFocusItem(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName();
+        }
+        return {};
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(m_window, k, modifiers);
+        QTest::qWait(40);
+    }
+
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+        QTest::qWait(30);
+    }
+
+    // Presses Tab until the focus is on `name`, collecting the named stops on
+    // the way; fails if it is not reached within `limit` presses.
+    QStringList tabTo(const QString &name, int limit = 40, bool prefix = false)
+    {
+        QStringList stops;
+        for (int i = 0; i < limit; ++i) {
+            key(Qt::Key_Tab);
+            stops << focusName();
+            if (prefix ? stops.last().startsWith(name) : stops.last() == name)
+                return stops;
+        }
+        ADD_FAILURE() << "Tab never reached " << name.toStdString() << "; it went "
+                      << stops.join(QStringLiteral(", ")).toStdString();
+        return stops;
+    }
+
+    // The focused item lies whole inside every scrolling view around it.
+    void expectFocusInView() const
+    {
+        QQuickItem *item = m_window->activeFocusItem();
+        ASSERT_TRUE(item);
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            const QRectF view = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+            EXPECT_TRUE(view.adjusted(-1, -1, 1, 1).contains(rect))
+                << focusName().toStdString() << " is outside its scrolling view";
+        }
+    }
+
+    std::unique_ptr<ScopedClock> m_clock;
+    MemoryUserDefaults *m_defaults = nullptr;
+    std::unique_ptr<AppViewModel> m_viewModel;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace
+
+// Every field of the editor in reading order, each filled from the keyboard,
+// in the smallest window (the sheet is squeezed and scrolls): what is stored
+// is exactly what was typed and chosen.
+TEST_F(GoalsKeyboardTest, TheEditorIsFilledAndSavedFromTheKeyboardAlone)
+{
+    openWindow(QSize(960, 600), false);
+    goalsModel()->setShowCreateGoal(true);
+    waitFor(QStringLiteral("titleField"));
+    QTest::qWait(400);
+    EXPECT_EQ(focusName(), "titleField") << "the title takes the focus when the sheet opens";
+    type(QStringLiteral("Run a half marathon"));
+
+    const QStringList chips = tabTo(QStringLiteral("customChip"));
+    EXPECT_EQ(chips, (QStringList{"suggestion_Personal", "suggestion_Career", "suggestion_Fitness",
+                                  "suggestion_Learning", "suggestion_Finance", "suggestion_Health",
+                                  "suggestion_Relationships", "suggestion_Creativity", "customChip"}));
+    expectFocusInView();
+    key(Qt::Key_Space);
+    EXPECT_EQ(tabTo(QStringLiteral("customCategoryField")), QStringList{"customCategoryField"});
+    type(QStringLiteral("Travel"));
+
+    EXPECT_EQ(tabTo(QStringLiteral("swatch_#D97706")),
+              (QStringList{"swatch_#4F46E5", "swatch_#0891B2", "swatch_#059669", "swatch_#D97706"}));
+    key(Qt::Key_Space);
+    EXPECT_EQ(tabTo(QStringLiteral("priority_High")),
+              (QStringList{"swatch_#F97316", "swatch_#E11D48", "swatch_#7C3AED", "swatch_#2563EB",
+                           "priority_Low", "priority_Medium", "priority_High"}));
+    key(Qt::Key_Return); // Return presses a focused button as Space does
+    EXPECT_EQ(tabTo(QStringLiteral("deadlineSwitch")), QStringList{"deadlineSwitch"});
+    expectFocusInView();
+    key(Qt::Key_Space);
+    EXPECT_EQ(tabTo(QStringLiteral("moneySwitch")), (QStringList{"deadlinePicker", "moneySwitch"}));
+    key(Qt::Key_Space);
+    EXPECT_EQ(tabTo(QStringLiteral("amountField")), QStringList{"amountField"});
+    type(QStringLiteral("5000"));
+    EXPECT_EQ(tabTo(QStringLiteral("notesField")), QStringList{"notesField"});
+    expectFocusInView();
+    type(QStringLiteral("Three runs"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("a week"));
+    // Tab leaves the notes for the buttons instead of typing a tab.
+    EXPECT_EQ(tabTo(QStringLiteral("saveButton")), (QStringList{"cancelButton", "saveButton"}));
+    expectFocusInView();
+    key(Qt::Key_Return);
+
+    ASSERT_TRUE(waitUntil([] { return PersistenceController::shared().viewContext()->count<Goal>() == 1; }));
+    const Goal *goal = PersistenceController::shared().viewContext()->fetch<Goal>().at(0);
+    EXPECT_EQ(goal->title(), QStringLiteral("Run a half marathon"));
+    EXPECT_EQ(goal->category(), QStringLiteral("Travel"));
+    EXPECT_EQ(goal->colorHex(), QStringLiteral("#D97706"));
+    EXPECT_EQ(goal->priority(), 3);
+    ASSERT_TRUE(goal->deadline().has_value());
+    EXPECT_EQ(goal->deadline()->date(), QDate(2026, 6, 8)) << "90 days after the sheet opened";
+    EXPECT_TRUE(goal->needsMoney());
+    EXPECT_EQ(goal->targetAmount(), 5000);
+    EXPECT_EQ(goal->notes(), QStringLiteral("Three runs\na week"));
+}
+
+// Shift+Tab walks back; Escape closes the editor (and the menu open in it
+// first), writing nothing.
+TEST_F(GoalsKeyboardTest, ShiftTabWalksBackAndEscapeClosesTheSheet)
+{
+    openWindow(QSize(1200, 760), false);
+    goalsModel()->setShowCreateGoal(true);
+    waitFor(QStringLiteral("titleField"));
+    QTest::qWait(400);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "editorCloseButton");
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "saveButton") << "the sheet's Tab order wraps inside the sheet";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "editorCloseButton");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("titleField")); }));
+    EXPECT_FALSE(goalsModel()->showCreateGoal());
+    EXPECT_EQ(PersistenceController::shared().viewContext()->count<Goal>(), 0);
+}
+
+// The page's own Tab order follows its reading order: search, category
+// chips, view toggle, Sort menu, "New Goal", then the rows. Escape closes the
+// Sort menu; on the achieve alert Return takes the default action and Escape
+// cancels.
+TEST_F(GoalsKeyboardTest, TheGoalsPageIsUsedFromTheKeyboard)
+{
+    openWindow(QSize(1200, 760), true);
+    GoalsViewModel *goals = goalsModel();
+    ASSERT_TRUE(goals);
+    tabTo(QStringLiteral("searchField"));
+    const QStringList rest = tabTo(QStringLiteral("newGoalButton"));
+    EXPECT_EQ(rest.first(), "listModeButton");
+    EXPECT_TRUE(rest.contains("gridModeButton"));
+    EXPECT_EQ(rest.at(rest.size() - 2), "sortMenu");
+    // The page: its category chips, then the first row.
+    const QStringList chipsAndRows = tabTo(QStringLiteral("goalRow_"), 20, true);
+    ASSERT_FALSE(chipsAndRows.isEmpty());
+    EXPECT_EQ(chipsAndRows.first(), "chip_All") << chipsAndRows.join(", ").toStdString();
+    for (qsizetype i = 0; i + 1 < chipsAndRows.size(); ++i)
+        EXPECT_TRUE(chipsAndRows.at(i).startsWith("chip_")) << chipsAndRows.at(i).toStdString();
+    expectFocusInView();
+    // Further rows scroll into view as Tab reaches them.
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        expectFocusInView();
+    }
+    key(Qt::Key_Backtab);
+    while (!focusName().startsWith(QLatin1String("goalRow_")))
+        key(Qt::Key_Backtab);
+
+    // Return on a row opens its detail panel.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !goals->selectedGoalId().isEmpty(); }));
+
+    // The Sort menu opens from the keyboard and Escape closes it.
+    while (focusName() != QLatin1String("sortMenu"))
+        key(Qt::Key_Backtab);
+    key(Qt::Key_Space);
+    QQuickItem *sort = find(QStringLiteral("sortMenu"));
+    ASSERT_TRUE(sort);
+    QObject *popup = sort->property("popup").value<QObject *>();
+    EXPECT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); }));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !popup->property("visible").toBool(); }));
+
+    // The achieve alert: Escape cancels, Return takes "Add to Achievements".
+    const QString firstId = goals->activeGoals()->objectIdAt(0);
+    goals->requestAchieve(firstId);
+    waitFor(QStringLiteral("alertAction_Cancel"));
+    QTest::qWait(200);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("alertAction_Cancel")); }));
+    EXPECT_FALSE(goals->showAddAchievementForGoal());
+    const int active = goals->activeGoals()->rowCount();
+    goals->requestAchieve(firstId);
+    waitFor(QStringLiteral("alertAction_Cancel"));
+    QTest::qWait(200);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return goals->activeGoals()->rowCount() == active - 1; }));
+    EXPECT_TRUE(waitUntil([&] { return goals->showAddAchievementForGoal(); }));
+}
+
+namespace {
+
+// What a person would see as broken: a control that reaches past the
+// window's edge, or a title cut down to its ellipsis alone.
+void checkLayout(QQuickWindow *window, QQuickItem *item, const QString &where, bool inFlickable)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF bounds(0, 0, window->width(), window->height());
+    const bool control = item->inherits("QQuickControl") || item->activeFocusOnTab();
+    if (control && !inFlickable && item->width() > 0 && item->height() > 0) {
+        EXPECT_TRUE(bounds.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect))
+            << where.toStdString() << ": " << item->objectName().toStdString() << " ("
+            << item->metaObject()->className() << ") lies outside the window";
+    }
+    if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
+        const QString text = item->property("text").toString();
+        const QFontMetricsF metrics(item->property("font").value<QFont>());
+        EXPECT_GE(item->width() + 0.5, metrics.horizontalAdvance(text.left(2) + QStringLiteral("…")))
+            << where.toStdString() << ": \"" << text.toStdString() << "\" shows only its ellipsis";
+    }
+    const bool flick = inFlickable || item->inherits("QQuickFlickable");
+    for (QQuickItem *child : item->childItems())
+        checkLayout(window, child, where, flick);
+}
+
+} // namespace
+
+TEST_F(GoalsKeyboardTest, NothingLeavesTheWindowAtItsThreeSizes)
+{
+    openWindow(QSize(1200, 760), true);
+    GoalsViewModel *goals = goalsModel();
+    ASSERT_TRUE(goals);
+    const QString second = goals->activeGoals()->objectIdAt(1);
+    for (const QSize size : {QSize(960, 600), QSize(1200, 760), QSize(1920, 1200)}) {
+        m_window->resize(size);
+        const QString at = QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height());
+        goals->setGridMode(false);
+        if (goals->selectedGoalId() != second)
+            goals->toggleSelection(second);
+        QTest::qWait(900);
+        checkLayout(m_window, m_window->contentItem(), at + QStringLiteral("list with detail"), false);
+        goals->setGridMode(true);
+        QTest::qWait(700);
+        checkLayout(m_window, m_window->contentItem(), at + QStringLiteral("grid"), false);
+        goals->setGridMode(false);
+        goals->setShowCreateGoal(true);
+        waitFor(QStringLiteral("saveButton"));
+        QTest::qWait(500);
+        checkLayout(m_window, m_window->contentItem(), at + QStringLiteral("editor"), false);
+        goals->setShowCreateGoal(false);
+        EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("saveButton")); }));
+    }
+}
