@@ -11,6 +11,11 @@
 bool showGoalsAchieved(QQuickWindow &window, QString *error);
 bool showGoalsEditor(QQuickWindow &window, QString *error);
 bool showGoalsEditorFilled(QQuickWindow &window, QString *error);
+bool showGoalsListDetail(QQuickWindow &window, QString *error);
+bool showGoalsRowMenu(QQuickWindow &window, QString *error);
+bool showGoalsCardMenu(QQuickWindow &window, QString *error);
+bool showGoalsSortMenu(QQuickWindow &window, QString *error);
+bool showGoalsEditorKeyboard(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -18,6 +23,11 @@ const ScreenshotState kStates[] = {
     {AppDestination::Goals, "achieved", "the Achieved tab", showGoalsAchieved},
     {AppDestination::Goals, "editor", "the new-goal editor", showGoalsEditor},
     {AppDestination::Goals, "editor-filled", "the new-goal editor, filled in", showGoalsEditorFilled},
+    {AppDestination::Goals, "list-detail", "the list with the second goal's detail panel open", showGoalsListDetail},
+    {AppDestination::Goals, "row-menu", "the first row's context menu", showGoalsRowMenu},
+    {AppDestination::Goals, "card-menu", "the grid with the first card's context menu", showGoalsCardMenu},
+    {AppDestination::Goals, "sort-menu", "the Sort menu open", showGoalsSortMenu},
+    {AppDestination::Goals, "editor-keyboard", "the filled editor, Tab on the deadline switch", showGoalsEditorKeyboard},
 };
 
 } // namespace
