@@ -108,6 +108,12 @@ Item {
             // No current row: a list given its rows after it was built would
             // otherwise scroll to the first goal, hiding the destinations.
             currentIndex: -1
+            // It stays at the top, where the destinations are, as the window
+            // is sized and the goals come in, until the user scrolls it.
+            property bool movedByUser: false
+            onMovementStarted: movedByUser = true
+            onHeightChanged: if (!movedByUser) Qt.callLater(positionViewAtBeginning)
+            onCountChanged: if (!movedByUser) Qt.callLater(positionViewAtBeginning)
             Component.onCompleted: positionViewAtBeginning()
 
             header: Column {

@@ -147,6 +147,7 @@ Item {
                     Layout.minimumWidth: Math.min(implicitWidth, 56)
                 }
                 GoalIconButton {
+                    objectName: "eyeButton"
                     symbol: root.isHidden ? "eye.slash" : "eye"
                     size: 11
                     color: ThemeManager.textMuted

@@ -78,11 +78,13 @@ Rectangle {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 32
-        anchors.rightMargin: 32
+        // Tighter in a narrow window, so every control keeps its place.
+        readonly property bool narrow: root.width < 820
+        anchors.leftMargin: narrow ? 20 : 32
+        anchors.rightMargin: narrow ? 20 : 32
         anchors.topMargin: 16
         anchors.bottomMargin: 16
-        spacing: 16
+        spacing: narrow ? 8 : 16
 
         Text {
             text: "Goals"
@@ -125,7 +127,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.maximumWidth: 200
             Layout.preferredWidth: 200
-            Layout.minimumWidth: 72
+            Layout.minimumWidth: 96
             implicitHeight: searchRow.implicitHeight + 16
             radius: 12
             color: Qt.rgba(1, 1, 1, 0.04)
@@ -134,8 +136,8 @@ Rectangle {
             RowLayout {
                 id: searchRow
                 anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
+                anchors.leftMargin: row.narrow ? 12 : 16
+                anchors.rightMargin: row.narrow ? 12 : 16
                 spacing: 8
                 Icon { name: "magnifyingglass"; size: 12; color: ThemeManager.textMuted }
                 TextField {
@@ -193,6 +195,8 @@ Rectangle {
             id: sortMenu
             objectName: "sortMenu"
             Layout.preferredWidth: 120
+            Layout.maximumWidth: 120
+            Layout.fillWidth: true
             model: root.viewModel.sortOrders
             currentIndex: model.indexOf(root.viewModel.sortOrder)
             onActivated: index => root.viewModel.sortOrder = model[index]

@@ -104,15 +104,15 @@ protected:
                     : nullptr;
     }
 
-    // The named item that has the keyboard focus, or the name of the first
-    // named item above it (a control's inner field carries no name).
+    // The name of the item that has the keyboard focus, or its class when
+    // it has none.
     QString focusName() const
     {
-        for (QQuickItem *item = m_window->activeFocusItem(); item; item = item->parentItem()) {
-            if (!item->objectName().isEmpty())
-                return item->objectName();
-        }
-        return {};
+        QQuickItem *item = m_window->activeFocusItem();
+        if (!item)
+            return {};
+        return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                            : item->objectName();
     }
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -147,6 +147,7 @@ protected:
     // The focused item lies whole inside every scrolling view around it.
     void expectFocusInView() const
     {
+        QTest::qWait(450); // the view glides to it
         QQuickItem *item = m_window->activeFocusItem();
         ASSERT_TRUE(item);
         const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -237,7 +238,9 @@ TEST_F(GoalsKeyboardTest, ShiftTabWalksBackAndEscapeClosesTheSheet)
     key(Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "editorCloseButton");
     key(Qt::Key_Backtab);
-    EXPECT_EQ(focusName(), "saveButton") << "the sheet's Tab order wraps inside the sheet";
+    // The order wraps inside the sheet; "Create Goal" is disabled while the
+    // title is empty and so is no stop.
+    EXPECT_EQ(focusName(), "cancelButton");
     key(Qt::Key_Tab);
     EXPECT_EQ(focusName(), "editorCloseButton");
     key(Qt::Key_Escape);

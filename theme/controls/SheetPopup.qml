@@ -23,8 +23,16 @@ Popup {
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
-    // Keeps the sheet inside the window: the popup shrinks to fit.
-    margins: windowMargin
+    // The size the presenter or the content asks for, taken when the sheet
+    // is built; the sheet then follows the window, never past its edges.
+    property real _wantedWidth: 0
+    property real _wantedHeight: 0
+    Component.onCompleted: {
+        _wantedWidth = width > 0 ? width : implicitWidth
+        _wantedHeight = height > 0 ? height : implicitHeight
+        width = Qt.binding(() => parent ? Math.min(_wantedWidth, parent.width - 2 * windowMargin) : _wantedWidth)
+        height = Qt.binding(() => parent ? Math.min(_wantedHeight, parent.height - 2 * windowMargin) : _wantedHeight)
+    }
     modal: true
     focus: true
     padding: 0

@@ -31,7 +31,6 @@ T.MenuItem {
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.icon.name.length > 0
-            width: visible ? Math.max(implicitWidth, control.icon.width) : 0
             symbol: control.icon.name
             size: control.icon.width
             color: control.highlighted && !control.ControlStyle.destructive ? "white" : control.rowColor
