@@ -129,3 +129,22 @@ TEST(QmlModuleTest, EveryFileBuildsAndDrawsWithoutWarnings)
 }
 
 } // namespace
+
+// A file that imports one of Qt's own styles by name (Basic, Fusion,
+// Material...) draws its controls in that style, bypassing the Velmora style
+// that the window selects: the page then shows the toolkit's light default
+// controls without a focus ring. Files import QtQuick.Controls and nothing
+// more specific.
+TEST(QmlModuleTest, NoFileBypassesTheControlStyle)
+{
+    static const QRegularExpression namedStyle(
+        QStringLiteral(R"(^\s*import\s+QtQuick\.Controls\.(Basic|Fusion|Material|Universal|Imagine)\b)"),
+        QRegularExpression::MultilineOption);
+    for (const QUrl &url : moduleQmlFiles()) {
+        QFile file(QStringLiteral(":") + url.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toString().toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(namedStyle.match(source).hasMatch())
+            << url.toString().toStdString() << " imports a named control style; import QtQuick.Controls";
+    }
+}

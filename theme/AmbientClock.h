@@ -6,10 +6,12 @@
 #include <QtQml/qqmlregistration.h>
 
 // One clock for the motion that never ends: the backdrop's drift and the
-// breathing glow of the progress rings. It ticks a few times a second, so all
-// of that motion lands in the same frames and a window at rest draws a few
-// frames a second instead of one per refresh. The motion it drives is so slow
-// that no tick moves anything by more than a couple of points.
+// breathing glow of the progress rings. It ticks two and a half times a
+// second, so all of that motion lands in the same frames and a window at rest
+// draws a few frames a second instead of one per refresh: Qt Quick draws the
+// whole window for every frame, and under a software renderer each costs
+// some 30 ms. The motion it drives is so slow, and the blobs so soft, that a
+// tick moves a blob by a few points at most, which shifts no pixel visibly.
 //
 // It stands still while the application is not the active one (its window
 // minimised, hidden or behind another program's): nobody watches the motion
@@ -26,7 +28,7 @@ class AmbientClock : public QObject
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
 
 public:
-    static constexpr int kStepInterval = 100;
+    static constexpr int kStepInterval = 400;
 
     // Follows the application's state when `followApplication` is true (the
     // QML singleton does); a test drives setRunning itself.

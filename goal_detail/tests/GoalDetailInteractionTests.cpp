@@ -38,7 +38,7 @@ protected:
         context->save();
 
         prepareEngine(engine);
-        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls.Basic\nimport Velmora\n"
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nimport Velmora\n"
                                "ApplicationWindow { width: 460; height: 900; visible: true\n"
                                "  GoalDetailView { anchors.fill: parent; goalId: \""
             + QByteArray::number(goal->objectId()) + "\" } }";

@@ -85,8 +85,8 @@ public:
         : m_folder(folder)
     {
         prepareEngine(m_engine);
-        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls.Basic\nimport Velmora\n"
-                               "ApplicationWindow { width: 1000; height: 960; visible: true; color: ThemeManager.backgroundPrimary\n"
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nimport Velmora\n"
+                               "ApplicationWindow { width: 1200; height: 760; visible: true; color: ThemeManager.backgroundPrimary\n"
                                "  GoalDetailView { width: 460; height: parent.height; goalId: \"" + goalId.toUtf8() + "\" } }";
         m_engine.loadData(qml, QUrl(QStringLiteral("qrc:/detail-pictures.qml")));
         m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));

@@ -87,9 +87,10 @@ TEST_F(GalleryTest, EveryComponentLoadsAndRunsWithoutAWarning)
 }
 
 // The backdrop steps a few times a second instead of every frame. That is
-// only a glide while no blob of the real table moves more than a couple of
-// points in one step, wherever it is in its drift.
-TEST_F(GalleryTest, AuroraStepsMoveNoBlobMoreThanTwoAndAHalfPoints)
+// only a glide while no blob of the real table moves more than a few points
+// in one step, wherever it is in its drift: its softest edge fades over 80
+// points or more, so a step of 8 moves no pixel's colour visibly.
+TEST_F(GalleryTest, AuroraStepsMoveNoBlobMoreThanEightPoints)
 {
     ASSERT_NE(window(), nullptr);
     auto *aurora = qobject_cast<AuroraField *>(findItem(window()->contentItem(), "aurora"));
@@ -106,7 +107,7 @@ TEST_F(GalleryTest, AuroraStepsMoveNoBlobMoreThanTwoAndAHalfPoints)
         }
     }
     EXPECT_GT(largest, 0.5);
-    EXPECT_LE(largest, 2.5);
+    EXPECT_LE(largest, 8.0);
 }
 
 // A ring's arc runs from twelve o'clock clockwise; its gradient is brightest

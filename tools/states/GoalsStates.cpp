@@ -145,7 +145,13 @@ bool showGoalsEditorKeyboard(QQuickWindow &window, QString *error)
     if (!showGoalsEditorFilled(window, error))
         return false;
     QQuickItem *field = waitForItem(window, QStringLiteral("deadlineSwitch"), error);
-    if (field)
-        field->forceActiveFocus(Qt::TabFocusReason);
-    return field;
+    if (!field)
+        return false;
+    // Once the sheet has taken its size, as Tab would: the form scrolls the
+    // switch into view.
+    QDeadlineTimer settle(400);
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    field->forceActiveFocus(Qt::TabFocusReason);
+    return true;
 }
