@@ -127,6 +127,9 @@ Item {
 
         ColumnLayout {
             Layout.fillWidth: true
+            // A narrow row (the detail panel open in a small window) takes
+            // its room from this column, never from the effort count.
+            Layout.minimumWidth: 0
             spacing: 6
 
             RowLayout {
@@ -173,6 +176,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                clip: true
                 spacing: 6
                 CategoryTag { text: root.categoryText; color: root.goalColor }
                 PriorityBadge { priority: root.priority }
