@@ -1,5 +1,7 @@
 #include "tests/GuiTestSupport.h"
 
+#include "goals/tests/GoalsAppState.h"
+
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
 #include "goals/GoalEditorModel.h"
@@ -30,17 +32,9 @@ class GoalsPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
-        auto defaults = std::make_unique<MemoryUserDefaults>();
-        defaults->setValue(QStringLiteral("onboardingComplete"), true);
-        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
-        m_defaults = defaults.get();
-        UserDefaults::setStandard(std::move(defaults));
-        ThemeManager::setShared(nullptr);
-        PersistenceController::setShared(PersistenceController::inMemory());
-        m_recorder = std::make_unique<AnalyticsRecorder>();
-        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
-        AppViewModel::setInstance(m_viewModel.get());
+        m_state = std::make_unique<GoalsAppState>([this] { m_recorder = std::make_unique<AnalyticsRecorder>(); });
+        m_defaults = m_state->defaults();
+        m_viewModel = m_state->viewModel();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_window = loadMainWindow(*m_engine);
         ASSERT_TRUE(m_window);
@@ -49,8 +43,7 @@ protected:
     void TearDown() override
     {
         m_engine.reset();
-        AppViewModel::setInstance(nullptr);
-        m_viewModel.reset();
+        m_state.reset();
         m_recorder.reset();
         PersistenceController::setShared(nullptr);
     }
@@ -151,10 +144,10 @@ protected:
         return int(PersistenceController::shared().viewContext()->count<Goal>());
     }
 
-    std::unique_ptr<ScopedClock> m_clock;
     std::unique_ptr<AnalyticsRecorder> m_recorder;
+    std::unique_ptr<GoalsAppState> m_state;
     MemoryUserDefaults *m_defaults = nullptr;
-    std::unique_ptr<AppViewModel> m_viewModel;
+    AppViewModel *m_viewModel = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };

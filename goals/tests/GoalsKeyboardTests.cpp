@@ -1,5 +1,7 @@
 #include "tests/GuiTestSupport.h"
 
+#include "goals/tests/GoalsAppState.h"
+
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
 #include "goals/GoalsViewModel.h"
@@ -29,23 +31,14 @@ class GoalsKeyboardTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
-        auto defaults = std::make_unique<MemoryUserDefaults>();
-        defaults->setValue(QStringLiteral("onboardingComplete"), true);
-        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
-        m_defaults = defaults.get();
-        UserDefaults::setStandard(std::move(defaults));
-        ThemeManager::setShared(nullptr);
-        PersistenceController::setShared(PersistenceController::inMemory());
-        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
-        AppViewModel::setInstance(m_viewModel.get());
+        m_state = std::make_unique<GoalsAppState>();
+        m_viewModel = m_state->viewModel();
     }
 
     void TearDown() override
     {
         m_engine.reset();
-        AppViewModel::setInstance(nullptr);
-        m_viewModel.reset();
+        m_state.reset();
         PersistenceController::setShared(nullptr);
     }
 
@@ -160,9 +153,8 @@ protected:
         }
     }
 
-    std::unique_ptr<ScopedClock> m_clock;
-    MemoryUserDefaults *m_defaults = nullptr;
-    std::unique_ptr<AppViewModel> m_viewModel;
+    std::unique_ptr<GoalsAppState> m_state;
+    AppViewModel *m_viewModel = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };
