@@ -135,28 +135,40 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                Text {
-                    objectName: "goalRowTitle"
-                    text: root.isHidden ? "•••••••" : root.titleText
-                    font: ThemeManager.font(14, Font.Medium)
-                    color: ThemeManager.textPrimary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    // Its own width while there is room; then it gives way
-                    // before the buttons and the figure, elided, but always
-                    // keeps a few letters.
+                // The title at its own width while there is room, the eye
+                // button right after it; in a narrow row the title gives way
+                // first, elided, but always keeps a few letters.
+                Item {
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    Layout.minimumWidth: Math.min(implicitWidth, 56)
+                    Layout.minimumWidth: Math.min(titleMetrics.advanceWidth, 56) + eye.width + 8
+                    implicitHeight: Math.max(title.implicitHeight, eye.implicitHeight)
+                    TextMetrics {
+                        id: titleMetrics
+                        font: title.font
+                        text: title.text
+                    }
+                    Text {
+                        id: title
+                        objectName: "goalRowTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, parent.width - eye.width - 8)
+                        text: root.isHidden ? "•••••••" : root.titleText
+                        font: ThemeManager.font(14, Font.Medium)
+                        color: ThemeManager.textPrimary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    GoalIconButton {
+                        id: eye
+                        objectName: "eyeButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: title.width + 8
+                        symbol: root.isHidden ? "eye.slash" : "eye"
+                        size: 11
+                        color: ThemeManager.textMuted
+                        onClicked: root.toggleHidden()
+                    }
                 }
-                GoalIconButton {
-                    objectName: "eyeButton"
-                    symbol: root.isHidden ? "eye.slash" : "eye"
-                    size: 11
-                    color: ThemeManager.textMuted
-                    onClicked: root.toggleHidden()
-                }
-                Item { Layout.fillWidth: true }
                 GoalIconButton {
                     objectName: "achieveButton"
                     symbol: "trophy.fill"
