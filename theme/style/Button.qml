@@ -48,6 +48,7 @@ T.Button {
             text: control.text
             font: control.font
             elide: Text.ElideRight
+            opacity: control.enabled ? 1 : 0.5
             color: control.prominent ? "white"
                  : control.ControlStyle.destructive ? DesignTokens.paletteCrimson
                  : ThemeManager.textPrimary

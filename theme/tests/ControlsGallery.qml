@@ -65,8 +65,6 @@ ApplicationWindow {
             Button {
                 id: tipped
                 text: "Hover for a tooltip"
-                ToolTip.visible: true
-                ToolTip.text: "Mark as Achieved"
             }
             ScrollView {
                 Layout.preferredWidth: 220
@@ -93,5 +91,6 @@ ApplicationWindow {
     Component.onCompleted: {
         menu.open()
         focused.forceActiveFocus(Qt.TabFocusReason)
+        tipped.ToolTip.show("Mark as Achieved")
     }
 }
