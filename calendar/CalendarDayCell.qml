@@ -18,7 +18,7 @@ AbstractButton {
     implicitHeight: 36
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
-    Accessible.name: dayNumber
+    Accessible.name: String(dayNumber)
 
     background: Item {}
     contentItem: Item {

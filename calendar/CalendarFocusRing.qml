@@ -12,5 +12,5 @@ Rectangle {
     color: "transparent"
     border.width: 2
     border.color: ThemeManager.accentColor
-    visible: control && control.visualFocus === true
+    visible: control !== null && control.visualFocus === true
 }

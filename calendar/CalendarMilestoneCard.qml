@@ -66,7 +66,7 @@ Rectangle {
                 implicitWidth: badgeRow.implicitWidth + 14
                 implicitHeight: badgeRow.implicitHeight + 6
                 radius: height / 2
-                color: card.frequencyLabel.length > 0 ? DesignTokens.withOpacity(card.frequencyColor, 0.12)
+                color: card.frequencyLabel.length > 0 ? DesignTokens.withOpacity(ThemeManager.colorFromHex(card.frequencyColor), 0.12)
                                                       : "transparent"
                 Row {
                     id: badgeRow

@@ -143,7 +143,7 @@ FocusScope {
                         implicitWidth: categoryText.implicitWidth + 14
                         implicitHeight: categoryText.implicitHeight + 4
                         radius: height / 2
-                        color: DesignTokens.withOpacity(row.categoryColor, 0.12)
+                        color: DesignTokens.withOpacity(ThemeManager.colorFromHex(row.categoryColor), 0.12)
                         Text {
                             id: categoryText
                             anchors.centerIn: parent

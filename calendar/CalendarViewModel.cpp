@@ -15,6 +15,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -153,7 +154,7 @@ void CalendarViewModel::reloadMarks()
     const QDate today = Clock::now().toLocalTime().date();
     if (m_context) {
         for (const auto &m : CalendarSchedule::monthMarks(*m_context, m_currentMonth, hiddenGoals(), Clock::now())) {
-            rows.append({{QStringLiteral("key"), m.day.toString(Qt::ISODate)},
+            rows.append(QVariantMap{{QStringLiteral("key"), m.day.toString(Qt::ISODate)},
                          {QStringLiteral("dayNumber"), m.day.day()},
                          {QStringLiteral("isToday"), m.day == today},
                          {QStringLiteral("isSelected"), m.day == m_selectedDay},
@@ -248,7 +249,7 @@ void CalendarViewModel::reloadMilestones()
             const auto frequency = due.milestone->frequency()
                                        ? fromRawValue<MilestoneFrequency>(*due.milestone->frequency())
                                        : std::nullopt;
-            rows.append({
+            rows.append(QVariantMap{
                 {QStringLiteral("key"), idOf(due.milestone)},
                 {QStringLiteral("goalTitle"), due.goal->title().value_or(QStringLiteral("Untitled Goal"))},
                 {QStringLiteral("milestoneTitle"),
@@ -281,7 +282,7 @@ KeyedRowsModel *CalendarViewModel::subtaskRowsFor(CalendarTask &task)
         rows = new KeyedRowsModel({"key", "title", "notes", "hasNotes", "isCompleted"}, this);
     QList<QVariantMap> list;
     for (const CalendarSubtask *s : task.sortedSubtasks()) {
-        list.append({{QStringLiteral("key"), idOf(s)},
+        list.append(QVariantMap{{QStringLiteral("key"), idOf(s)},
                      {QStringLiteral("title"), s->title().value_or(QStringLiteral("Untitled Subtask"))},
                      {QStringLiteral("notes"), s->notes().value_or(QString())},
                      {QStringLiteral("hasNotes"), !s->notes().value_or(QString()).isEmpty()},
@@ -301,7 +302,7 @@ void CalendarViewModel::publishTasks()
             continue;
         shown.insert(task->objectId());
         const QString notes = task->notes().value_or(QString());
-        rows.append({
+        rows.append(QVariantMap{
             {QStringLiteral("key"), idOf(task)},
             {QStringLiteral("title"), task->title().value_or(QStringLiteral("Untitled Task"))},
             {QStringLiteral("notes"), notes},

@@ -15,7 +15,7 @@
 
 class CalendarSubtask;
 class CalendarTask;
-class ObjectContext;
+#include "platform/store/ObjectContext.h"
 class TaskCategory;
 class UserDefaults;
 

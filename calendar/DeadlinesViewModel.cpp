@@ -9,6 +9,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,7 +92,7 @@ void DeadlinesViewModel::refresh()
             const int index = bucketIndex(window.goalBucket(deadline, progress));
             if (index < 0)
                 continue;
-            goals[index].append({
+            goals[index].append(QVariantMap{
                 {QStringLiteral("key"), QString::number(goal->objectId())},
                 {QStringLiteral("title"), goal->title().value_or(QStringLiteral("Untitled Goal"))},
                 {QStringLiteral("priority"), goal->priority() >= 1 && goal->priority() <= 3 ? goal->priority() : 2},
@@ -108,7 +109,7 @@ void DeadlinesViewModel::refresh()
             const int index = bucketIndex(window.financeBucket(item.dueDate));
             if (index < 0)
                 continue;
-            finance[index].append({
+            finance[index].append(QVariantMap{
                 {QStringLiteral("key"), item.id.toString(QUuid::WithoutBraces)},
                 {QStringLiteral("label"), item.label},
                 {QStringLiteral("amountText"), Formatting::money(item.amount, code, 0)},

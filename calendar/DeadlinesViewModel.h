@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class Goal;
-class ObjectContext;
+#include "platform/store/ObjectContext.h"
 
 // The deadlines page: goal deadlines and money due in four buckets
 // (Overdue, Due Today, This Week, Upcoming), worked out on each refresh, and

@@ -78,6 +78,16 @@ Rectangle {
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: modelData.name
                     onClicked: root.colorPicked(modelData.hex)
+                    // The chosen colour glows softly around its ring.
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 28
+                        height: 28
+                        radius: 14
+                        z: -1
+                        visible: swatch.isSelected
+                        color: DesignTokens.withOpacity(ThemeManager.colorFromHex(swatch.modelData.hex), 0.35)
+                    }
                     background: Rectangle {
                         radius: 11
                         color: swatch.modelData.hex

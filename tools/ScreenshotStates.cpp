@@ -11,6 +11,13 @@
 bool showGoalsAchieved(QQuickWindow &window, QString *error);
 bool showGoalsEditor(QQuickWindow &window, QString *error);
 bool showGoalsEditorFilled(QQuickWindow &window, QString *error);
+bool showCalendarForm(QQuickWindow &window, QString *error);
+bool showCalendarCategoryPopover(QQuickWindow &window, QString *error);
+bool showCalendarFollowUp(QQuickWindow &window, QString *error);
+bool showCalendarNotes(QQuickWindow &window, QString *error);
+bool showCalendarToast(QQuickWindow &window, QString *error);
+bool showCalendarBills(QQuickWindow &window, QString *error);
+bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -18,6 +25,13 @@ const ScreenshotState kStates[] = {
     {AppDestination::Goals, "achieved", "the Achieved tab", showGoalsAchieved},
     {AppDestination::Goals, "editor", "the new-goal editor", showGoalsEditor},
     {AppDestination::Goals, "editor-filled", "the new-goal editor, filled in", showGoalsEditorFilled},
+    {AppDestination::Calendar, "form", "the new-task form, filled in", showCalendarForm},
+    {AppDestination::Calendar, "category", "the new-category popover", showCalendarCategoryPopover},
+    {AppDestination::Calendar, "follow-up", "the follow-up popover of the first task", showCalendarFollowUp},
+    {AppDestination::Calendar, "notes", "the first task's note editor and new-subtask line", showCalendarNotes},
+    {AppDestination::Calendar, "toast", "the toast after carrying a task forward", showCalendarToast},
+    {AppDestination::Calendar, "bills", "a day with a bill due", showCalendarBills},
+    {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
 };
 
 } // namespace

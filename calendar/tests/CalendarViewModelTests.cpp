@@ -1,3 +1,4 @@
+#include "calendar/CalendarSchedule.h"
 #include "calendar/CalendarViewModel.h"
 #include "calendar/tests/CalendarFixture.h"
 #include "model/Settings.h"
