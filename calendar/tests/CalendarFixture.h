@@ -72,7 +72,7 @@ protected:
         t->setId(QUuid::createUuid());
         t->setTitle(title);
         t->setDate(day.date().startOfDay());
-        t->setCreatedAt(Clock::now().addSecs(++m_created));
+        t->setCreatedAt(Clock::now().addSecs(-1000 + ++m_created));
         t->setRepeatFrequency(repeat);
         t->setRepeatUntil(until);
         return t;
@@ -84,7 +84,7 @@ protected:
         s->setId(QUuid::createUuid());
         s->setTitle(title);
         s->setIsCompleted(done);
-        s->setCreatedAt(Clock::now().addSecs(++m_created));
+        s->setCreatedAt(Clock::now().addSecs(-1000 + ++m_created));
         s->setTask(task);
         return s;
     }

@@ -226,6 +226,7 @@ TEST_F(CalendarViewModelTest, RowsUpdateInPlace)
     QSignalSpy reset(vm.tasks(), &QAbstractItemModel::modelReset);
     QSignalSpy changed(vm.tasks(), &QAbstractItemModel::dataChanged);
     QSignalSpy subRemoved(subtasks, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy subChanged(subtasks, &QAbstractItemModel::dataChanged);
 
     vm.toggleTask(id(t));
     settle();
@@ -234,7 +235,8 @@ TEST_F(CalendarViewModelTest, RowsUpdateInPlace)
     vm.toggleSubtask(id(s));
     settle();
     EXPECT_EQ(removed.count() + inserted.count() + reset.count() + subRemoved.count(), 0);
-    EXPECT_GE(changed.count(), 3);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(subChanged.count(), 1);
     EXPECT_EQ(titles(vm.tasks()).first(), QStringLiteral("Water the plants"));
     EXPECT_TRUE(subtasks->rows().first().value(QStringLiteral("isCompleted")).toBool());
     EXPECT_EQ(vm.tasks()->rows().first().value(QStringLiteral("subtasks")).value<KeyedRowsModel *>(), subtasks);
