@@ -246,9 +246,9 @@ void CalendarViewModel::reloadMilestones()
                     {QStringLiteral("day"), day},
                 });
             }
-            const auto frequency = due.milestone->frequency()
-                                       ? fromRawValue<MilestoneFrequency>(*due.milestone->frequency())
-                                       : std::nullopt;
+            std::optional<MilestoneFrequency> frequency;
+            if (const auto &raw = due.milestone->frequency())
+                frequency = fromRawValue<MilestoneFrequency>(*raw);
             rows.append(QVariantMap{
                 {QStringLiteral("key"), idOf(due.milestone)},
                 {QStringLiteral("goalTitle"), due.goal->title().value_or(QStringLiteral("Untitled Goal"))},

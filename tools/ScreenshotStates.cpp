@@ -18,6 +18,7 @@ bool showCalendarNotes(QQuickWindow &window, QString *error);
 bool showCalendarToast(QQuickWindow &window, QString *error);
 bool showCalendarBills(QQuickWindow &window, QString *error);
 bool showCalendarNextMonth(QQuickWindow &window, QString *error);
+bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -32,6 +33,7 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "toast", "the toast after carrying a task forward", showCalendarToast},
     {AppDestination::Calendar, "bills", "a day with a bill due", showCalendarBills},
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
+    {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
 };
 
 } // namespace
