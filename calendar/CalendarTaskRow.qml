@@ -292,41 +292,45 @@ FocusScope {
                                 border.width: 1
                                 border.color: DesignTokens.glassBorder
                             }
-                            contentItem: ColumnLayout {
-                                spacing: 16
-                                Label {
-                                    text: "Schedule Follow-up"
-                                    font: ThemeManager.font(15, Font.Bold)
-                                    color: ThemeManager.textPrimary
-                                }
-                                GraphicalDatePicker {
-                                    objectName: "followUpPicker"
-                                    Layout.alignment: Qt.AlignHCenter
-                                    selectedDate: row.followUpDate
-                                    accentColor: DesignTokens.paletteAmber
-                                    // No follow-up before tomorrow.
-                                    onPicked: value => row.followUpDate
-                                              = row.viewModel.atLeast(value, row.viewModel.followUpMinimum())
-                                }
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    TextButton {
-                                        objectName: "followUpCancel"
-                                        text: "Cancel"
-                                        font: ThemeManager.font(13, Font.Medium)
-                                        textColor: ThemeManager.textSecondary
-                                        onClicked: followUpPopover.close()
+                            // Built while open only: a month grid per row adds up.
+                            contentItem: Loader {
+                                active: followUpPopover.visible
+                                sourceComponent: ColumnLayout {
+                                    spacing: 16
+                                    Label {
+                                        text: "Schedule Follow-up"
+                                        font: ThemeManager.font(15, Font.Bold)
+                                        color: ThemeManager.textPrimary
                                     }
-                                    Item { Layout.fillWidth: true }
-                                    FilledButton {
-                                        objectName: "followUpConfirm"
-                                        text: "Confirm"
-                                        font: ThemeManager.font(13, Font.Medium)
-                                        verticalPadding: 4
-                                        fillColor: DesignTokens.paletteAmber
-                                        onClicked: {
-                                            row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
-                                            followUpPopover.close()
+                                    GraphicalDatePicker {
+                                        objectName: "followUpPicker"
+                                        Layout.alignment: Qt.AlignHCenter
+                                        selectedDate: row.followUpDate
+                                        accentColor: DesignTokens.paletteAmber
+                                        // No follow-up before tomorrow.
+                                        onPicked: value => row.followUpDate
+                                                  = row.viewModel.atLeast(value, row.viewModel.followUpMinimum())
+                                    }
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        TextButton {
+                                            objectName: "followUpCancel"
+                                            text: "Cancel"
+                                            font: ThemeManager.font(13, Font.Medium)
+                                            textColor: ThemeManager.textSecondary
+                                            onClicked: followUpPopover.close()
+                                        }
+                                        Item { Layout.fillWidth: true }
+                                        FilledButton {
+                                            objectName: "followUpConfirm"
+                                            text: "Confirm"
+                                            font: ThemeManager.font(13, Font.Medium)
+                                            verticalPadding: 4
+                                            fillColor: DesignTokens.paletteAmber
+                                            onClicked: {
+                                                row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
+                                                followUpPopover.close()
+                                            }
                                         }
                                     }
                                 }

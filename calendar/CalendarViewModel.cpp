@@ -89,6 +89,12 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
                                   "isRepeating", "hasCategory", "categoryName", "categoryColor", "subtaskCount",
                                   "subtasks"},
                                  this))
+    , m_dayRows(new KeyedRowsModel({"key", "kind", "title", "notes", "hasNotes", "isCompleted", "isFollowUp",
+                                    "isCarried", "isRepeating", "hasCategory", "categoryName", "categoryColor",
+                                    "subtaskCount", "subtasks", "taskIndex", "goalTitle", "milestoneTitle",
+                                    "goalColor", "frequencyLabel", "frequencyIcon", "frequencyColor", "steps",
+                                    "bills"},
+                                   this))
 {
     const QDateTime now = Clock::now();
     m_currentMonth = now.toLocalTime().date();
@@ -267,6 +273,7 @@ void CalendarViewModel::reloadMilestones()
     m_milestones->setRows(rows);
     if (countChanged)
         emit milestonesChanged();
+    publishDayRows();
 }
 
 void CalendarViewModel::reloadTasks()
@@ -320,6 +327,7 @@ void CalendarViewModel::publishTasks()
         });
     }
     m_tasks->setRows(rows);
+    publishDayRows();
     // Subtask lists of rows that left go with them.
     for (auto it = m_subtaskRows.begin(); it != m_subtaskRows.end();) {
         if (shown.contains(it.key())) {
@@ -383,6 +391,34 @@ void CalendarViewModel::reloadBills()
         return;
     m_bills = bills;
     emit billsChanged();
+    publishDayRows();
+}
+
+void CalendarViewModel::publishDayRows()
+{
+    if (!m_dayRows)
+        return;
+    QList<QVariantMap> rows;
+    int taskIndex = 0;
+    for (QVariantMap row : m_tasks->rows()) {
+        row.insert(QStringLiteral("key"), QStringLiteral("t") + row.value(QStringLiteral("key")).toString());
+        row.insert(QStringLiteral("kind"), QStringLiteral("task"));
+        row.insert(QStringLiteral("taskIndex"), taskIndex++);
+        rows.append(row);
+    }
+    if (!m_bills.isEmpty())
+        rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("bills")},
+                                {QStringLiteral("kind"), QStringLiteral("bills")},
+                                {QStringLiteral("bills"), m_bills}});
+    if (m_milestones->count() > 0)
+        rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("goals")},
+                                {QStringLiteral("kind"), QStringLiteral("goals")}});
+    for (QVariantMap row : m_milestones->rows()) {
+        row.insert(QStringLiteral("key"), QStringLiteral("m") + row.value(QStringLiteral("key")).toString());
+        row.insert(QStringLiteral("kind"), QStringLiteral("milestone"));
+        rows.append(row);
+    }
+    m_dayRows->setRows(rows);
 }
 
 QVariantList CalendarViewModel::bills() const

@@ -38,6 +38,7 @@ class CalendarViewModel : public QObject
     Q_PROPERTY(QString countLine READ countLine NOTIFY milestonesChanged)
     Q_PROPERTY(KeyedRowsModel *milestones READ milestones CONSTANT)
     Q_PROPERTY(KeyedRowsModel *tasks READ tasks CONSTANT)
+    Q_PROPERTY(KeyedRowsModel *dayRows READ dayRows CONSTANT)
     Q_PROPERTY(int dayTaskCount READ dayTaskCount NOTIFY tasksChanged)
     Q_PROPERTY(QVariantList categoriesInUse READ categoriesInUse NOTIFY tasksChanged)
     Q_PROPERTY(QString filterCategoryId READ filterCategoryId WRITE setFilterCategoryId NOTIFY tasksChanged)
@@ -75,6 +76,10 @@ public:
     [[nodiscard]] QString countLine() const;
     [[nodiscard]] KeyedRowsModel *milestones() const { return m_milestones; }
     [[nodiscard]] KeyedRowsModel *tasks() const { return m_tasks; }
+    // The day panel's rows in one list, so that only those in view are
+    // built: the shown tasks ("task"), the bills ("bills"), the title of
+    // the goals ("goals") and the milestones due ("milestone").
+    [[nodiscard]] KeyedRowsModel *dayRows() const { return m_dayRows; }
     // Every task of the selected day, whatever the filter.
     [[nodiscard]] const QList<CalendarTask *> &tasksForSelectedDate() const { return m_dayTasks; }
     [[nodiscard]] int dayTaskCount() const { return int(m_dayTasks.size()); }
@@ -161,6 +166,7 @@ private:
     void reloadCategories();
     void reloadBills();
     void publishTasks();
+    void publishDayRows();
     [[nodiscard]] QSet<quint64> hiddenGoals() const;
     [[nodiscard]] KeyedRowsModel *subtaskRowsFor(CalendarTask &task);
 
@@ -182,5 +188,6 @@ private:
     KeyedRowsModel *m_days = nullptr;
     KeyedRowsModel *m_milestones = nullptr;
     KeyedRowsModel *m_tasks = nullptr;
+    KeyedRowsModel *m_dayRows = nullptr;
     QHash<quint64, KeyedRowsModel *> m_subtaskRows;
 };

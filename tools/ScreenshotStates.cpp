@@ -19,6 +19,7 @@ bool showCalendarToast(QQuickWindow &window, QString *error);
 bool showCalendarBills(QQuickWindow &window, QString *error);
 bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
+bool showCalendarNoteSteps(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -33,6 +34,7 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "toast", "the toast after carrying a task forward", showCalendarToast},
     {AppDestination::Calendar, "bills", "a day with a bill due", showCalendarBills},
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
+    {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
     {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
 };
 

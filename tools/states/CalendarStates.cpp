@@ -1,5 +1,10 @@
 #include "calendar/CalendarViewModel.h"
+#include "calendar/CalendarSchedule.h"
 #include "model/CalendarTask.h"
+#include "model/Milestone.h"
+#include "model/Settings.h"
+#include "model/Step.h"
+#include "platform/Clock.h"
 #include "tools/ScreenshotStates.h"
 
 #include <QCoreApplication>
@@ -104,4 +109,25 @@ bool showCalendarNextMonth(QQuickWindow &window, QString *error)
     if (vm)
         vm->nextMonth();
     return vm;
+}
+
+// The demo's steps are all to complete; this state turns the first two steps
+// due today into steps to write, one with the day's note saved.
+bool showCalendarNoteSteps(QQuickWindow &window, QString *error)
+{
+    CalendarViewModel *vm = calendarModel(window, error);
+    if (!vm || !vm->context())
+        return false;
+    QList<Step *> steps;
+    for (const auto &due : CalendarSchedule::milestonesDueOn(*vm->context(), vm->selectedDay(), {}, Clock::now()))
+        steps += due.milestone->sortedSteps();
+    if (steps.size() < 2) {
+        *error = QStringLiteral("today has fewer than two steps");
+        return false;
+    }
+    steps[0]->setInputType(QStringLiteral("Write a note"));
+    steps[1]->setInputType(QStringLiteral("Write a note"));
+    Settings().setStepInput(steps[0]->id(), vm->selectedDay(), QStringLiteral("Did units 1 and 2 on the train; flashcards next."));
+    vm->context()->save();
+    return true;
 }
