@@ -40,6 +40,13 @@ public:
     [[nodiscard]] const std::optional<QUuid> &creditCardID() const { return m_creditCardID; }
     void setCreditCardID(const std::optional<QUuid> &value) { writeAttribute(m_creditCardID, value); }
 
+    // The day of the month a bill with this due day falls on in the month of
+    // `inMonth`: a due day past the month's length moves to its last day, so
+    // a bill due on the 31st is paid on 30 April and 28 or 29 February. A due
+    // day outside 1...31 falls on no day (0).
+    [[nodiscard]] static int dueDayInMonth(int dueDay, QDate inMonth);
+    // Whether the bill falls due on that day of the calendar.
+    [[nodiscard]] bool isDueOn(QDate day) const;
 
 private:
     // Dates, numbers and vocabulary texts first: scans over many records

@@ -1,3 +1,4 @@
+#include "model/Bill.h"
 #include "model/CalendarSubtask.h"
 #include "model/CalendarTask.h"
 #include "model/CreditCard.h"
@@ -73,4 +74,16 @@ QString DailyLog::energyEmoji() const
     default:
         return QStringLiteral("\u2728");
     }
+}
+
+int Bill::dueDayInMonth(int dueDay, QDate inMonth)
+{
+    if (dueDay < 1 || dueDay > 31 || !inMonth.isValid())
+        return 0;
+    return std::min(dueDay, inMonth.daysInMonth());
+}
+
+bool Bill::isDueOn(QDate day) const
+{
+    return day.isValid() && dueDayInMonth(m_dueDay, day) == day.day();
 }

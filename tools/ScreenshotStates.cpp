@@ -16,6 +16,15 @@ bool showGoalsRowMenu(QQuickWindow &window, QString *error);
 bool showGoalsCardMenu(QQuickWindow &window, QString *error);
 bool showGoalsSortMenu(QQuickWindow &window, QString *error);
 bool showGoalsEditorKeyboard(QQuickWindow &window, QString *error);
+bool showCalendarForm(QQuickWindow &window, QString *error);
+bool showCalendarCategoryPopover(QQuickWindow &window, QString *error);
+bool showCalendarFollowUp(QQuickWindow &window, QString *error);
+bool showCalendarNotes(QQuickWindow &window, QString *error);
+bool showCalendarToast(QQuickWindow &window, QString *error);
+bool showCalendarBills(QQuickWindow &window, QString *error);
+bool showCalendarNextMonth(QQuickWindow &window, QString *error);
+bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
+bool showCalendarNoteSteps(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -28,6 +37,15 @@ const ScreenshotState kStates[] = {
     {AppDestination::Goals, "card-menu", "the grid with the first card's context menu", showGoalsCardMenu},
     {AppDestination::Goals, "sort-menu", "the Sort menu open", showGoalsSortMenu},
     {AppDestination::Goals, "editor-keyboard", "the filled editor, Tab on the deadline switch", showGoalsEditorKeyboard},
+    {AppDestination::Calendar, "form", "the new-task form, filled in", showCalendarForm},
+    {AppDestination::Calendar, "category", "the new-category popover", showCalendarCategoryPopover},
+    {AppDestination::Calendar, "follow-up", "the follow-up popover of the first task", showCalendarFollowUp},
+    {AppDestination::Calendar, "notes", "the first task's note editor and new-subtask line", showCalendarNotes},
+    {AppDestination::Calendar, "toast", "the toast after carrying a task forward", showCalendarToast},
+    {AppDestination::Calendar, "bills", "a day with a bill due", showCalendarBills},
+    {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
+    {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
+    {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
 };
 
 } // namespace

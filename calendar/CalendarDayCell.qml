@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+// One day of the month grid: its number (white on purple when selected, cyan
+// for today) over a row of marks: milestones due (green, stronger the more
+// there are), tasks (amber) and bills (red).
+AbstractButton {
+    id: cell
+
+    required property bool isSelected
+    required property bool isToday
+    required property real intensity
+    required property bool hasTasks
+    required property bool hasBill
+    required property int dayNumber
+
+    implicitHeight: 36
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: String(dayNumber)
+
+    background: Item {}
+    contentItem: Item {
+        Column {
+            anchors.centerIn: parent
+            spacing: 2
+            Rectangle {
+                width: 30
+                height: 30
+                radius: 15
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: cell.isSelected ? DesignTokens.palettePurple
+                                       : cell.hovered ? ThemeManager.backgroundTertiary : "transparent"
+                Behavior on color {
+                    enabled: !cell.isSelected
+                    ColorAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
+                }
+                Label {
+                    anchors.centerIn: parent
+                    text: cell.dayNumber
+                    font: ThemeManager.font(13, Font.Medium)
+                    color: cell.isSelected ? "white"
+                                           : cell.isToday ? DesignTokens.paletteCyan : ThemeManager.textPrimary
+                }
+                CalendarFocusRing { control: cell }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 5
+                spacing: 3
+                Rectangle {
+                    objectName: "milestoneDot"
+                    visible: cell.intensity > 0
+                    width: 5; height: 5; radius: 2.5
+                    color: DesignTokens.withOpacity(DesignTokens.paletteEmeraldAlt, 0.3 + 0.7 * cell.intensity)
+                }
+                Rectangle {
+                    objectName: "taskDot"
+                    visible: cell.hasTasks
+                    width: 5; height: 5; radius: 2.5
+                    color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.85)
+                }
+                Rectangle {
+                    objectName: "billDot"
+                    visible: cell.hasBill
+                    width: 5; height: 5; radius: 2.5
+                    color: DesignTokens.withOpacity(DesignTokens.paletteCrimson, 0.85)
+                }
+            }
+        }
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

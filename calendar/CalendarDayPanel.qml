@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velmora
+
+// Everything about the selected day: its title and count, then its tasks (with
+// the category filter and the new-task form), the bills due and the goals'
+// milestones due, or a quiet placeholder when the day is free.
+Item {
+    id: root
+
+    required property Item page
+    readonly property CalendarViewModel viewModel: page.viewModel
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 32
+            Layout.rightMargin: 32
+            Layout.topMargin: 32
+            Layout.bottomMargin: 16
+            spacing: 4
+            Label {
+                objectName: "selectedDateTitle"
+                Layout.fillWidth: true
+                text: root.viewModel.selectedDateTitle
+                font: ThemeManager.font(22, Font.Bold)
+                color: ThemeManager.textPrimary
+                elide: Text.ElideRight
+            }
+            Label {
+                objectName: "countLine"
+                Layout.fillWidth: true
+                text: root.viewModel.countLine
+                font: ThemeManager.font(13, Font.Normal)
+                color: ThemeManager.textSecondary
+                elide: Text.ElideRight
+            }
+        }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Qt.rgba(1, 1, 1, 0.08) }
+
+        // One list of the day's rows (tasks, bills, milestones), built only
+        // as they come into view; the section title, the filter and the form
+        // ride in its header.
+        ListView {
+            id: scroller
+            objectName: "dayScroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            topMargin: 32
+            bottomMargin: 32
+            spacing: 8
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            model: root.viewModel.dayRows
+
+            header: Item {
+                width: scroller.width
+                height: sections.implicitHeight + 8
+                ColumnLayout {
+                    id: sections
+                    x: 32
+                    width: parent.width - 64
+                    spacing: 32
+
+                    // ---- daily tasks ------------------------------------------------
+                    ColumnLayout {
+                        objectName: "dailyTasksSection"
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Label {
+                                text: "Daily Tasks"
+                                font: ThemeManager.font(15, Font.DemiBold)
+                                color: ThemeManager.textPrimary
+                            }
+                            Item { Layout.fillWidth: true }
+                            IconButton {
+                                objectName: "addTaskButton"
+                                symbol: "plus.circle.fill"
+                                iconSize: 16
+                                iconColor: DesignTokens.palettePurple
+                                Accessible.name: "Add task"
+                                onClicked: root.page.showingAddTask = !root.page.showingAddTask
+                                CalendarFocusRing {}
+                            }
+                        }
+
+                        // The filter row stays while a filter is in force, so the
+                        // way back to all tasks is always there.
+                        Flickable {
+                            objectName: "filterChips"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: filterRow.implicitHeight + 4
+                            visible: root.viewModel.categoriesInUse.length > 0 || root.viewModel.filterCategoryId.length > 0
+                            contentWidth: filterRow.implicitWidth + 4
+                            boundsBehavior: Flickable.StopAtBounds
+                            flickableDirection: Flickable.HorizontalFlick
+                            clip: true
+                            Row {
+                                id: filterRow
+                                x: 2
+                                y: 2
+                                spacing: 4
+                                CalendarChip {
+                                    objectName: "filterChip_All"
+                                    text: "All"
+                                    neutral: true
+                                    selected: root.viewModel.filterCategoryId.length === 0
+                                    onClicked: root.viewModel.filterCategoryId = ""
+                                }
+                                Repeater {
+                                    model: root.viewModel.categoriesInUse
+                                    delegate: CalendarChip {
+                                        required property var modelData
+                                        objectName: "filterChip_" + modelData.label
+                                        text: modelData.label
+                                        tint: modelData.color
+                                        selected: root.viewModel.filterCategoryId === modelData.id
+                                        onClicked: root.viewModel.filterCategoryId = selected ? "" : modelData.id
+                                    }
+                                }
+                            }
+                        }
+
+                        Loader {
+                            Layout.fillWidth: true
+                            active: root.page.showingAddTask
+                            visible: active
+                            sourceComponent: CalendarNewTaskForm { page: root.page }
+                        }
+
+                        Label {
+                            objectName: "tasksEmptyText"
+                            Layout.topMargin: 4
+                            Layout.bottomMargin: 4
+                            Layout.fillWidth: true
+                            visible: !root.page.showingAddTask && root.viewModel.tasks.count === 0
+                            text: root.viewModel.dayTaskCount === 0
+                                  ? "No tasks for today — tap + to add one"
+                                  : "No " + root.viewModel.filterCategoryLabel + " tasks today"
+                            wrapMode: Text.Wrap
+                            font: ThemeManager.font(12, Font.Normal)
+                            color: ThemeManager.textMuted
+                        }
+                    }
+                }
+            }
+
+            delegate: Item {
+                id: slot
+                required property int index
+                required property var model
+                required property string kind
+                width: scroller.width
+                height: loader.height + (kind === "bills" || kind === "goals" ? 24 : 0)
+
+                Loader {
+                    id: loader
+                    x: 32
+                    y: slot.kind === "bills" || slot.kind === "goals" ? 24 : 0
+                    width: slot.width - 64
+                    sourceComponent: slot.kind === "task" ? taskRow
+                                   : slot.kind === "milestone" ? milestoneCard
+                                   : slot.kind === "bills" ? billsSection : goalsTitle
+                }
+                Component {
+                    id: taskRow
+                    CalendarTaskRow {
+                        objectName: "taskRow_" + slot.model.taskIndex
+                        key: slot.model.key.substring(1)
+                        title: slot.model.title
+                        notes: slot.model.notes
+                        hasNotes: slot.model.hasNotes
+                        isCompleted: slot.model.isCompleted
+                        isFollowUp: slot.model.isFollowUp
+                        isCarried: slot.model.isCarried
+                        isRepeating: slot.model.isRepeating
+                        hasCategory: slot.model.hasCategory
+                        categoryName: slot.model.categoryName
+                        categoryColor: slot.model.categoryColor
+                        subtaskCount: slot.model.subtaskCount
+                        subtasks: slot.model.subtasks
+                        viewModel: root.viewModel
+                    }
+                }
+                Component {
+                    id: milestoneCard
+                    CalendarMilestoneCard {
+                        key: slot.model.key.substring(1)
+                        goalTitle: slot.model.goalTitle
+                        milestoneTitle: slot.model.milestoneTitle
+                        goalColor: slot.model.goalColor
+                        frequencyLabel: slot.model.frequencyLabel
+                        frequencyIcon: slot.model.frequencyIcon
+                        frequencyColor: slot.model.frequencyColor
+                        steps: slot.model.steps
+                        viewModel: root.viewModel
+                    }
+                }
+                Component {
+                    id: billsSection
+                    CalendarBillsSection {
+                        objectName: "billsSection"
+                        bills: slot.model.bills
+                    }
+                }
+                Component {
+                    id: goalsTitle
+                    Label {
+                        objectName: "goalsSection"
+                        text: "Goals"
+                        font: ThemeManager.font(15, Font.DemiBold)
+                        color: ThemeManager.textPrimary
+                    }
+                }
+            }
+
+            footer: Item {
+                width: scroller.width
+                height: placeholder.visible ? placeholder.implicitHeight + 32 : 0
+                ColumnLayout {
+                    id: placeholder
+                    objectName: "emptyDayPlaceholder"
+                    y: 32
+                    width: parent.width
+                    spacing: 8
+                    visible: root.viewModel.milestones.count === 0 && root.viewModel.dayTaskCount === 0
+                    Icon {
+                        Layout.alignment: Qt.AlignHCenter
+                        symbol: "moon.stars"
+                        size: 36
+                        color: ThemeManager.textMuted
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "No goals scheduled for this day"
+                        font: ThemeManager.font(13, Font.Normal)
+                        color: ThemeManager.textMuted
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velmora
+
+// The month header, the weekday labels (Sunday first) and one cell per day,
+// each under the label of its weekday.
+Rectangle {
+    id: root
+
+    required property CalendarViewModel viewModel
+    readonly property real cellWidth: Math.floor((width - 48) / 7)
+
+    color: ThemeManager.backgroundSecondary
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 24
+
+        RowLayout {
+            Layout.fillWidth: true
+            IconButton {
+                objectName: "previousMonthButton"
+                symbol: "chevron.left"
+                iconSize: 12
+                iconColor: ThemeManager.textSecondary
+                inset: 4
+                Accessible.name: "Previous month"
+                onClicked: root.viewModel.previousMonth()
+                CalendarFocusRing {}
+            }
+            Label {
+                objectName: "monthTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: root.viewModel.monthTitle
+                font: ThemeManager.font(16, Font.Bold)
+                color: ThemeManager.textPrimary
+                elide: Text.ElideRight
+            }
+            IconButton {
+                objectName: "nextMonthButton"
+                symbol: "chevron.right"
+                iconSize: 12
+                iconColor: ThemeManager.textSecondary
+                inset: 4
+                Accessible.name: "Next month"
+                onClicked: root.viewModel.nextMonth()
+                CalendarFocusRing {}
+            }
+        }
+
+        Grid {
+            columns: 7
+            rowSpacing: 4
+            Repeater {
+                model: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+                delegate: Label {
+                    required property string modelData
+                    width: root.cellWidth
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData
+                    font: ThemeManager.font(10, Font.Medium)
+                    color: ThemeManager.textMuted
+                }
+            }
+        }
+
+        Grid {
+            objectName: "monthGrid"
+            columns: 7
+            rowSpacing: 4
+            Repeater {
+                model: root.viewModel.firstWeekdayOffset
+                delegate: Item { width: root.cellWidth; height: 36 }
+            }
+            Repeater {
+                model: root.viewModel.days
+                delegate: CalendarDayCell {
+                    required property string key
+                    objectName: "dayCell_" + key
+                    width: root.cellWidth
+                    onClicked: root.viewModel.selectDay(key)
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,280 @@
+#include "calendar/CalendarSchedule.h"
+
+#include "model/Bill.h"
+#include "model/CalendarTask.h"
+#include "model/Goal.h"
+#include "model/Milestone.h"
+#include "platform/Formatting.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace CalendarSchedule {
+
+namespace {
+
+QDate localDay(const QDateTime &instant)
+{
+    return instant.toLocalTime().date();
+}
+
+std::optional<QDate> localDay(StoredDate stored)
+{
+    if (!stored.hasValue())
+        return std::nullopt;
+    return localDay(QDateTime::fromMSecsSinceEpoch(stored.msecs));
+}
+
+// Qt numbers Monday 1 to Sunday 7; the calendar's rules count Sunday as the
+// first day of the week.
+int sundayFirstWeekday(QDate day)
+{
+    return day.dayOfWeek() % 7 + 1;
+}
+
+bool byCreatedAt(const CalendarTask *a, const CalendarTask *b)
+{
+    return a->createdAtStored().msecs < b->createdAtStored().msecs;
+}
+
+QList<Goal *> goalsByCreation(const ObjectContext &context, const QSet<quint64> &hidden)
+{
+    QList<Goal *> goals = context.fetch<Goal>(
+        [&hidden](const Goal *g) { return !hidden.contains(g->objectId()); },
+        [](const Goal *a, const Goal *b) { return a->createdAtStored().msecs < b->createdAtStored().msecs; });
+    return goals;
+}
+
+} // namespace
+
+MilestoneRule MilestoneRule::of(const Milestone &milestone, const Goal &goal, const QDateTime &now)
+{
+    MilestoneRule rule;
+    if (milestone.frequency())
+        rule.frequency = fromRawValue<MilestoneFrequency>(*milestone.frequency());
+    rule.start = localDay(goal.createdAtStored()).value_or(localDay(now));
+    rule.deadline = localDay(goal.deadlineStored());
+    rule.oneTimeDay = localDay(milestone.dueDateStored()).value_or(rule.start);
+    return rule;
+}
+
+bool MilestoneRule::isDueOn(QDate day) const
+{
+    if (!frequency || !day.isValid() || day < start)
+        return false;
+    if (deadline && day > *deadline)
+        return false;
+    switch (*frequency) {
+    case MilestoneFrequency::oneTime: return day == oneTimeDay;
+    case MilestoneFrequency::daily: return true;
+    case MilestoneFrequency::weekly: return day.dayOfWeek() == start.dayOfWeek();
+    case MilestoneFrequency::monthly: return day.day() == start.day();
+    case MilestoneFrequency::quarterly:
+    case MilestoneFrequency::biYearly: {
+        const int step = *frequency == MilestoneFrequency::quarterly ? 3 : 6;
+        const int n = monthsBetween(start, day);
+        return n >= 0 && n % step == 0 && day.day() == start.day();
+    }
+    case MilestoneFrequency::annually: return day.month() == start.month() && day.day() == start.day();
+    }
+    return false;
+}
+
+bool isMilestoneDue(const Milestone &milestone, const QDateTime &date, const Goal &goal, const QDateTime &now)
+{
+    return MilestoneRule::of(milestone, goal, now).isDueOn(localDay(date));
+}
+
+int monthsBetween(QDate a, QDate b)
+{
+    const int ya = a.isValid() ? a.year() : 0, ma = a.isValid() ? a.month() : 0;
+    const int yb = b.isValid() ? b.year() : 0, mb = b.isValid() ? b.month() : 0;
+    return (yb - ya) * 12 + (mb - ma);
+}
+
+double intensityFor(int dueMilestones)
+{
+    return std::min(1.0, std::max(0, dueMilestones) * 0.25);
+}
+
+bool occursOn(const CalendarTask &task, QDate day)
+{
+    if (!task.repeatFrequency() || !day.isValid())
+        return false;
+    const auto frequency = fromRawValue<TaskRepeatFrequency>(*task.repeatFrequency());
+    if (!frequency)
+        return false;
+    switch (*frequency) {
+    case TaskRepeatFrequency::daily: return true;
+    case TaskRepeatFrequency::weekdays: return day.dayOfWeek() <= 5;
+    case TaskRepeatFrequency::weekly: {
+        const auto first = localDay(task.dateStored());
+        return first && first->dayOfWeek() == day.dayOfWeek();
+    }
+    }
+    return false;
+}
+
+bool repeatsOn(const CalendarTask &task, QDate day)
+{
+    if (!task.repeatFrequency() || !task.dateStored().hasValue() || !day.isValid())
+        return false;
+    const qint64 start = day.startOfDay().toMSecsSinceEpoch();
+    if (task.dateStored().msecs >= start)
+        return false;
+    if (task.repeatUntilStored().hasValue() && task.repeatUntilStored().msecs < start)
+        return false;
+    return occursOn(task, day);
+}
+
+QList<QDate> daysInMonth(QDate inMonth)
+{
+    QList<QDate> days;
+    if (!inMonth.isValid())
+        return days;
+    const QDate first(inMonth.year(), inMonth.month(), 1);
+    for (int d = 0; d < first.daysInMonth(); ++d)
+        days.append(first.addDays(d));
+    return days;
+}
+
+int firstWeekdayOffset(QDate inMonth)
+{
+    if (!inMonth.isValid())
+        return 0;
+    return sundayFirstWeekday(QDate(inMonth.year(), inMonth.month(), 1)) - 1;
+}
+
+QString monthTitle(QDate inMonth)
+{
+    return Formatting::date(inMonth, QStringLiteral("MMMM yyyy"));
+}
+
+QString dayTitle(QDate day)
+{
+    return Formatting::date(day, QStringLiteral("EEEE, MMM d"));
+}
+
+QString countLine(int dueMilestones)
+{
+    if (dueMilestones <= 0)
+        return QStringLiteral("Nothing scheduled");
+    return QStringLiteral("%1 task%2 today").arg(dueMilestones).arg(dueMilestones == 1 ? "" : "s");
+}
+
+std::vector<DayMarks> monthMarks(const ObjectContext &context, QDate inMonth, const QSet<quint64> &hiddenGoals,
+                                 const QDateTime &now)
+{
+    const QList<QDate> days = daysInMonth(inMonth);
+    std::vector<DayMarks> marks;
+    marks.reserve(size_t(days.size()));
+    if (days.isEmpty())
+        return marks;
+    std::vector<qint64> starts; // the first instant of every day and of the day after the month
+    starts.reserve(size_t(days.size()) + 1);
+    for (QDate d : days) {
+        marks.push_back({d});
+        starts.push_back(d.startOfDay().toMSecsSinceEpoch());
+    }
+    starts.push_back(days.last().addDays(1).startOfDay().toMSecsSinceEpoch());
+
+    // Milestones: one rule per milestone, asked for each day of the month.
+    std::vector<int> dueCount(days.size(), 0);
+    for (const Goal *goal : context.fetch<Goal>()) {
+        if (hiddenGoals.contains(goal->objectId()))
+            continue;
+        for (const Milestone *milestone : goal->milestones()) {
+            const MilestoneRule rule = MilestoneRule::of(*milestone, *goal, now);
+            if (!rule.frequency)
+                continue;
+            for (int i = 0; i < days.size(); ++i)
+                if (rule.isDueOn(days[i]))
+                    ++dueCount[size_t(i)];
+        }
+    }
+
+    // Tasks: a one-off task marks the day that holds its date; a repeating
+    // task also marks the later days it recurs on.
+    for (const CalendarTask *task : context.fetch<CalendarTask>()) {
+        const StoredDate date = task->dateStored();
+        if (!date.hasValue())
+            continue;
+        if (date.msecs >= starts.front() && date.msecs < starts.back()) {
+            const auto it = std::upper_bound(starts.begin(), starts.end(), date.msecs);
+            marks[size_t(it - starts.begin() - 1)].hasTasks = true;
+        }
+        if (task->repeatFrequency() && date.msecs < starts[starts.size() - 2]) {
+            for (int i = 0; i < days.size(); ++i)
+                if (!marks[size_t(i)].hasTasks && repeatsOn(*task, days[i]))
+                    marks[size_t(i)].hasTasks = true;
+        }
+    }
+
+    for (const Bill *bill : context.fetch<Bill>()) {
+        const int day = Bill::dueDayInMonth(bill->dueDay(), days.first());
+        if (day >= 1)
+            marks[size_t(day - 1)].hasBill = true;
+    }
+
+    for (size_t i = 0; i < marks.size(); ++i)
+        marks[i].intensity = intensityFor(dueCount[i]);
+    return marks;
+}
+
+QList<DueMilestone> milestonesDueOn(const ObjectContext &context, QDate day, const QSet<quint64> &hiddenGoals,
+                                   const QDateTime &now)
+{
+    QList<DueMilestone> due;
+    for (Goal *goal : goalsByCreation(context, hiddenGoals))
+        for (Milestone *milestone : goal->sortedMilestones())
+            if (MilestoneRule::of(*milestone, *goal, now).isDueOn(day))
+                due.append({goal, milestone});
+    return due;
+}
+
+QList<CalendarTask *> tasksOn(const ObjectContext &context, QDate day)
+{
+    if (!day.isValid())
+        return {};
+    const qint64 start = day.startOfDay().toMSecsSinceEpoch();
+    const qint64 end = day.addDays(1).startOfDay().toMSecsSinceEpoch();
+    QList<CalendarTask *> tasks = context.fetch<CalendarTask>(
+        [start, end](const CalendarTask *t) {
+            return t->dateStored().hasValue() && t->dateStored().msecs >= start && t->dateStored().msecs < end;
+        },
+        byCreatedAt);
+    tasks += context.fetch<CalendarTask>([day](const CalendarTask *t) { return repeatsOn(*t, day); });
+    return tasks;
+}
+
+QList<Bill *> billsDueOn(const ObjectContext &context, QDate day)
+{
+    return context.fetch<Bill>([day](const Bill *b) { return b->isDueOn(day); },
+                               [](const Bill *a, const Bill *b) {
+                                   return a->name().value_or(QString()) < b->name().value_or(QString());
+                               });
+}
+
+QDateTime repeatUntilFor(const QDateTime &picked, QDate taskDay)
+{
+    if (!picked.isValid())
+        return taskDay.startOfDay();
+    const QDateTime local = picked.toLocalTime();
+    if (local.date() >= taskDay)
+        return picked;
+    return QDateTime(taskDay, local.time());
+}
+
+QString categoryColor(const std::optional<QString> &colorHex)
+{
+    return colorHex ? *colorHex : QStringLiteral("#8B5CF6");
+}
+
+QString categoryLabel(const std::optional<QString> &name)
+{
+    return name ? *name : QStringLiteral("Unnamed");
+}
+
+} // namespace CalendarSchedule

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/Enumerations.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Bill;
+class CalendarTask;
+class Goal;
+class Milestone;
+class ObjectContext;
+
+// The calendar's date rules, on the user's local calendar. Every "day" here
+// is a local calendar date, so a day keeps its identity across a change to
+// or from summer time.
+namespace CalendarSchedule {
+
+// When a goal's milestone falls due: the goal's schedule start (its creation
+// day, or today when it has none), its deadline day, the milestone's own due
+// day and its check-in frequency.
+struct MilestoneRule
+{
+    std::optional<MilestoneFrequency> frequency;
+    QDate start;
+    std::optional<QDate> deadline;
+    QDate oneTimeDay; // the due day, or the start day without one
+
+    [[nodiscard]] static MilestoneRule of(const Milestone &milestone, const Goal &goal, const QDateTime &now);
+    [[nodiscard]] bool isDueOn(QDate day) const;
+};
+
+[[nodiscard]] bool isMilestoneDue(const Milestone &milestone, const QDateTime &date, const Goal &goal,
+                                  const QDateTime &now);
+// Calendar months from a's month to b's month; negative when b is earlier.
+[[nodiscard]] int monthsBetween(QDate a, QDate b);
+// 0.25 per due milestone, at most 1.
+[[nodiscard]] double intensityFor(int dueMilestones);
+
+// Whether a repeating task recurs on the day by its frequency alone (its own
+// first day and its end are the callers' business).
+[[nodiscard]] bool occursOn(const CalendarTask &task, QDate day);
+// Whether a repeating task has an occurrence on the day: dated before it,
+// not ended before it, and recurring on it.
+[[nodiscard]] bool repeatsOn(const CalendarTask &task, QDate day);
+
+// The days of the month that holds `inMonth`, first to last.
+[[nodiscard]] QList<QDate> daysInMonth(QDate inMonth);
+// Empty cells before the 1st in a week row that starts on Sunday.
+[[nodiscard]] int firstWeekdayOffset(QDate inMonth);
+// "March 2026": the full month name and the four-digit year.
+[[nodiscard]] QString monthTitle(QDate inMonth);
+// "Tuesday, Mar 10"
+[[nodiscard]] QString dayTitle(QDate day);
+// "Nothing scheduled", "1 task today", "3 tasks today" from due milestones.
+[[nodiscard]] QString countLine(int dueMilestones);
+
+// The marks of one day cell.
+struct DayMarks
+{
+    QDate day;
+    double intensity = 0.0;
+    bool hasTasks = false;
+    bool hasBill = false;
+    bool operator==(const DayMarks &) const = default;
+};
+
+// The marks of every day of a month, worked out in one pass over the goals,
+// tasks and bills, leaving out the goals whose object ids are hidden.
+[[nodiscard]] std::vector<DayMarks> monthMarks(const ObjectContext &context, QDate inMonth,
+                                               const QSet<quint64> &hiddenGoals, const QDateTime &now);
+
+// The milestones due on a day, goals by creation time (archived goals
+// included), each goal's milestones by their order.
+struct DueMilestone
+{
+    Goal *goal = nullptr;
+    Milestone *milestone = nullptr;
+};
+[[nodiscard]] QList<DueMilestone> milestonesDueOn(const ObjectContext &context, QDate day,
+                                                  const QSet<quint64> &hiddenGoals, const QDateTime &now);
+
+// The day's one-off tasks by creation time, then the repeating tasks that
+// occur on it.
+[[nodiscard]] QList<CalendarTask *> tasksOn(const ObjectContext &context, QDate day);
+// The bills due on the day, by name; a bill due past the month's end falls
+// on its last day.
+[[nodiscard]] QList<Bill *> billsDueOn(const ObjectContext &context, QDate day);
+
+// The end of repetition a new task stores: the picked moment, moved to the
+// task's own day when it was picked before it, so a task never ends before
+// it begins.
+[[nodiscard]] QDateTime repeatUntilFor(const QDateTime &picked, QDate taskDay);
+
+// Category colours and labels as the chips show them.
+[[nodiscard]] QString categoryColor(const std::optional<QString> &colorHex);
+[[nodiscard]] QString categoryLabel(const std::optional<QString> &name);
+
+} // namespace CalendarSchedule

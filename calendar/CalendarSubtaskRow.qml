@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velmora
+
+// One subtask under a task row: complete it, rename it in place, note it or
+// delete it. The row keeps only its editors' state.
+FocusScope {
+    id: row
+
+    required property string key
+    required property string title
+    required property string notes
+    required property bool hasNotes
+    required property bool isCompleted
+    required property CalendarViewModel viewModel
+
+    readonly property bool isHovered: hover.hovered
+    property bool isEditing: false
+    property string editText: ""
+    property bool showingNotes: false
+    property string notesText: ""
+
+    function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
+    function beginRename() {
+        editText = title
+        isEditing = true
+        renameField.forceActiveFocus()
+    }
+    function commitRename() {
+        viewModel.renameSubtask(key, editText)
+        isEditing = false
+    }
+    function toggleNoteEditor() {
+        notesText = hasNotes ? notes : ""
+        showingNotes = !showingNotes
+        if (showingNotes)
+            noteField.forceActiveFocus()
+    }
+    function saveNotes() {
+        viewModel.updateSubtaskNotes(key, notesText)
+        showingNotes = false
+    }
+
+    implicitHeight: column.implicitHeight
+    HoverHandler { id: hover }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.topMargin: 4
+            Layout.bottomMargin: 4
+            spacing: 8
+
+            Icon { symbol: "arrow.turn.down.right"; size: 10; color: ThemeManager.textMuted }
+            IconButton {
+                objectName: "subtaskCheck"
+                symbol: row.isCompleted ? "checkmark.circle.fill" : "circle"
+                iconSize: 13
+                iconColor: row.isCompleted ? DesignTokens.palettePurple : ThemeManager.textMuted
+                Accessible.name: row.isCompleted ? "Mark subtask as not done" : "Mark subtask as done"
+                onClicked: row.viewModel.toggleSubtask(row.key)
+                CalendarFocusRing {}
+            }
+            TextField {
+                id: renameField
+                objectName: "subtaskRenameField"
+                Layout.fillWidth: true
+                visible: row.isEditing
+                padding: 0
+                background: null
+                placeholderText: "Subtask title"
+                placeholderTextColor: ThemeManager.textMuted
+                text: row.editText
+                onTextEdited: row.editText = text
+                onAccepted: row.commitRename()
+                font: ThemeManager.font(12, Font.Normal)
+                color: ThemeManager.textPrimary
+                selectByMouse: true
+            }
+            Label {
+                objectName: "subtaskTitle"
+                Layout.fillWidth: true
+                visible: !row.isEditing
+                text: row.title
+                wrapMode: Text.Wrap
+                font.family: ThemeManager.fontFamily
+                font.pixelSize: 12
+                font.strikeout: row.isCompleted
+                color: row.isCompleted ? ThemeManager.textMuted : ThemeManager.textSecondary
+            }
+
+            RowLayout {
+                objectName: "subtaskHoverActions"
+                visible: (row.isHovered || row.activeFocus) && !row.isEditing
+                spacing: 6
+                IconButton {
+                    objectName: "subtaskNoteButton"
+                    symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
+                    iconSize: 10
+                    iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
+                    Accessible.name: row.hasNotes ? "Edit note" : "Add note"
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
+                    onClicked: row.toggleNoteEditor()
+                    CalendarFocusRing {}
+                }
+                IconButton {
+                    objectName: "subtaskRenameButton"
+                    symbol: "pencil"
+                    iconSize: 10
+                    iconColor: ThemeManager.textMuted
+                    Accessible.name: "Rename subtask"
+                    onClicked: row.beginRename()
+                    CalendarFocusRing {}
+                }
+                IconButton {
+                    objectName: "subtaskDeleteButton"
+                    symbol: "trash"
+                    iconSize: 10
+                    iconColor: ThemeManager.textMuted
+                    Accessible.name: "Delete subtask"
+                    onClicked: row.viewModel.deleteSubtask(row.key)
+                    CalendarFocusRing {}
+                }
+            }
+            IconButton {
+                objectName: "subtaskRenameConfirm"
+                visible: row.isEditing
+                enabled: !row.blank(row.editText)
+                opacity: enabled ? 1 : 0.4
+                symbol: "checkmark.circle.fill"
+                iconSize: 14
+                iconColor: DesignTokens.palettePurple
+                Accessible.name: "Save subtask title"
+                onClicked: row.commitRename()
+                CalendarFocusRing {}
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 38
+            Layout.rightMargin: 8
+            Layout.bottomMargin: 4
+            visible: row.showingNotes
+            spacing: 8
+            TextArea {
+                id: noteField
+                objectName: "subtaskNoteField"
+                Layout.fillWidth: true
+                Layout.maximumHeight: 3 * 16 + 4
+                padding: 0
+                background: null
+                placeholderText: "Add a note..."
+                placeholderTextColor: ThemeManager.textMuted
+                text: row.notesText
+                onTextChanged: if (activeFocus) row.notesText = text
+                wrapMode: TextEdit.Wrap
+                font: ThemeManager.font(11, Font.Normal)
+                color: ThemeManager.textPrimary
+                selectByMouse: true
+            }
+            IconButton {
+                objectName: "subtaskNoteSave"
+                Layout.alignment: Qt.AlignTop
+                symbol: "checkmark.circle.fill"
+                iconSize: 13
+                iconColor: DesignTokens.palettePurple
+                Accessible.name: "Save note"
+                onClicked: row.saveNotes()
+                CalendarFocusRing {}
+            }
+        }
+        Label {
+            objectName: "subtaskNoteText"
+            Layout.fillWidth: true
+            Layout.leftMargin: 38
+            Layout.rightMargin: 8
+            Layout.bottomMargin: 4
+            visible: !row.showingNotes && row.hasNotes
+            text: row.notes
+            wrapMode: Text.Wrap
+            font: ThemeManager.font(11, Font.Normal)
+            color: ThemeManager.textMuted
+        }
+    }
+}

@@ -1,0 +1,535 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velmora
+
+// One task of the selected day. The row keeps only what the user is doing
+// (editors open, text typed, the follow-up date); every change goes through
+// the view model, and the row stays while the list updates around it.
+FocusScope {
+    id: row
+
+    required property string key
+    required property string title
+    required property string notes
+    required property bool hasNotes
+    required property bool isCompleted
+    required property bool isFollowUp
+    required property bool isCarried
+    required property bool isRepeating
+    required property bool hasCategory
+    required property string categoryName
+    required property string categoryColor
+    required property int subtaskCount
+    required property KeyedRowsModel subtasks
+    required property CalendarViewModel viewModel
+
+    property bool isExpanded: true
+    readonly property bool isHovered: hover.hovered
+    property bool isEditing: false
+    property string editText: ""
+    property bool showingAddSubtask: false
+    property string newSubtaskTitle: ""
+    property bool showingFollowUpPopover: false
+    property date followUpDate: viewModel.followUpProposal()
+    property bool showingNotes: false
+    property string notesText: ""
+    readonly property bool showActions: isHovered || activeFocus || showingFollowUpPopover || showingNotes
+
+    function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
+    function beginRename() {
+        editText = title
+        isEditing = true
+        renameField.forceActiveFocus()
+    }
+    function commitRename() {
+        viewModel.renameTask(key, editText)
+        isEditing = false
+    }
+    function toggleNoteEditor() {
+        notesText = hasNotes ? notes : ""
+        showingNotes = !showingNotes
+        if (showingNotes)
+            noteField.forceActiveFocus()
+    }
+    function saveNotes() {
+        viewModel.updateTaskNotes(key, notesText)
+        showingNotes = false
+    }
+    function commitNewSubtask() {
+        if (blank(newSubtaskTitle))
+            return
+        viewModel.addSubtask(key, newSubtaskTitle)
+        newSubtaskTitle = ""
+        showingAddSubtask = false
+    }
+    function cancelNewSubtask() {
+        newSubtaskTitle = ""
+        showingAddSubtask = false
+    }
+
+    implicitHeight: frame.implicitHeight
+    Behavior on implicitHeight {
+        NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
+    }
+
+    HoverHandler { id: hover }
+
+    Rectangle {
+        id: frame
+        width: parent.width
+        implicitHeight: column.implicitHeight
+        radius: 8
+        color: ThemeManager.backgroundSecondary
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 0
+
+            // ---- main line ---------------------------------------------------
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 8
+                spacing: 8
+
+                IconButton {
+                    objectName: "taskCheck"
+                    symbol: row.isCompleted ? "checkmark.circle.fill" : "circle"
+                    iconSize: 16
+                    iconColor: row.isCompleted ? DesignTokens.palettePurple : ThemeManager.textMuted
+                    Accessible.name: row.isCompleted ? "Mark as not done" : "Mark as done"
+                    onClicked: row.viewModel.toggleTask(row.key)
+                    CalendarFocusRing {}
+                }
+                TextField {
+                    id: renameField
+                    objectName: "taskRenameField"
+                    Layout.fillWidth: true
+                    visible: row.isEditing
+                    padding: 0
+                    background: null
+                    placeholderText: "Task title"
+                    placeholderTextColor: ThemeManager.textMuted
+                    text: row.editText
+                    onTextEdited: row.editText = text
+                    onAccepted: row.commitRename()
+                    font: ThemeManager.font(13, Font.Normal)
+                    color: ThemeManager.textPrimary
+                    selectByMouse: true
+                }
+                Label {
+                    objectName: "taskTitle"
+                    Layout.fillWidth: !chipsRow.visible
+                    Layout.maximumWidth: implicitWidth
+                    Layout.minimumWidth: 24
+                    visible: !row.isEditing
+                    text: row.title
+                    wrapMode: Text.Wrap
+                    font.family: ThemeManager.fontFamily
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    font.strikeout: row.isCompleted
+                    color: row.isCompleted ? ThemeManager.textMuted : ThemeManager.textPrimary
+                }
+                RowLayout {
+                    id: chipsRow
+                    visible: !row.isEditing
+                    spacing: 8
+                    Rectangle {
+                        objectName: "taskCategoryChip"
+                        visible: row.hasCategory
+                        implicitWidth: categoryText.implicitWidth + 14
+                        implicitHeight: categoryText.implicitHeight + 4
+                        radius: height / 2
+                        color: DesignTokens.withOpacity(ThemeManager.colorFromHex(row.categoryColor), 0.12)
+                        Text {
+                            id: categoryText
+                            anchors.centerIn: parent
+                            text: row.categoryName
+                            font: ThemeManager.font(10, Font.Medium)
+                            color: row.categoryColor
+                        }
+                    }
+                    Icon {
+                        objectName: "taskRepeatIcon"
+                        visible: row.isRepeating
+                        symbol: "repeat"
+                        size: 10
+                        color: DesignTokens.withOpacity(DesignTokens.palettePurple, 0.7)
+                    }
+                    Row {
+                        objectName: row.isFollowUp ? "followUpBadge" : "carriedBadge"
+                        visible: row.isFollowUp || row.isCarried
+                        spacing: 2
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: row.isFollowUp ? "bell.badge" : "arrow.uturn.right"
+                            size: 9
+                            color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.isFollowUp ? "follow-up" : "carried"
+                            font: ThemeManager.font(9, Font.Medium)
+                            color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                        }
+                    }
+                }
+                Item { Layout.fillWidth: chipsRow.visible }
+
+                IconButton {
+                    objectName: "renameConfirm"
+                    visible: row.isEditing
+                    enabled: !row.blank(row.editText)
+                    opacity: enabled ? 1 : 0.4
+                    symbol: "checkmark.circle.fill"
+                    iconSize: 16
+                    iconColor: DesignTokens.palettePurple
+                    Accessible.name: "Save title"
+                    onClicked: row.commitRename()
+                    CalendarFocusRing {}
+                }
+
+                RowLayout {
+                    objectName: "taskHoverActions"
+                    visible: !row.isEditing && row.showActions
+                    spacing: 6
+
+                    AbstractButton {
+                        id: tomorrowButton
+                        objectName: "tomorrowButton"
+                        visible: !row.isCompleted
+                        focusPolicy: Qt.StrongFocus
+                        leftPadding: 7
+                        rightPadding: 7
+                        topPadding: 3
+                        bottomPadding: 3
+                        Accessible.name: "Tomorrow"
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 500
+                        ToolTip.text: "Carry forward to tomorrow"
+                        hoverEnabled: true
+                        onClicked: row.viewModel.carryForward(row.key)
+                        contentItem: Row {
+                            spacing: 3
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "arrow.right.to.line"
+                                size: 10
+                                color: DesignTokens.paletteAmber
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Tomorrow"
+                                font: ThemeManager.font(10, Font.Medium)
+                                color: DesignTokens.paletteAmber
+                            }
+                        }
+                        background: Rectangle {
+                            radius: height / 2
+                            color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.12)
+                            CalendarFocusRing { control: tomorrowButton }
+                        }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    }
+
+                    AbstractButton {
+                        id: followUpButton
+                        objectName: "followUpButton"
+                        focusPolicy: Qt.StrongFocus
+                        leftPadding: 7
+                        rightPadding: 7
+                        topPadding: 3
+                        bottomPadding: 3
+                        hoverEnabled: true
+                        Accessible.name: "Follow-up"
+                        ToolTip.visible: hovered && !followUpPopover.visible
+                        ToolTip.delay: 500
+                        ToolTip.text: "Schedule a follow-up"
+                        onClicked: {
+                            row.showingFollowUpPopover = true
+                            followUpPopover.open()
+                        }
+                        contentItem: Row {
+                            spacing: 3
+                            readonly property color tint: row.isFollowUp ? DesignTokens.paletteAmber
+                                                                         : ThemeManager.textMuted
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "bell.badge"
+                                size: 10
+                                color: parent.tint
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Follow-up"
+                                font: ThemeManager.font(10, Font.Medium)
+                                color: parent.tint
+                            }
+                        }
+                        background: Rectangle {
+                            radius: height / 2
+                            color: ThemeManager.backgroundTertiary
+                            CalendarFocusRing { control: followUpButton }
+                        }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                        Popup {
+                            id: followUpPopover
+                            objectName: "followUpPopover"
+                            y: followUpButton.height + 6
+                            x: followUpButton.width - width
+                            width: 300
+                            padding: 24
+                            focus: true
+                            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                            onClosed: row.showingFollowUpPopover = false
+                            background: Rectangle {
+                                radius: 12
+                                color: ThemeManager.backgroundSecondary
+                                border.width: 1
+                                border.color: DesignTokens.glassBorder
+                            }
+                            // Built while open only: a month grid per row adds up.
+                            contentItem: Loader {
+                                active: followUpPopover.visible
+                                sourceComponent: ColumnLayout {
+                                    spacing: 16
+                                    Label {
+                                        text: "Schedule Follow-up"
+                                        font: ThemeManager.font(15, Font.Bold)
+                                        color: ThemeManager.textPrimary
+                                    }
+                                    GraphicalDatePicker {
+                                        objectName: "followUpPicker"
+                                        Layout.alignment: Qt.AlignHCenter
+                                        selectedDate: row.followUpDate
+                                        accentColor: DesignTokens.paletteAmber
+                                        // No follow-up before tomorrow.
+                                        onPicked: value => row.followUpDate
+                                                  = row.viewModel.atLeast(value, row.viewModel.followUpMinimum())
+                                    }
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        TextButton {
+                                            objectName: "followUpCancel"
+                                            text: "Cancel"
+                                            font: ThemeManager.font(13, Font.Medium)
+                                            textColor: ThemeManager.textSecondary
+                                            onClicked: followUpPopover.close()
+                                        }
+                                        Item { Layout.fillWidth: true }
+                                        FilledButton {
+                                            objectName: "followUpConfirm"
+                                            text: "Confirm"
+                                            font: ThemeManager.font(13, Font.Medium)
+                                            verticalPadding: 4
+                                            fillColor: DesignTokens.paletteAmber
+                                            onClicked: {
+                                                row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
+                                                followUpPopover.close()
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    IconButton {
+                        objectName: "taskNoteButton"
+                        symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
+                        iconSize: 11
+                        iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
+                        Accessible.name: row.hasNotes ? "Edit note" : "Add note"
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 500
+                        ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
+                        onClicked: row.toggleNoteEditor()
+                        CalendarFocusRing {}
+                    }
+                    IconButton {
+                        objectName: "taskRenameButton"
+                        symbol: "pencil"
+                        iconSize: 11
+                        iconColor: ThemeManager.textMuted
+                        Accessible.name: "Rename"
+                        onClicked: row.beginRename()
+                        CalendarFocusRing {}
+                    }
+                    IconButton {
+                        objectName: "taskDeleteButton"
+                        symbol: "trash"
+                        iconSize: 11
+                        iconColor: ThemeManager.textMuted
+                        Accessible.name: "Delete task"
+                        onClicked: row.viewModel.deleteTask(row.key)
+                        CalendarFocusRing {}
+                    }
+                }
+
+                IconButton {
+                    objectName: "taskExpandButton"
+                    visible: row.subtaskCount > 0
+                    symbol: row.isExpanded ? "chevron.up" : "chevron.down"
+                    iconSize: 10
+                    iconColor: ThemeManager.textMuted
+                    font.weight: Font.DemiBold
+                    Accessible.name: row.isExpanded ? "Hide subtasks" : "Show subtasks"
+                    onClicked: row.isExpanded = !row.isExpanded
+                    CalendarFocusRing {}
+                }
+            }
+
+            // ---- note ----------------------------------------------------------
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.bottomMargin: 8
+                visible: row.showingNotes
+                spacing: 8
+                TextArea {
+                    id: noteField
+                    objectName: "taskNoteField"
+                    Layout.fillWidth: true
+                    Layout.maximumHeight: 4 * 17 + 4
+                    padding: 0
+                    background: null
+                    placeholderText: "Add a note..."
+                    placeholderTextColor: ThemeManager.textMuted
+                    text: row.notesText
+                    onTextChanged: if (activeFocus) row.notesText = text
+                    wrapMode: TextEdit.Wrap
+                    font: ThemeManager.font(12, Font.Normal)
+                    color: ThemeManager.textPrimary
+                    selectByMouse: true
+                }
+                IconButton {
+                    objectName: "taskNoteSave"
+                    Layout.alignment: Qt.AlignTop
+                    symbol: "checkmark.circle.fill"
+                    iconSize: 14
+                    iconColor: DesignTokens.palettePurple
+                    Accessible.name: "Save note"
+                    onClicked: row.saveNotes()
+                    CalendarFocusRing {}
+                }
+            }
+            Label {
+                objectName: "taskNoteText"
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.bottomMargin: 4
+                visible: !row.showingNotes && row.hasNotes
+                text: row.notes
+                wrapMode: Text.Wrap
+                font: ThemeManager.font(12, Font.Normal)
+                color: ThemeManager.textMuted
+            }
+
+            // ---- subtasks ------------------------------------------------------
+            // Shown while expanded, and always while there is no subtask, so a
+            // task whose last subtask went can take a new one.
+            ColumnLayout {
+                objectName: "subtaskSection"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 4
+                visible: row.isExpanded || row.subtaskCount === 0
+                spacing: 2
+
+                Repeater {
+                    model: row.subtasks
+                    delegate: CalendarSubtaskRow {
+                        required property int index
+                        objectName: "subtaskRow_" + index
+                        Layout.fillWidth: true
+                        viewModel: row.viewModel
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 28
+                    Layout.topMargin: 4
+                    Layout.bottomMargin: 4
+                    Layout.rightMargin: 8
+                    visible: row.showingAddSubtask
+                    spacing: 8
+                    Icon { symbol: "arrow.turn.down.right"; size: 10; color: ThemeManager.textMuted }
+                    TextField {
+                        id: subtaskField
+                        objectName: "newSubtaskField"
+                        Layout.fillWidth: true
+                        padding: 0
+                        background: null
+                        placeholderText: "New subtask..."
+                        placeholderTextColor: ThemeManager.textMuted
+                        text: row.newSubtaskTitle
+                        onTextEdited: row.newSubtaskTitle = text
+                        onAccepted: row.commitNewSubtask()
+                        Keys.onEscapePressed: row.cancelNewSubtask()
+                        font: ThemeManager.font(12, Font.Normal)
+                        color: ThemeManager.textPrimary
+                        selectByMouse: true
+                    }
+                    IconButton {
+                        objectName: "newSubtaskConfirm"
+                        enabled: !row.blank(row.newSubtaskTitle)
+                        opacity: enabled ? 1 : 0.4
+                        symbol: "checkmark.circle.fill"
+                        iconSize: 16
+                        iconColor: DesignTokens.palettePurple
+                        Accessible.name: "Add subtask"
+                        onClicked: row.commitNewSubtask()
+                        CalendarFocusRing {}
+                    }
+                    IconButton {
+                        objectName: "newSubtaskCancel"
+                        symbol: "xmark.circle"
+                        iconSize: 16
+                        iconColor: ThemeManager.textMuted
+                        Accessible.name: "Cancel"
+                        onClicked: row.cancelNewSubtask()
+                        CalendarFocusRing {}
+                    }
+                }
+                AbstractButton {
+                    id: addSubtaskButton
+                    objectName: "addSubtaskButton"
+                    Layout.leftMargin: 28
+                    visible: !row.showingAddSubtask
+                    focusPolicy: Qt.StrongFocus
+                    topPadding: 4
+                    bottomPadding: 4
+                    opacity: row.isHovered || visualFocus ? 1 : 0.4
+                    Accessible.name: "Add subtask"
+                    onClicked: {
+                        row.showingAddSubtask = true
+                        subtaskField.forceActiveFocus()
+                    }
+                    contentItem: Row {
+                        spacing: 4
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "arrow.turn.down.right"
+                            size: 10
+                            color: ThemeManager.textMuted
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Add subtask"
+                            font: ThemeManager.font(11, Font.Medium)
+                            color: ThemeManager.textMuted
+                        }
+                    }
+                    background: Item { CalendarFocusRing { control: addSubtaskButton; anchors.fill: parent; radius: 6 } }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
+            }
+        }
+    }
+}

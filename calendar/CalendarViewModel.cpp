@@ -1,0 +1,762 @@
+#include "calendar/CalendarViewModel.h"
+
+#include "calendar/CalendarSchedule.h"
+#include "model/Bill.h"
+#include "model/CalendarSubtask.h"
+#include "model/CalendarTask.h"
+#include "model/Goal.h"
+#include "model/Milestone.h"
+#include "model/PersistenceController.h"
+#include "model/Settings.h"
+#include "model/Step.h"
+#include "model/TaskCategory.h"
+#include "platform/Clock.h"
+#include "platform/Formatting.h"
+#include "platform/UserDefaults.h"
+#include "platform/store/ObjectContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString idOf(const Record *record)
+{
+    return record ? QString::number(record->objectId()) : QString();
+}
+
+// Text fields test their text trimmed of spaces and tabs only: a line break
+// is content.
+bool isBlank(const QString &text)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+            return false;
+    return true;
+}
+
+std::optional<QUuid> stepUuid(const QString &text)
+{
+    const QUuid id(text);
+    if (id.isNull())
+        return std::nullopt;
+    return id;
+}
+
+QString frequencyIcon(MilestoneFrequency f)
+{
+    switch (f) {
+    case MilestoneFrequency::oneTime: return QStringLiteral("checkmark.seal.fill");
+    case MilestoneFrequency::daily: return QStringLiteral("sun.max.fill");
+    case MilestoneFrequency::weekly: return QStringLiteral("7.circle.fill");
+    case MilestoneFrequency::monthly: return QStringLiteral("calendar");
+    case MilestoneFrequency::quarterly: return QStringLiteral("3.circle.fill");
+    case MilestoneFrequency::biYearly: return QStringLiteral("2.circle.fill");
+    case MilestoneFrequency::annually: return QStringLiteral("star.fill");
+    }
+    return {};
+}
+
+QString currencyCode()
+{
+    return UserDefaults::standard().stringValue(SettingsKeys::financeCurrencyCode,
+                                                SettingsDefaults::financeCurrencyCode);
+}
+
+QString moneyText(double amount)
+{
+    // A stored amount that is not a number shows as nothing owed rather than
+    // as "NaN" or an endless figure.
+    return Formatting::money(std::isfinite(amount) ? amount : 0.0, currencyCode(), 0);
+}
+
+} // namespace
+
+CalendarViewModel::CalendarViewModel(QObject *parent)
+    : CalendarViewModel(PersistenceController::shared().viewContext(), parent)
+{
+}
+
+CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_days(new KeyedRowsModel({"key", "dayNumber", "isToday", "isSelected", "intensity", "hasTasks", "hasBill"},
+                                this))
+    , m_milestones(new KeyedRowsModel({"key", "goalTitle", "milestoneTitle", "goalColor", "frequencyLabel",
+                                       "frequencyIcon", "frequencyColor", "steps"},
+                                      this))
+    , m_tasks(new KeyedRowsModel({"key", "title", "notes", "hasNotes", "isCompleted", "isFollowUp", "isCarried",
+                                  "isRepeating", "hasCategory", "categoryName", "categoryColor", "subtaskCount",
+                                  "subtasks"},
+                                 this))
+    , m_dayRows(new KeyedRowsModel({"key", "kind", "title", "notes", "hasNotes", "isCompleted", "isFollowUp",
+                                    "isCarried", "isRepeating", "hasCategory", "categoryName", "categoryColor",
+                                    "subtaskCount", "subtasks", "taskIndex", "goalTitle", "milestoneTitle",
+                                    "goalColor", "frequencyLabel", "frequencyIcon", "frequencyColor", "steps",
+                                    "bills"},
+                                   this))
+{
+    const QDateTime now = Clock::now();
+    m_currentMonth = now.toLocalTime().date();
+    m_selectedDay = m_currentMonth;
+    const QDateTime inAMonth = now.addMonths(1);
+    m_repeatUntilDate = inAMonth.isValid() ? inAMonth : now;
+
+    m_toastHide.setSingleShot(true);
+    m_toastHide.setInterval(toastShownMs);
+    m_toastClear.setSingleShot(true);
+    m_toastClear.setInterval(toastLeavingMs);
+    // The timers belong to this object, so a toast never outlives the page.
+    connect(&m_toastHide, &QTimer::timeout, this, [this] {
+        m_showToast = false;
+        emit toastChanged();
+        m_toastClear.start();
+    });
+    connect(&m_toastClear, &QTimer::timeout, this, [this] {
+        m_toastMessage.clear();
+        emit toastChanged();
+    });
+
+    if (m_context)
+        connect(m_context, &ObjectContext::objectsDidChange, this, &CalendarViewModel::storeChanged);
+    reloadMilestones();
+    reloadTasks();
+    reloadCategories();
+    reloadBills();
+    reloadMarks();
+}
+
+CalendarViewModel::~CalendarViewModel() = default;
+
+// ---- month ------------------------------------------------------------------
+
+QString CalendarViewModel::monthTitle() const
+{
+    return CalendarSchedule::monthTitle(m_currentMonth);
+}
+
+int CalendarViewModel::firstWeekdayOffset() const
+{
+    return CalendarSchedule::firstWeekdayOffset(m_currentMonth);
+}
+
+void CalendarViewModel::previousMonth()
+{
+    m_currentMonth = m_currentMonth.addMonths(-1);
+    emit monthChanged();
+    reloadMarks();
+}
+
+void CalendarViewModel::nextMonth()
+{
+    m_currentMonth = m_currentMonth.addMonths(1);
+    emit monthChanged();
+    reloadMarks();
+}
+
+void CalendarViewModel::reloadMarks()
+{
+    QList<QVariantMap> rows;
+    const QDate today = Clock::now().toLocalTime().date();
+    if (m_context) {
+        for (const auto &m : CalendarSchedule::monthMarks(*m_context, m_currentMonth, hiddenGoals(), Clock::now())) {
+            rows.append(QVariantMap{{QStringLiteral("key"), m.day.toString(Qt::ISODate)},
+                         {QStringLiteral("dayNumber"), m.day.day()},
+                         {QStringLiteral("isToday"), m.day == today},
+                         {QStringLiteral("isSelected"), m.day == m_selectedDay},
+                         {QStringLiteral("intensity"), m.intensity},
+                         {QStringLiteral("hasTasks"), m.hasTasks},
+                         {QStringLiteral("hasBill"), m.hasBill}});
+        }
+    }
+    m_days->setRows(rows);
+}
+
+// ---- selected day ---------------------------------------------------------------
+
+void CalendarViewModel::selectDay(const QString &isoDay)
+{
+    selectDay(QDate::fromString(isoDay, Qt::ISODate));
+}
+
+void CalendarViewModel::selectDay(QDate day)
+{
+    if (!day.isValid())
+        return;
+    const bool changed = day != m_selectedDay;
+    m_selectedDay = day;
+    // A filter belongs to the day it was chosen on.
+    if (changed) {
+        m_filterCategory = 0;
+        emit selectedDayChanged();
+    }
+    reloadMilestones();
+    reloadTasks();
+    reloadBills();
+    reloadMarks();
+}
+
+QString CalendarViewModel::selectedDateTitle() const
+{
+    return CalendarSchedule::dayTitle(m_selectedDay);
+}
+
+QString CalendarViewModel::countLine() const
+{
+    return CalendarSchedule::countLine(m_dueMilestones);
+}
+
+QStringList CalendarViewModel::hiddenGoalIds() const
+{
+    QStringList ids(m_hiddenGoalIds.cbegin(), m_hiddenGoalIds.cend());
+    ids.sort();
+    return ids;
+}
+
+void CalendarViewModel::setHiddenGoalIds(const QStringList &ids)
+{
+    const QSet<QString> set(ids.cbegin(), ids.cend());
+    if (set == m_hiddenGoalIds)
+        return;
+    m_hiddenGoalIds = set;
+    emit hiddenGoalIdsChanged();
+    reloadMilestones();
+    reloadMarks();
+}
+
+QSet<quint64> CalendarViewModel::hiddenGoals() const
+{
+    QSet<quint64> ids;
+    for (const QString &id : m_hiddenGoalIds)
+        ids.insert(id.toULongLong());
+    return ids;
+}
+
+void CalendarViewModel::reloadMilestones()
+{
+    QList<QVariantMap> rows;
+    const QString day = selectedDayText();
+    if (m_context) {
+        for (const auto &due :
+             CalendarSchedule::milestonesDueOn(*m_context, m_selectedDay, hiddenGoals(), Clock::now())) {
+            const QString goalColor = due.goal->colorHex().value_or(defaultCategoryColor);
+            QVariantList steps;
+            for (const Step *step : due.milestone->sortedSteps()) {
+                const QString stepId = step->id() && !step->id()->isNull() ? SettingsKeys::uuidText(step->id())
+                                                                          : QString();
+                steps.append(QVariantMap{
+                    {QStringLiteral("key"), idOf(step) + QLatin1Char('/') + day},
+                    {QStringLiteral("stepId"), stepId},
+                    {QStringLiteral("title"), step->title().value_or(QStringLiteral("Untitled Step"))},
+                    {QStringLiteral("isNote"), step->inputType() == QStringLiteral("Write a note")},
+                    {QStringLiteral("day"), day},
+                });
+            }
+            std::optional<MilestoneFrequency> frequency;
+            if (const auto &raw = due.milestone->frequency())
+                frequency = fromRawValue<MilestoneFrequency>(*raw);
+            rows.append(QVariantMap{
+                {QStringLiteral("key"), idOf(due.milestone)},
+                {QStringLiteral("goalTitle"), due.goal->title().value_or(QStringLiteral("Untitled Goal"))},
+                {QStringLiteral("milestoneTitle"),
+                 due.milestone->title().value_or(QStringLiteral("Untitled Milestone"))},
+                {QStringLiteral("goalColor"), goalColor},
+                {QStringLiteral("frequencyLabel"), frequency ? rawValue(*frequency) : QString()},
+                {QStringLiteral("frequencyIcon"), frequency ? frequencyIcon(*frequency) : QString()},
+                {QStringLiteral("frequencyColor"), frequency ? frequencyColor(*frequency) : QString()},
+                {QStringLiteral("steps"), steps},
+            });
+        }
+    }
+    const bool countChanged = m_dueMilestones != rows.size();
+    m_dueMilestones = int(rows.size());
+    m_milestones->setRows(rows);
+    if (countChanged)
+        emit milestonesChanged();
+    publishDayRows();
+}
+
+void CalendarViewModel::reloadTasks()
+{
+    m_dayTasks = m_context ? CalendarSchedule::tasksOn(*m_context, m_selectedDay) : QList<CalendarTask *>();
+    publishTasks();
+}
+
+KeyedRowsModel *CalendarViewModel::subtaskRowsFor(CalendarTask &task)
+{
+    KeyedRowsModel *&rows = m_subtaskRows[task.objectId()];
+    if (!rows)
+        rows = new KeyedRowsModel({"key", "title", "notes", "hasNotes", "isCompleted"}, this);
+    QList<QVariantMap> list;
+    for (const CalendarSubtask *s : task.sortedSubtasks()) {
+        list.append(QVariantMap{{QStringLiteral("key"), idOf(s)},
+                     {QStringLiteral("title"), s->title().value_or(QStringLiteral("Untitled Subtask"))},
+                     {QStringLiteral("notes"), s->notes().value_or(QString())},
+                     {QStringLiteral("hasNotes"), !s->notes().value_or(QString()).isEmpty()},
+                     {QStringLiteral("isCompleted"), s->isCompleted()}});
+    }
+    rows->setRows(list);
+    return rows;
+}
+
+void CalendarViewModel::publishTasks()
+{
+    QList<QVariantMap> rows;
+    QSet<quint64> shown;
+    for (CalendarTask *task : std::as_const(m_dayTasks)) {
+        const TaskCategory *category = task->category();
+        if (m_filterCategory && (!category || category->objectId() != m_filterCategory))
+            continue;
+        shown.insert(task->objectId());
+        const QString notes = task->notes().value_or(QString());
+        rows.append(QVariantMap{
+            {QStringLiteral("key"), idOf(task)},
+            {QStringLiteral("title"), task->title().value_or(QStringLiteral("Untitled Task"))},
+            {QStringLiteral("notes"), notes},
+            {QStringLiteral("hasNotes"), !notes.isEmpty()},
+            {QStringLiteral("isCompleted"), task->isCompleted()},
+            {QStringLiteral("isFollowUp"), task->isFollowUp()},
+            {QStringLiteral("isCarried"), task->carriedFromDateStored().hasValue()},
+            {QStringLiteral("isRepeating"), task->repeatFrequency().has_value()},
+            {QStringLiteral("hasCategory"), category != nullptr},
+            {QStringLiteral("categoryName"), category ? CalendarSchedule::categoryLabel(category->name()) : QString()},
+            {QStringLiteral("categoryColor"),
+             category ? CalendarSchedule::categoryColor(category->colorHex()) : QString()},
+            {QStringLiteral("subtaskCount"), int(task->subtasks().size())},
+            {QStringLiteral("subtasks"), QVariant::fromValue(subtaskRowsFor(*task))},
+        });
+    }
+    m_tasks->setRows(rows);
+    publishDayRows();
+    // Subtask lists of rows that left go with them.
+    for (auto it = m_subtaskRows.begin(); it != m_subtaskRows.end();) {
+        if (shown.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        it.value()->deleteLater();
+        it = m_subtaskRows.erase(it);
+    }
+    emit tasksChanged();
+}
+
+QVariantList CalendarViewModel::categoriesInUse() const
+{
+    QVariantList list;
+    QSet<quint64> seen;
+    for (const CalendarTask *task : m_dayTasks) {
+        const TaskCategory *c = task->category();
+        if (!c || seen.contains(c->objectId()))
+            continue;
+        seen.insert(c->objectId());
+        list.append(QVariantMap{{QStringLiteral("id"), idOf(c)},
+                                {QStringLiteral("label"), CalendarSchedule::categoryLabel(c->name())},
+                                {QStringLiteral("color"), CalendarSchedule::categoryColor(c->colorHex())}});
+    }
+    return list;
+}
+
+QString CalendarViewModel::filterCategoryId() const
+{
+    return m_filterCategory ? QString::number(m_filterCategory) : QString();
+}
+
+void CalendarViewModel::setFilterCategoryId(const QString &categoryId)
+{
+    const quint64 id = categoryId.toULongLong();
+    if (id == m_filterCategory)
+        return;
+    m_filterCategory = id;
+    publishTasks();
+}
+
+QString CalendarViewModel::filterCategoryLabel() const
+{
+    const TaskCategory *c = m_context && m_filterCategory ? m_context->objectWithId<TaskCategory>(m_filterCategory)
+                                                          : nullptr;
+    return c ? CalendarSchedule::categoryLabel(c->name()) : QString();
+}
+
+void CalendarViewModel::reloadBills()
+{
+    QVariantList bills;
+    if (m_context) {
+        for (const Bill *bill : CalendarSchedule::billsDueOn(*m_context, m_selectedDay))
+            bills.append(QVariantMap{{QStringLiteral("key"), idOf(bill)},
+                                     {QStringLiteral("name"), bill->name().value_or(QStringLiteral("Untitled Bill"))},
+                                     {QStringLiteral("category"), bill->category().value_or(QStringLiteral("Other"))},
+                                     {QStringLiteral("amountText"), moneyText(bill->amount())}});
+    }
+    if (bills == m_bills)
+        return;
+    m_bills = bills;
+    emit billsChanged();
+    publishDayRows();
+}
+
+void CalendarViewModel::publishDayRows()
+{
+    if (!m_dayRows)
+        return;
+    QList<QVariantMap> rows;
+    int taskIndex = 0;
+    for (QVariantMap row : m_tasks->rows()) {
+        row.insert(QStringLiteral("key"), QStringLiteral("t") + row.value(QStringLiteral("key")).toString());
+        row.insert(QStringLiteral("kind"), QStringLiteral("task"));
+        row.insert(QStringLiteral("taskIndex"), taskIndex++);
+        rows.append(row);
+    }
+    if (!m_bills.isEmpty())
+        rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("bills")},
+                                {QStringLiteral("kind"), QStringLiteral("bills")},
+                                {QStringLiteral("bills"), m_bills}});
+    if (m_milestones->count() > 0)
+        rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("goals")},
+                                {QStringLiteral("kind"), QStringLiteral("goals")}});
+    for (QVariantMap row : m_milestones->rows()) {
+        row.insert(QStringLiteral("key"), QStringLiteral("m") + row.value(QStringLiteral("key")).toString());
+        row.insert(QStringLiteral("kind"), QStringLiteral("milestone"));
+        rows.append(row);
+    }
+    m_dayRows->setRows(rows);
+}
+
+QVariantList CalendarViewModel::bills() const
+{
+    return m_bills;
+}
+
+// ---- categories -------------------------------------------------------------------
+
+void CalendarViewModel::reloadCategories()
+{
+    const QVariantList before = categories();
+    m_categories = m_context ? m_context->fetch<TaskCategory>({}, [](const TaskCategory *a, const TaskCategory *b) {
+        return a->createdAtStored().msecs < b->createdAtStored().msecs;
+    })
+                             : QList<TaskCategory *>();
+    if (categories() != before)
+        emit categoriesChanged();
+}
+
+QVariantList CalendarViewModel::categories() const
+{
+    QVariantList list;
+    for (const TaskCategory *c : m_categories)
+        list.append(QVariantMap{{QStringLiteral("id"), idOf(c)},
+                                {QStringLiteral("label"), CalendarSchedule::categoryLabel(c->name())},
+                                {QStringLiteral("color"), CalendarSchedule::categoryColor(c->colorHex())}});
+    return list;
+}
+
+QString CalendarViewModel::createCategory(const QString &name, const QString &colorHex)
+{
+    if (!m_context)
+        return {};
+    auto *category = TaskCategory::create(*m_context);
+    category->setId(QUuid::createUuid());
+    category->setName(name);
+    category->setColorHex(colorHex);
+    category->setCreatedAt(Clock::now());
+    save();
+    reloadCategories();
+    return idOf(category);
+}
+
+QVariantList CalendarViewModel::presetColors()
+{
+    static const QVariantList colors = [] {
+        QVariantList list;
+        const std::pair<const char *, const char *> presets[] = {
+            {"Purple", "#8B5CF6"}, {"Blue", "#3B82F6"},   {"Cyan", "#06B6D4"}, {"Green", "#22C55E"},
+            {"Yellow", "#EAB308"}, {"Orange", "#F97316"}, {"Red", "#EF4444"},  {"Pink", "#EC4899"},
+        };
+        for (const auto &[name, hex] : presets)
+            list.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1(name)},
+                                    {QStringLiteral("hex"), QString::fromLatin1(hex)}});
+        return list;
+    }();
+    return colors;
+}
+
+QStringList CalendarViewModel::repeatFrequencies()
+{
+    QStringList list;
+    for (TaskRepeatFrequency f : allCases<TaskRepeatFrequency>())
+        list.append(rawValue(f));
+    return list;
+}
+
+// ---- task actions -----------------------------------------------------------------
+
+CalendarTask *CalendarViewModel::task(const QString &taskId) const
+{
+    return m_context ? m_context->objectWithId<CalendarTask>(taskId.toULongLong()) : nullptr;
+}
+
+CalendarSubtask *CalendarViewModel::subtask(const QString &subtaskId) const
+{
+    return m_context ? m_context->objectWithId<CalendarSubtask>(subtaskId.toULongLong()) : nullptr;
+}
+
+TaskCategory *CalendarViewModel::category(const QString &categoryId) const
+{
+    return m_context && !categoryId.isEmpty() ? m_context->objectWithId<TaskCategory>(categoryId.toULongLong())
+                                              : nullptr;
+}
+
+void CalendarViewModel::save()
+{
+    // A failed save stays pending in the context and goes out with the next.
+    if (m_context)
+        m_context->save();
+}
+
+void CalendarViewModel::setRepeatUntilDate(const QDateTime &date)
+{
+    if (!date.isValid() || date == m_repeatUntilDate)
+        return;
+    m_repeatUntilDate = date;
+    emit repeatUntilDateChanged();
+}
+
+QDateTime CalendarViewModel::repeatUntilMinimum() const
+{
+    // No end before now, and none before the day the task starts on.
+    return std::max(Clock::now(), m_selectedDay.startOfDay());
+}
+
+bool CalendarViewModel::addTask(const QString &title, const QString &categoryId, const QString &repeatFrequency)
+{
+    if (title.isEmpty() || !m_context)
+        return false;
+    const auto frequency = fromRawValue<TaskRepeatFrequency>(repeatFrequency);
+    auto *task = CalendarTask::create(*m_context);
+    task->setId(QUuid::createUuid());
+    task->setTitle(title);
+    task->setDate(m_selectedDay.startOfDay());
+    task->setIsCompleted(false);
+    task->setCreatedAt(Clock::now());
+    task->setCategory(category(categoryId));
+    if (frequency) {
+        task->setRepeatFrequency(rawValue(*frequency));
+        task->setRepeatUntil(CalendarSchedule::repeatUntilFor(m_repeatUntilDate, m_selectedDay));
+    }
+    save();
+    reloadTasks();
+    reloadMarks();
+    return true;
+}
+
+void CalendarViewModel::copyTask(const CalendarTask &source, QDate day, bool followUp)
+{
+    const QDateTime now = Clock::now();
+    auto *copy = CalendarTask::create(*m_context);
+    copy->setId(QUuid::createUuid());
+    copy->setTitle(source.title());
+    copy->setNotes(source.notes());
+    copy->setDate(day.startOfDay());
+    copy->setIsCompleted(false);
+    copy->setCreatedAt(now);
+    copy->setCategory(source.category());
+    copy->setCarriedFromDate(source.date());
+    if (followUp)
+        copy->setIsFollowUp(true);
+    for (const CalendarSubtask *s : source.sortedSubtasks()) {
+        if (s->isCompleted())
+            continue;
+        auto *sub = CalendarSubtask::create(*m_context);
+        sub->setId(QUuid::createUuid());
+        sub->setTitle(s->title());
+        sub->setNotes(s->notes());
+        sub->setIsCompleted(false);
+        sub->setCreatedAt(now);
+        sub->setTask(copy);
+    }
+    save();
+}
+
+void CalendarViewModel::carryForward(const QString &taskId)
+{
+    CalendarTask *t = task(taskId);
+    if (!t)
+        return;
+    copyTask(*t, m_selectedDay.addDays(1), false);
+    setToast(t->title().value_or(QStringLiteral("Untitled Task")) + QStringLiteral(" moved to tomorrow"));
+}
+
+void CalendarViewModel::scheduleFollowUp(const QString &taskId, const QDateTime &date)
+{
+    CalendarTask *t = task(taskId);
+    if (!t || !date.isValid())
+        return;
+    copyTask(*t, date.toLocalTime().date(), true);
+    reloadTasks();
+}
+
+void CalendarViewModel::toggleTask(const QString &taskId)
+{
+    if (CalendarTask *t = task(taskId)) {
+        t->setIsCompleted(!t->isCompleted());
+        save();
+    }
+}
+
+void CalendarViewModel::deleteTask(const QString &taskId)
+{
+    if (CalendarTask *t = task(taskId)) {
+        m_context->deleteObject(t);
+        save();
+        reloadTasks();
+    }
+}
+
+void CalendarViewModel::addSubtask(const QString &taskId, const QString &title)
+{
+    CalendarTask *t = task(taskId);
+    if (!t)
+        return;
+    auto *sub = CalendarSubtask::create(*m_context);
+    sub->setId(QUuid::createUuid());
+    sub->setTitle(title);
+    sub->setIsCompleted(false);
+    sub->setCreatedAt(Clock::now());
+    sub->setTask(t);
+    save();
+}
+
+void CalendarViewModel::toggleSubtask(const QString &subtaskId)
+{
+    CalendarSubtask *s = subtask(subtaskId);
+    if (!s)
+        return;
+    s->setIsCompleted(!s->isCompleted());
+    save();
+    // Finishing the last open subtask finishes the task; reopening one leaves
+    // the task as it is.
+    if (CalendarTask *t = s->task()) {
+        const QList<CalendarSubtask *> all = t->subtasks();
+        if (!all.isEmpty() && std::all_of(all.cbegin(), all.cend(), [](auto *x) { return x->isCompleted(); })
+            && !t->isCompleted()) {
+            t->setIsCompleted(true);
+            save();
+        }
+    }
+}
+
+void CalendarViewModel::deleteSubtask(const QString &subtaskId)
+{
+    if (CalendarSubtask *s = subtask(subtaskId)) {
+        m_context->deleteObject(s);
+        save();
+    }
+}
+
+void CalendarViewModel::renameTask(const QString &taskId, const QString &text)
+{
+    CalendarTask *t = task(taskId);
+    if (!t || isBlank(text))
+        return;
+    t->setTitle(text);
+    save();
+}
+
+void CalendarViewModel::renameSubtask(const QString &subtaskId, const QString &text)
+{
+    CalendarSubtask *s = subtask(subtaskId);
+    if (!s || isBlank(text))
+        return;
+    s->setTitle(text);
+    save();
+}
+
+void CalendarViewModel::updateTaskNotes(const QString &taskId, const QString &text)
+{
+    if (CalendarTask *t = task(taskId)) {
+        t->setNotes(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+        save();
+    }
+}
+
+void CalendarViewModel::updateSubtaskNotes(const QString &subtaskId, const QString &text)
+{
+    if (CalendarSubtask *s = subtask(subtaskId)) {
+        s->setNotes(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+        save();
+    }
+}
+
+QDateTime CalendarViewModel::followUpMinimum() const
+{
+    return Clock::now().toLocalTime().date().addDays(1).startOfDay();
+}
+
+QDateTime CalendarViewModel::followUpProposal() const
+{
+    return Clock::now().addDays(1);
+}
+
+QDateTime CalendarViewModel::atLeast(const QDateTime &picked, const QDateTime &minimum) const
+{
+    if (!picked.isValid())
+        return minimum;
+    const QDateTime local = picked.toLocalTime();
+    const QDate floor = minimum.toLocalTime().date();
+    if (local.date() >= floor)
+        return picked;
+    return QDateTime(floor, local.time());
+}
+
+// ---- toast ------------------------------------------------------------------------
+
+void CalendarViewModel::setToast(const QString &message)
+{
+    // The same text again changes nothing; a new text shows at once and
+    // gets its full time on screen.
+    if (message == m_toastMessage && (m_showToast || m_toastClear.isActive()))
+        return;
+    m_toastMessage = message;
+    m_showToast = true;
+    m_toastClear.stop();
+    m_toastHide.start();
+    emit toastChanged();
+}
+
+// ---- steps ------------------------------------------------------------------------
+
+bool CalendarViewModel::stepChecked(const QString &stepId, const QString &isoDay) const
+{
+    return Settings().stepChecked(stepUuid(stepId), QDate::fromString(isoDay, Qt::ISODate));
+}
+
+void CalendarViewModel::setStepChecked(const QString &stepId, const QString &isoDay, bool checked)
+{
+    Settings().setStepChecked(stepUuid(stepId), QDate::fromString(isoDay, Qt::ISODate), checked);
+    emit stepMarksChanged();
+}
+
+QString CalendarViewModel::stepNote(const QString &stepId, const QString &isoDay) const
+{
+    return Settings().stepInput(stepUuid(stepId), QDate::fromString(isoDay, Qt::ISODate)).value_or(QString());
+}
+
+void CalendarViewModel::saveStepNote(const QString &stepId, const QString &isoDay, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    Settings().setStepInput(stepUuid(stepId), QDate::fromString(isoDay, Qt::ISODate), text);
+    emit stepMarksChanged();
+}
+
+// ---- store ------------------------------------------------------------------------
+
+void CalendarViewModel::storeChanged()
+{
+    // Every row follows the records it shows; the lists keep their rows
+    // (and the page its row state) wherever the records stay.
+    reloadMilestones();
+    reloadTasks();
+    reloadCategories();
+    reloadBills();
+    reloadMarks();
+}

@@ -1,0 +1,97 @@
+#include "calendar/DeadlineRules.h"
+
+#include "model/CreditCard.h"
+#include "model/StoreQueries.h"
+#include "model/Subscription.h"
+
+#include <cmath>
+
+namespace DeadlineRules {
+
+Window Window::at(const QDateTime &now)
+{
+    Window w;
+    w.now = now;
+    const QDate today = now.toLocalTime().date();
+    w.startOfToday = today.startOfDay();
+    w.tomorrow = today.addDays(1).startOfDay();
+    w.week = now.addDays(7);
+    w.horizon = now.addDays(30);
+    return w;
+}
+
+Bucket Window::goalBucket(const QDateTime &deadline, double progress) const
+{
+    if (deadline < now)
+        return progress < 1.0 ? Bucket::Overdue : Bucket::None;
+    if (deadline < tomorrow)
+        return Bucket::Today;
+    if (deadline < week)
+        return Bucket::Week;
+    if (deadline < horizon)
+        return Bucket::Upcoming;
+    return Bucket::None;
+}
+
+Bucket Window::financeBucket(const QDateTime &due) const
+{
+    if (due < startOfToday)
+        return Bucket::Overdue;
+    if (due < tomorrow)
+        return Bucket::Today;
+    if (due < week)
+        return Bucket::Week;
+    if (due <= horizon)
+        return Bucket::Upcoming;
+    return Bucket::None;
+}
+
+QList<FinanceDeadline> financeDeadlines(const ObjectContext &context, const Window &window)
+{
+    QList<FinanceDeadline> items;
+    // A card's payment day is a whole day: measured from the start of today
+    // (a moment before it, as the card's rule looks strictly ahead), a bill
+    // due today stays on the page all day instead of jumping a month.
+    const QDateTime reference = window.startOfToday.addMSecs(-1);
+    for (const CreditCard *card : context.fetch<CreditCard>()) {
+        const QDateTime due = card->nextPaymentDate(reference);
+        if (due > window.horizon || !card->id())
+            continue;
+        const QDate dueDay = due.toLocalTime().date();
+        const QDate first(dueDay.year(), dueDay.month(), 1);
+        double total = 0;
+        for (const auto *expense :
+             StoreQueries::cardExpensesBilled(context, *card->id(), first.startOfDay(), first.addMonths(1).startOfDay()))
+            if (std::isfinite(expense->amount()))
+                total += expense->amount();
+        if (!(total > 0) || !std::isfinite(total))
+            continue;
+        items.append({QUuid::createUuid(), card->name().value_or(QStringLiteral("Card")) + QStringLiteral(" Bill"),
+                      total, due, QStringLiteral("creditcard.fill"), QStringLiteral("#F97316")});
+    }
+    for (const Subscription *sub :
+         StoreQueries::subscriptionsWithStatusAndRenewal(context, QStringLiteral("active"))) {
+        const auto renewal = sub->renewalDate();
+        if (!renewal || *renewal < window.now || *renewal > window.horizon)
+            continue;
+        items.append({QUuid::createUuid(), sub->name().value_or(QStringLiteral("Untitled")) + QStringLiteral(" Renewal"),
+                      std::isfinite(sub->price()) ? sub->price() : 0.0, *renewal,
+                      QStringLiteral("arrow.trianglehead.2.clockwise"), QStringLiteral("#4F46E5")});
+    }
+    return items;
+}
+
+QString timeLeftText(qint64 deadlineMsecs, qint64 nowMsecs)
+{
+    const qint64 x = (deadlineMsecs - nowMsecs) / 1000; // whole seconds, truncated toward zero
+    const qint64 ms = deadlineMsecs - nowMsecs;
+    if (ms < 0)
+        return QStringLiteral("%1d overdue").arg(-ms / 1000 / 86400);
+    const qint64 days = x / 86400;
+    const qint64 hours = (x % 86400) / 3600;
+    if (days < 1)
+        return QStringLiteral("%1h left").arg(hours);
+    return QStringLiteral("%1d %2h left").arg(days).arg(hours);
+}
+
+} // namespace DeadlineRules

@@ -1,0 +1,248 @@
+// Drives the calendar page as a person would: real mouse clicks and key
+// presses on the drawn window, under a virtual X server.
+
+#include "tests/GuiTestSupport.h"
+
+#include "app/AppDestination.h"
+#include "app/AppViewModel.h"
+#include "calendar/CalendarSchedule.h"
+#include "model/CalendarSubtask.h"
+#include "model/CalendarTask.h"
+#include "model/PersistenceController.h"
+#include "model/TaskCategory.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/store/ObjectContext.h"
+#include "theme/ThemeManager.h"
+
+#include <QDeadlineTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CalendarPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Tuesday 10 March 2026.
+        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+        auto defaults = std::make_unique<MemoryUserDefaults>();
+        defaults->setValue(QStringLiteral("onboardingComplete"), true);
+        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+        m_defaults = defaults.get();
+        UserDefaults::setStandard(std::move(defaults));
+        ThemeManager::setShared(nullptr);
+        PersistenceController::setShared(PersistenceController::inMemory());
+        m_recorder = std::make_unique<AnalyticsRecorder>();
+        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
+        AppViewModel::setInstance(m_viewModel.get());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = loadMainWindow(*m_engine);
+        ASSERT_TRUE(m_window);
+        m_viewModel->selectDestination(AppDestination::Calendar);
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        AppViewModel::setInstance(nullptr);
+        m_viewModel.reset();
+        m_recorder.reset();
+        PersistenceController::setShared(nullptr);
+    }
+
+    static QQuickItem *findIn(QQuickItem *root, const QString &name)
+    {
+        if (!root)
+            return nullptr;
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                return child;
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *waitFor(const QString &name, QQuickItem *within = nullptr)
+    {
+        QDeadlineTimer deadline(4000);
+        while (!deadline.hasExpired()) {
+            QQuickItem *item = findIn(within ? within : m_window->contentItem(), name);
+            if (item && item->width() > 0 && item->opacity() > 0)
+                return item;
+            QTest::qWait(20);
+        }
+        ADD_FAILURE() << "no visible item " << name.toStdString();
+        return nullptr;
+    }
+
+    template<class F>
+    static bool waitUntil(F &&condition, int ms = 4000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+
+    static QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    void hover(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        scrollIntoView(item);
+        QTest::mouseMove(m_window, centreOf(item));
+        QTest::qWait(120);
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        scrollIntoView(item);
+        QTest::qWait(30);
+        QTest::mouseMove(m_window, centreOf(item));
+        QTest::qWait(30);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
+        QTest::qWait(200);
+    }
+
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+        QTest::qWait(30);
+    }
+
+    QQuickItem *taskRowTitled(const QString &title)
+    {
+        QQuickItem *found = nullptr;
+        waitUntil([&] {
+            for (int i = 0; i < 20 && !found; ++i) {
+                QQuickItem *row = findIn(m_window->contentItem(), QStringLiteral("taskRow_%1").arg(i));
+                if (row && row->property("title").toString() == title)
+                    found = row;
+            }
+            return found != nullptr;
+        });
+        EXPECT_TRUE(found) << "no task row " << title.toStdString();
+        return found;
+    }
+
+    [[nodiscard]] static ObjectContext &store() { return *PersistenceController::shared().viewContext(); }
+    CalendarTask *storedTask(const QString &title)
+    {
+        const auto found = store().fetch<CalendarTask>([&](const CalendarTask *t) { return t->title() == title; });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    void addTaskThroughTheForm(const QString &title, const char *repeat = nullptr)
+    {
+        click(waitFor(QStringLiteral("addTaskButton")));
+        click(waitFor(QStringLiteral("newTaskField")));
+        type(title);
+        if (repeat)
+            click(waitFor(QStringLiteral("repeatChip_%1").arg(QLatin1String(repeat))));
+        click(waitFor(QStringLiteral("addTaskConfirm")));
+        EXPECT_TRUE(waitUntil([&] { return storedTask(title) != nullptr; }));
+        EXPECT_TRUE(waitUntil([&] { return !findIn(m_window->contentItem(), QStringLiteral("newTaskField")); }));
+    }
+
+    std::unique_ptr<ScopedClock> m_clock;
+    std::unique_ptr<AnalyticsRecorder> m_recorder;
+    MemoryUserDefaults *m_defaults = nullptr;
+    std::unique_ptr<AppViewModel> m_viewModel;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace
+
+TEST_F(CalendarPageTest, WeeklyTaskWithASubtaskCarryForwardAndACategoryFilter)
+{
+    // A weekly task on Thursday the 12th, with a subtask.
+    click(waitFor(QStringLiteral("dayCell_2026-03-12")));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *title = findIn(m_window->contentItem(), QStringLiteral("selectedDateTitle"));
+        return title && title->property("text").toString() == QStringLiteral("Thursday, Mar 12");
+    }));
+    addTaskThroughTheForm(QStringLiteral("Yoga"), "Weekly");
+    CalendarTask *yoga = storedTask(QStringLiteral("Yoga"));
+    ASSERT_TRUE(yoga);
+    EXPECT_EQ(yoga->repeatFrequency(), std::optional<QString>(QStringLiteral("Weekly")));
+    EXPECT_EQ(yoga->date(), QDate(2026, 3, 12).startOfDay());
+
+    QQuickItem *row = taskRowTitled(QStringLiteral("Yoga"));
+    hover(row);
+    click(waitFor(QStringLiteral("addSubtaskButton"), row));
+    type(QStringLiteral("Mat"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return yoga->subtasks().size() == 1; }));
+    EXPECT_EQ(*yoga->subtasks().first()->title(), QStringLiteral("Mat"));
+
+    // The following weeks show it, in the grid and in the day panel.
+    for (const char *day : {"2026-03-19", "2026-03-26"})
+        EXPECT_TRUE(waitFor(QStringLiteral("taskDot"), waitFor(QStringLiteral("dayCell_%1").arg(QLatin1String(day)))));
+    click(waitFor(QStringLiteral("dayCell_2026-03-19")));
+    row = taskRowTitled(QStringLiteral("Yoga"));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(waitFor(QStringLiteral("taskRepeatIcon"), row));
+
+    // Completing its only subtask completes the task.
+    hover(row);
+    click(waitFor(QStringLiteral("subtaskCheck"), row));
+    EXPECT_TRUE(waitUntil([&] { return yoga->isCompleted(); }));
+    EXPECT_TRUE(waitUntil([&] { return row->property("isCompleted").toBool(); }));
+
+    // Carrying an open task to tomorrow shows the toast.
+    addTaskThroughTheForm(QStringLiteral("Call mom"));
+    QQuickItem *call = taskRowTitled(QStringLiteral("Call mom"));
+    hover(call);
+    click(waitFor(QStringLiteral("tomorrowButton"), call));
+    QQuickItem *toast = waitFor(QStringLiteral("toastText"));
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("text").toString(), QStringLiteral("Call mom moved to tomorrow"));
+    EXPECT_EQ(CalendarSchedule::tasksOn(store(), QDate(2026, 3, 20)).size(), 1);
+    EXPECT_TRUE(waitFor(QStringLiteral("taskDot"), waitFor(QStringLiteral("dayCell_2026-03-20"))));
+
+    // A new category through the popover, then a filter by it.
+    click(waitFor(QStringLiteral("addTaskButton")));
+    click(waitFor(QStringLiteral("newCategoryChip")));
+    click(waitFor(QStringLiteral("categoryNameField")));
+    type(QStringLiteral("Work"));
+    click(waitFor(QStringLiteral("swatch_Green")));
+    click(waitFor(QStringLiteral("categoryCreate")));
+    QQuickItem *workChip = waitFor(QStringLiteral("formChip_Work"));
+    ASSERT_TRUE(workChip);
+    EXPECT_TRUE(workChip->property("selected").toBool());
+    const auto categories = store().fetch<TaskCategory>();
+    ASSERT_EQ(categories.size(), 1);
+    EXPECT_EQ(categories.first()->colorHex(), std::optional<QString>(QStringLiteral("#22C55E")));
+    click(waitFor(QStringLiteral("newTaskField")));
+    type(QStringLiteral("Report"));
+    click(waitFor(QStringLiteral("addTaskConfirm")));
+    EXPECT_TRUE(waitUntil([&] { return storedTask(QStringLiteral("Report")) != nullptr; }));
+    EXPECT_EQ(storedTask(QStringLiteral("Report"))->category(), categories.first());
+
+    click(waitFor(QStringLiteral("filterChip_Work")));
+    EXPECT_TRUE(waitUntil([&] {
+        return findIn(m_window->contentItem(), QStringLiteral("taskRow_0"))
+               && !findIn(m_window->contentItem(), QStringLiteral("taskRow_1"));
+    }));
+    EXPECT_EQ(taskRowTitled(QStringLiteral("Report"))->objectName(), QStringLiteral("taskRow_0"));
+    click(waitFor(QStringLiteral("filterChip_All")));
+    EXPECT_TRUE(waitUntil([&] { return findIn(m_window->contentItem(), QStringLiteral("taskRow_2")) != nullptr; }));
+}

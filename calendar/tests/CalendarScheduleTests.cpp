@@ -1,0 +1,230 @@
+#include "calendar/CalendarSchedule.h"
+#include "calendar/tests/CalendarFixture.h"
+
+using namespace CalendarSchedule;
+
+namespace {
+
+class ScheduleTest : public CalendarFixture
+{
+};
+
+struct DueCase
+{
+    const char *name;
+    QDateTime created;
+    std::optional<QString> frequency;
+    std::optional<QDateTime> deadline;
+    std::optional<QDateTime> dueDate;
+    QList<QDate> dueOn;
+    QList<QDate> notDueOn;
+};
+
+// Each frequency against the days around its edges: months without the
+// start day, leap days, the start and deadline days themselves, and the
+// weeks around the change to summer time (Berlin: 30 March 2025).
+TEST_F(ScheduleTest, MilestoneFallsDueByFrequencyWithinTheGoalsDays)
+{
+    const DueCase cases[] = {
+        {"monthly from the 31st skips short months", at(2025, 1, 31, 9), QStringLiteral("Monthly"), {}, {},
+         {QDate(2025, 1, 31), QDate(2025, 3, 31), QDate(2025, 5, 31), QDate(2025, 7, 31), QDate(2025, 8, 31),
+          QDate(2025, 10, 31), QDate(2025, 12, 31)},
+         {QDate(2025, 2, 28), QDate(2025, 4, 30), QDate(2025, 6, 30), QDate(2025, 9, 30), QDate(2025, 11, 30)}},
+        {"annual from a leap day only in leap years", at(2024, 2, 29, 8), QStringLiteral("Annually"), {}, {},
+         {QDate(2024, 2, 29), QDate(2028, 2, 29)}, {QDate(2025, 2, 28), QDate(2025, 3, 1), QDate(2027, 2, 28)}},
+        {"quarterly", at(2025, 1, 15), QStringLiteral("Quarterly"), {}, {},
+         {QDate(2025, 1, 15), QDate(2025, 4, 15), QDate(2025, 7, 15), QDate(2025, 10, 15), QDate(2026, 1, 15)},
+         {QDate(2025, 2, 15), QDate(2025, 4, 16), QDate(2024, 10, 15)}},
+        {"bi-yearly", at(2025, 1, 15), QStringLiteral("Bi-Yearly"), {}, {},
+         {QDate(2025, 1, 15), QDate(2025, 7, 15)}, {QDate(2025, 4, 15), QDate(2025, 10, 15)}},
+        {"daily from a late creation", at(2025, 3, 10, 18), QStringLiteral("Daily"), {}, {},
+         {QDate(2025, 3, 10), QDate(2025, 3, 11), QDate(2026, 1, 1)}, {QDate(2025, 3, 9)}},
+        {"daily up to and including the deadline day", at(2025, 6, 1), QStringLiteral("Daily"), at(2025, 6, 10, 17), {},
+         {QDate(2025, 6, 10)}, {QDate(2025, 6, 11)}},
+        {"one time on its due day", at(2025, 3, 1), QStringLiteral("One Time"), at(2025, 4, 30), at(2025, 3, 20, 23),
+         {QDate(2025, 3, 20)}, {QDate(2025, 3, 1), QDate(2025, 3, 21)}},
+        {"one time due before the goal began", at(2025, 3, 10), QStringLiteral("One Time"), {}, at(2025, 3, 5),
+         {}, {QDate(2025, 3, 5), QDate(2025, 3, 10)}},
+        {"one time due after the deadline", at(2025, 3, 1), QStringLiteral("One Time"), at(2025, 3, 15), at(2025, 3, 20),
+         {}, {QDate(2025, 3, 20)}},
+        {"one time without a due day falls on the start", at(2025, 3, 4), QStringLiteral("One Time"), {}, {},
+         {QDate(2025, 3, 4)}, {QDate(2025, 3, 5)}},
+        {"weekly across the change to summer time", at(2025, 3, 28, 23, 30), QStringLiteral("Weekly"), {}, {},
+         {QDate(2025, 3, 28), QDate(2025, 4, 4), QDate(2025, 10, 31)}, {QDate(2025, 3, 29), QDate(2025, 4, 5)}},
+        {"weekly from just after midnight in summer time", at(2025, 3, 31, 0, 30), QStringLiteral("Weekly"), {}, {},
+         {QDate(2025, 4, 7), QDate(2025, 10, 27)}, {QDate(2025, 3, 30), QDate(2025, 4, 6)}},
+        {"a frequency in the wrong case is none", at(2025, 3, 1), QStringLiteral("daily"), {}, {}, {},
+         {QDate(2025, 3, 1), QDate(2025, 3, 2)}},
+        {"no frequency", at(2025, 3, 1), std::nullopt, {}, {}, {}, {QDate(2025, 3, 1)}},
+    };
+    for (const DueCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Goal *goal = addGoal(c.created, c.deadline);
+        Milestone *m = addMilestone(goal, c.frequency, c.dueDate);
+        for (QDate d : c.dueOn)
+            EXPECT_TRUE(isMilestoneDue(*m, QDateTime(d, QTime(15, 0)), *goal, Clock::now())) << d.toString().toStdString();
+        for (QDate d : c.notDueOn)
+            EXPECT_FALSE(isMilestoneDue(*m, QDateTime(d, QTime(15, 0)), *goal, Clock::now())) << d.toString().toStdString();
+    }
+}
+
+TEST_F(ScheduleTest, GoalWithoutCreationStartsToday)
+{
+    Goal *goal = addGoal(QDateTime());
+    goal->setCreatedAt(std::nullopt);
+    Milestone *weekly = addMilestone(goal, QStringLiteral("Weekly"));
+    EXPECT_FALSE(isMilestoneDue(*weekly, at(2025, 3, 3), *goal, Clock::now()));
+    EXPECT_TRUE(isMilestoneDue(*weekly, at(2025, 3, 10), *goal, Clock::now()));
+    EXPECT_TRUE(isMilestoneDue(*weekly, at(2025, 3, 17), *goal, Clock::now()));
+    EXPECT_FALSE(isMilestoneDue(*weekly, at(2025, 3, 18), *goal, Clock::now()));
+}
+
+TEST_F(ScheduleTest, MonthArithmetic)
+{
+    EXPECT_EQ(daysInMonth(QDate(2024, 2, 10)).size(), 29);
+    EXPECT_EQ(daysInMonth(QDate(2024, 2, 10)).first(), QDate(2024, 2, 1));
+    EXPECT_EQ(daysInMonth(QDate(2025, 2, 10)).last(), QDate(2025, 2, 28));
+    EXPECT_EQ(firstWeekdayOffset(QDate(2024, 9, 20)), 0); // a Sunday
+    EXPECT_EQ(firstWeekdayOffset(QDate(2024, 6, 20)), 6); // a Saturday
+    EXPECT_EQ(firstWeekdayOffset(QDate(2025, 1, 20)), 3); // a Wednesday
+    EXPECT_EQ(monthsBetween(QDate(2024, 11, 30), QDate(2025, 2, 1)), 3);
+    EXPECT_EQ(monthsBetween(QDate(2025, 2, 1), QDate(2024, 11, 30)), -3);
+    EXPECT_EQ(monthTitle(QDate(2025, 3, 31).addMonths(-1)), QStringLiteral("February 2025"));
+    EXPECT_EQ(dayTitle(QDate(2025, 3, 7)), QStringLiteral("Friday, Mar 7"));
+    const std::pair<int, QString> counts[] = {{0, "Nothing scheduled"}, {1, "1 task today"}, {2, "2 tasks today"}};
+    for (const auto &[n, text] : counts)
+        EXPECT_EQ(countLine(n), text);
+    const std::pair<int, double> intensities[] = {{0, 0.0}, {1, 0.25}, {3, 0.75}, {4, 1.0}, {5, 1.0}};
+    for (const auto &[n, value] : intensities)
+        EXPECT_DOUBLE_EQ(intensityFor(n), value);
+}
+
+// One-off tasks of the day first (by creation), then the repeating tasks
+// that occur on it: each on its own first day, never before it, up to and
+// including the day its repetition ends.
+TEST_F(ScheduleTest, TasksOfADayFollowTheirRepeatRules)
+{
+    CalendarTask *weekdays = addTask(QStringLiteral("Weekdays"), at(2024, 7, 6), QStringLiteral("Weekdays")); // Sat
+    CalendarTask *weekly = addTask(QStringLiteral("Weekly"), at(2024, 7, 3), QStringLiteral("Weekly"), at(2024, 7, 17, 9));
+    CalendarTask *daily = addTask(QStringLiteral("Daily"), at(2024, 7, 10), QStringLiteral("Daily"));
+    CalendarTask *odd = addTask(QStringLiteral("Odd"), at(2024, 7, 1), QStringLiteral("Fortnightly"));
+    CalendarTask *oneOff = addTask(QStringLiteral("One-off"), at(2024, 7, 10));
+
+    struct Case { QDate day; QList<CalendarTask *> tasks; };
+    const Case cases[] = {
+        {QDate(2024, 7, 2), {}},
+        {QDate(2024, 7, 3), {weekly}},
+        {QDate(2024, 7, 6), {weekdays}},
+        {QDate(2024, 7, 7), {}},
+        {QDate(2024, 7, 8), {weekdays}},
+        {QDate(2024, 7, 10), {daily, oneOff, weekdays, weekly}},
+        {QDate(2024, 7, 17), {weekdays, weekly, daily}},
+        {QDate(2024, 7, 24), {weekdays, daily}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
+        const QList<CalendarTask *> found = tasksOn(context(), c.day);
+        // One-off tasks keep their order in front; the repeating ones follow
+        // in store order.
+        ASSERT_EQ(found.size(), c.tasks.size());
+        for (CalendarTask *t : c.tasks)
+            EXPECT_TRUE(found.contains(t)) << t->title()->toStdString();
+        if (c.day == QDate(2024, 7, 10)) {
+            EXPECT_EQ(found.at(0), daily);
+            EXPECT_EQ(found.at(1), oneOff);
+        }
+    }
+    EXPECT_FALSE(occursOn(*odd, QDate(2024, 7, 2)));
+}
+
+// A bill due past a month's last day falls on that last day, so it is never
+// missing from a month.
+TEST_F(ScheduleTest, BillsDueClampToShortMonths)
+{
+    const struct { int dueDay; QDate month; int expected; } days[] = {
+        {31, QDate(2025, 1, 1), 31}, {31, QDate(2025, 2, 1), 28}, {31, QDate(2024, 2, 1), 29},
+        {30, QDate(2025, 2, 1), 28}, {31, QDate(2025, 4, 1), 30}, {15, QDate(2025, 2, 1), 15},
+        {0, QDate(2025, 2, 1), 0},   {32, QDate(2025, 1, 1), 0},
+    };
+    for (const auto &d : days)
+        EXPECT_EQ(Bill::dueDayInMonth(d.dueDay, d.month), d.expected) << d.dueDay << " " << d.month.month();
+
+    addBill(QStringLiteral("Water"), 31);
+    addBill(QStringLiteral("Gym"), 31);
+    addBill(QStringLiteral("Rent"), 1);
+    const QList<Bill *> endOfFebruary = billsDueOn(context(), QDate(2025, 2, 28));
+    ASSERT_EQ(endOfFebruary.size(), 2);
+    EXPECT_EQ(*endOfFebruary.at(0)->name(), QStringLiteral("Gym"));
+    EXPECT_EQ(*endOfFebruary.at(1)->name(), QStringLiteral("Water"));
+    EXPECT_TRUE(billsDueOn(context(), QDate(2025, 2, 27)).isEmpty());
+    EXPECT_TRUE(billsDueOn(context(), QDate(2024, 2, 28)).isEmpty());
+    for (int month = 1; month <= 12; ++month) {
+        const auto marks = monthMarks(context(), QDate(2025, month, 1), {}, Clock::now());
+        EXPECT_TRUE(marks.back().hasBill) << month;
+        EXPECT_EQ(std::count_if(marks.begin(), marks.end(), [](const DayMarks &m) { return m.hasBill; }), 2) << month;
+    }
+}
+
+// The grid's marks, worked out in one pass, equal the per-day rules on
+// every day of the month, hidden goals left out.
+TEST_F(ScheduleTest, MonthMarksEqualTheRulesOfEachDay)
+{
+    Goal *health = addGoal(at(2025, 1, 31, 7), at(2025, 3, 20));
+    addMilestone(health, QStringLiteral("Monthly"), {}, 0);
+    addMilestone(health, QStringLiteral("Weekly"), {}, 1);
+    addMilestone(health, QStringLiteral("Daily"), {}, 2);
+    Goal *work = addGoal(at(2024, 12, 15, 22));
+    addMilestone(work, QStringLiteral("Quarterly"));
+    addMilestone(work, QStringLiteral("One Time"), at(2025, 3, 14));
+    addMilestone(work, QStringLiteral("Daily"), {}, 2);
+    addMilestone(work, QStringLiteral("Daily"), {}, 3);
+    Goal *hidden = addGoal(at(2025, 1, 1));
+    addMilestone(hidden, QStringLiteral("Daily"));
+    addTask(QStringLiteral("a"), at(2025, 3, 3));
+    addTask(QStringLiteral("b"), at(2025, 3, 29), QStringLiteral("Daily"), at(2025, 3, 30, 8));
+    addTask(QStringLiteral("c"), at(2025, 2, 26), QStringLiteral("Weekly"));
+    addTask(QStringLiteral("d"), at(2025, 2, 1), QStringLiteral("Weekdays"), at(2025, 3, 5, 23, 59));
+    addBill(QStringLiteral("Rent"), 1);
+    addBill(QStringLiteral("Phone"), 31);
+    const QSet<quint64> hiddenIds{hidden->objectId()};
+
+    const auto marks = monthMarks(context(), QDate(2025, 3, 1), hiddenIds, Clock::now());
+    ASSERT_EQ(marks.size(), 31u);
+    bool sawFull = false;
+    for (const DayMarks &m : marks) {
+        SCOPED_TRACE(m.day.toString(Qt::ISODate).toStdString());
+        const int due = int(milestonesDueOn(context(), m.day, hiddenIds, Clock::now()).size());
+        EXPECT_DOUBLE_EQ(m.intensity, intensityFor(due));
+        EXPECT_EQ(m.hasTasks, !tasksOn(context(), m.day).isEmpty());
+        EXPECT_EQ(m.hasBill, !billsDueOn(context(), m.day).isEmpty());
+        sawFull = sawFull || m.intensity == 1.0;
+    }
+    EXPECT_TRUE(sawFull);
+    EXPECT_TRUE(marks[29].hasTasks);  // 30 March: the daily task's last day
+    EXPECT_FALSE(marks[30].hasTasks); // 31 March: it ended at 08:00 the day before
+}
+
+TEST_F(ScheduleTest, MilestonesOfADayByGoalCreationThenOrder)
+{
+    Goal *later = addGoal(at(2025, 2, 1));
+    Goal *earlier = addGoal(at(2025, 1, 1));
+    earlier->setIsArchived(true);
+    Milestone *b = addMilestone(later, QStringLiteral("Daily"), {}, 1);
+    Milestone *a = addMilestone(later, QStringLiteral("Daily"), {}, 0);
+    Milestone *c = addMilestone(earlier, QStringLiteral("Daily"), {}, 0);
+    const auto due = milestonesDueOn(context(), QDate(2025, 3, 10), {}, Clock::now());
+    ASSERT_EQ(due.size(), 3);
+    EXPECT_EQ(due.at(0).milestone, c);
+    EXPECT_EQ(due.at(1).milestone, a);
+    EXPECT_EQ(due.at(2).milestone, b);
+    EXPECT_EQ(milestonesDueOn(context(), QDate(2025, 3, 10), {earlier->objectId()}, Clock::now()).size(), 2);
+}
+
+TEST_F(ScheduleTest, RepeatUntilIsNeverBeforeTheTasksOwnDay)
+{
+    EXPECT_EQ(repeatUntilFor(at(2025, 4, 10, 15), QDate(2025, 3, 10)), at(2025, 4, 10, 15));
+    EXPECT_EQ(repeatUntilFor(at(2025, 4, 10, 15), QDate(2025, 6, 2)), at(2025, 6, 2, 15));
+    EXPECT_EQ(repeatUntilFor(at(2025, 6, 2, 8), QDate(2025, 6, 2)), at(2025, 6, 2, 8));
+}
+
+} // namespace

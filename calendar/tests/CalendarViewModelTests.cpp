@@ -1,0 +1,306 @@
+#include "calendar/CalendarSchedule.h"
+#include "calendar/CalendarViewModel.h"
+#include "calendar/tests/CalendarFixture.h"
+#include "model/Settings.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class CalendarViewModelTest : public CalendarFixture
+{
+protected:
+    // Lets the context announce its changes, as the event loop would.
+    void settle() { context().processPendingChanges(); }
+    static QString id(const Record *r) { return QString::number(r->objectId()); }
+    static QStringList titles(const KeyedRowsModel *rows)
+    {
+        QStringList list;
+        for (const QVariantMap &row : rows->rows())
+            list.append(row.value(QStringLiteral("title")).toString());
+        return list;
+    }
+};
+
+TEST_F(CalendarViewModelTest, CarryForwardCopiesTheOpenSubtasksToTheDayAfterTheSelectedOne)
+{
+    CalendarTask *source = addTask(QStringLiteral("Plan the year"), at(2024, 12, 20));
+    addSubtask(source, QStringLiteral("one"));
+    addSubtask(source, QStringLiteral("two"), true);
+    addSubtask(source, QStringLiteral("three"));
+    source->setNotes(QStringLiteral("Bring the notebook"));
+    CalendarTask *untitled = addTask(QStringLiteral("x"), at(2024, 12, 31));
+    untitled->setTitle(std::nullopt);
+    context().save();
+
+    CalendarViewModel vm(&context());
+    vm.selectDay(QDate(2024, 12, 31));
+    vm.carryForward(id(source));
+    EXPECT_EQ(vm.toastMessage(), QStringLiteral("Plan the year moved to tomorrow"));
+    EXPECT_TRUE(vm.showToast());
+
+    const QList<CalendarTask *> next = CalendarSchedule::tasksOn(context(), QDate(2025, 1, 1));
+    ASSERT_EQ(next.size(), 1);
+    CalendarTask *copy = next.first();
+    EXPECT_FALSE(copy->isCompleted());
+    EXPECT_FALSE(copy->isFollowUp());
+    EXPECT_FALSE(copy->repeatFrequency());
+    EXPECT_EQ(copy->notes(), source->notes());
+    EXPECT_EQ(copy->carriedFromDate(), source->date());
+    QStringList subtitles;
+    for (auto *s : copy->sortedSubtasks())
+        subtitles.append(*s->title());
+    EXPECT_EQ(subtitles, (QStringList{"one", "three"}));
+    EXPECT_EQ(source->subtasks().size(), 3);
+    EXPECT_FALSE(context().hasChanges());
+
+    vm.carryForward(id(untitled));
+    EXPECT_EQ(vm.toastMessage(), QStringLiteral("Untitled Task moved to tomorrow"));
+}
+
+// The toast stays two seconds, leaves, and its text goes 0.35 s later; its
+// timers end with the page's view model.
+TEST_F(CalendarViewModelTest, ToastLeavesOnItsOwnAndNeverOutlivesThePage)
+{
+    CalendarTask *t = addTask(QStringLiteral("Call"), at(2025, 3, 10));
+    auto *vm = new CalendarViewModel(&context());
+    QSignalSpy toast(vm, &CalendarViewModel::toastChanged);
+    vm->carryForward(id(t));
+    ASSERT_TRUE(vm->showToast());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vm->showToast(); }, 5000));
+    EXPECT_EQ(vm->toastMessage(), QStringLiteral("Call moved to tomorrow"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vm->toastMessage().isEmpty(); }, 5000));
+
+    vm->carryForward(id(t));
+    QPointer<CalendarViewModel> gone(vm);
+    delete vm;
+    QTest::qWait(CalendarViewModel::toastShownMs + CalendarViewModel::toastLeavingMs + 200);
+    EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(CalendarViewModelTest, FollowUpForTheSelectedDayIsListedAtOnce)
+{
+    CalendarTask *t = addTask(QStringLiteral("Send invoice"), at(2025, 3, 10));
+    addTask(QStringLiteral("Later one-off"), at(2025, 3, 10));
+    CalendarViewModel vm(&context());
+    vm.scheduleFollowUp(id(t), at(2025, 3, 10, 17));
+    EXPECT_EQ(titles(vm.tasks()), (QStringList{"Send invoice", "Later one-off", "Send invoice"}));
+    EXPECT_TRUE(vm.tasks()->rows().last().value(QStringLiteral("isFollowUp")).toBool());
+    EXPECT_TRUE(vm.toastMessage().isEmpty());
+    vm.scheduleFollowUp(id(t), at(2025, 3, 20, 9));
+    EXPECT_EQ(CalendarSchedule::tasksOn(context(), QDate(2025, 3, 20)).size(), 1);
+    EXPECT_EQ(vm.dayTaskCount(), 3);
+}
+
+// Finishing the last open subtask finishes the task; nothing reopens it.
+TEST_F(CalendarViewModelTest, SubtasksCompleteTheirTaskButNeverReopenIt)
+{
+    CalendarTask *t = addTask(QStringLiteral("Move"), at(2025, 3, 10));
+    CalendarSubtask *a = addSubtask(t, QStringLiteral("boxes"));
+    CalendarSubtask *b = addSubtask(t, QStringLiteral("van"));
+    CalendarTask *other = addTask(QStringLiteral("Other"), at(2025, 3, 10));
+    CalendarSubtask *done = addSubtask(other, QStringLiteral("done"), true);
+    CalendarSubtask *open = addSubtask(other, QStringLiteral("open"));
+    CalendarViewModel vm(&context());
+
+    vm.toggleSubtask(id(a));
+    EXPECT_FALSE(t->isCompleted());
+    vm.toggleSubtask(id(b));
+    EXPECT_TRUE(t->isCompleted());
+    vm.toggleSubtask(id(b));
+    EXPECT_FALSE(b->isCompleted());
+    EXPECT_TRUE(t->isCompleted());
+
+    vm.deleteSubtask(id(open));
+    EXPECT_FALSE(other->isCompleted());
+    EXPECT_TRUE(done->isCompleted());
+    // A subtask added to a completed task leaves it completed.
+    vm.addSubtask(id(t), QStringLiteral("  keys "));
+    EXPECT_TRUE(t->isCompleted());
+    EXPECT_EQ(*t->sortedSubtasks().last()->title(), QStringLiteral("  keys "));
+    EXPECT_FALSE(context().hasChanges());
+}
+
+TEST_F(CalendarViewModelTest, RenamesAndNotesKeepTheTextAsTyped)
+{
+    CalendarTask *t = addTask(QStringLiteral("Title"), at(2025, 3, 10));
+    CalendarSubtask *s = addSubtask(t, QStringLiteral("Sub"));
+    CalendarViewModel vm(&context());
+    const struct { const char *typed; const char *stored; } renames[] = {
+        {"   ", "Title"}, {"\t ", "Title"}, {"", "Title"}, {"  word ", "  word "}, {"\nline", "\nline"},
+    };
+    for (const auto &r : renames) {
+        vm.renameTask(id(t), QString::fromLatin1(r.typed));
+        EXPECT_EQ(*t->title(), QString::fromLatin1(r.stored)) << r.typed;
+        vm.renameSubtask(id(s), QString::fromLatin1(r.typed));
+        EXPECT_EQ(*s->title(), r.typed == QByteArray("  word ") || r.typed == QByteArray("\nline")
+                                   ? QString::fromLatin1(r.stored) : QStringLiteral("Sub"));
+    }
+    vm.updateTaskNotes(id(t), QStringLiteral(" "));
+    EXPECT_EQ(t->notes(), std::optional<QString>(QStringLiteral(" ")));
+    vm.updateTaskNotes(id(t), QString());
+    EXPECT_FALSE(t->notes().has_value());
+    vm.updateSubtaskNotes(id(s), QStringLiteral("n"));
+    EXPECT_EQ(s->notes(), std::optional<QString>(QStringLiteral("n")));
+    vm.updateSubtaskNotes(id(s), QString());
+    EXPECT_FALSE(s->notes().has_value());
+}
+
+// A new task is dated at the start of the selected day; a repeating one
+// keeps its end date, which never falls before the task's own day.
+TEST_F(CalendarViewModelTest, AddTaskStoresTheFormsChoices)
+{
+    CalendarViewModel vm(&context());
+    const QString work = vm.createCategory(QStringLiteral("Work"), QStringLiteral("#3B82F6"));
+    ASSERT_EQ(vm.categories().size(), 1);
+    EXPECT_FALSE(vm.addTask(QString(), work, QString()));
+
+    EXPECT_TRUE(vm.addTask(QStringLiteral(" "), QString(), QString()));
+    CalendarTask *oneOff = vm.tasksForSelectedDate().last();
+    EXPECT_EQ(*oneOff->title(), QStringLiteral(" "));
+    EXPECT_EQ(oneOff->date(), at(2025, 3, 10, 0));
+    EXPECT_FALSE(oneOff->repeatFrequency());
+    EXPECT_FALSE(oneOff->repeatUntil());
+    EXPECT_EQ(oneOff->category(), nullptr);
+
+    EXPECT_EQ(vm.repeatUntilDate(), at(2025, 4, 10));
+    EXPECT_TRUE(vm.addTask(QStringLiteral("Standup"), work, QStringLiteral("Weekly")));
+    CalendarTask *weekly = vm.tasksForSelectedDate().last();
+    EXPECT_EQ(weekly->repeatFrequency(), std::optional<QString>(QStringLiteral("Weekly")));
+    EXPECT_EQ(weekly->repeatUntil(), at(2025, 4, 10));
+    EXPECT_EQ(weekly->category(), vm.category(work));
+    for (QDate d : {QDate(2025, 3, 17), QDate(2025, 4, 7)})
+        EXPECT_TRUE(CalendarSchedule::tasksOn(context(), d).contains(weekly)) << d.toString().toStdString();
+    EXPECT_FALSE(CalendarSchedule::tasksOn(context(), QDate(2025, 4, 14)).contains(weekly));
+
+    // Selected far beyond the default end date: the end moves to the day.
+    vm.selectDay(QDate(2025, 6, 2));
+    EXPECT_TRUE(vm.addTask(QStringLiteral("Late"), QString(), QStringLiteral("Daily")));
+    CalendarTask *late = vm.tasksForSelectedDate().last();
+    EXPECT_EQ(late->repeatUntil(), at(2025, 6, 2, 12));
+    EXPECT_EQ(vm.repeatUntilMinimum(), at(2025, 6, 2, 0));
+}
+
+TEST_F(CalendarViewModelTest, CategoryFilterBelongsToTheDay)
+{
+    CalendarViewModel vm(&context());
+    const QString home = vm.createCategory(QStringLiteral("Home"), QStringLiteral("#22C55E"));
+    const QString work = vm.createCategory(QStringLiteral("Work"), QStringLiteral("#3B82F6"));
+    vm.addTask(QStringLiteral("Report"), work, QString());
+    vm.addTask(QStringLiteral("Loose"), QString(), QString());
+    vm.addTask(QStringLiteral("Dishes"), home, QString());
+    vm.addTask(QStringLiteral("Review"), work, QString());
+
+    QStringList inUse;
+    for (const QVariant &c : vm.categoriesInUse())
+        inUse.append(c.toMap().value(QStringLiteral("label")).toString());
+    EXPECT_EQ(inUse, (QStringList{"Work", "Home"}));
+
+    vm.setFilterCategoryId(work);
+    EXPECT_EQ(titles(vm.tasks()), (QStringList{"Report", "Review"}));
+    EXPECT_EQ(vm.filterCategoryLabel(), QStringLiteral("Work"));
+    vm.setFilterCategoryId(QString());
+    EXPECT_EQ(vm.tasks()->count(), 4);
+
+    vm.setFilterCategoryId(home);
+    vm.selectDay(QDate(2025, 3, 10));
+    EXPECT_EQ(vm.filterCategoryId(), home) << "selecting the same day keeps the filter";
+    vm.selectDay(QDate(2025, 3, 11));
+    EXPECT_TRUE(vm.filterCategoryId().isEmpty());
+}
+
+// Toggling, renaming and noting a task update its row in place: no row is
+// removed or inserted, so the row's hover and editors survive.
+TEST_F(CalendarViewModelTest, RowsUpdateInPlace)
+{
+    CalendarTask *t = addTask(QStringLiteral("Water plants"), at(2025, 3, 10));
+    CalendarSubtask *s = addSubtask(t, QStringLiteral("balcony"));
+    addTask(QStringLiteral("Other"), at(2025, 3, 10));
+    CalendarViewModel vm(&context());
+    auto *subtasks = vm.tasks()->rows().first().value(QStringLiteral("subtasks")).value<KeyedRowsModel *>();
+    ASSERT_TRUE(subtasks);
+    QSignalSpy removed(vm.tasks(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(vm.tasks(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(vm.tasks(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(vm.tasks(), &QAbstractItemModel::dataChanged);
+    QSignalSpy subRemoved(subtasks, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy subChanged(subtasks, &QAbstractItemModel::dataChanged);
+
+    vm.toggleTask(id(t));
+    settle();
+    vm.renameTask(id(t), QStringLiteral("Water the plants"));
+    settle();
+    vm.toggleSubtask(id(s));
+    settle();
+    EXPECT_EQ(removed.count() + inserted.count() + reset.count() + subRemoved.count(), 0);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(subChanged.count(), 1);
+    EXPECT_EQ(titles(vm.tasks()).first(), QStringLiteral("Water the plants"));
+    EXPECT_TRUE(subtasks->rows().first().value(QStringLiteral("isCompleted")).toBool());
+    EXPECT_EQ(vm.tasks()->rows().first().value(QStringLiteral("subtasks")).value<KeyedRowsModel *>(), subtasks);
+
+    vm.deleteTask(id(t));
+    EXPECT_EQ(titles(vm.tasks()), QStringList{"Other"});
+}
+
+TEST_F(CalendarViewModelTest, HiddenGoalsLeaveTheDayAndTheGrid)
+{
+    Goal *g = addGoal(at(2025, 3, 1));
+    addMilestone(g, QStringLiteral("Daily"));
+    Goal *other = addGoal(at(2025, 3, 1));
+    addMilestone(other, QStringLiteral("Weekly"));
+    CalendarViewModel vm(&context());
+    auto intensityOn = [&vm](int day) {
+        return vm.days()->rows().at(day - 1).value(QStringLiteral("intensity")).toDouble();
+    };
+    EXPECT_EQ(vm.milestones()->count(), 1); // Monday 10 March: the daily one
+    EXPECT_EQ(vm.countLine(), QStringLiteral("1 task today"));
+    EXPECT_DOUBLE_EQ(intensityOn(8), 0.5); // a Saturday: daily and weekly
+    vm.setHiddenGoalIds({id(g)});
+    EXPECT_EQ(vm.milestones()->count(), 0);
+    EXPECT_EQ(vm.countLine(), QStringLiteral("Nothing scheduled"));
+    EXPECT_DOUBLE_EQ(intensityOn(8), 0.25);
+    vm.setHiddenGoalIds({});
+    EXPECT_EQ(vm.milestones()->count(), 1);
+}
+
+TEST_F(CalendarViewModelTest, MonthMovesKeepTheSelectedDay)
+{
+    ScopedClock endOfMarch(at(2025, 3, 31));
+    CalendarViewModel vm(&context());
+    vm.previousMonth();
+    EXPECT_EQ(vm.monthTitle(), QStringLiteral("February 2025"));
+    EXPECT_EQ(vm.days()->count(), 28);
+    EXPECT_EQ(vm.firstWeekdayOffset(), 6);
+    vm.nextMonth();
+    vm.nextMonth();
+    EXPECT_EQ(vm.monthTitle(), QStringLiteral("April 2025"));
+    EXPECT_EQ(vm.selectedDay(), QDate(2025, 3, 31));
+    for (const QVariantMap &row : vm.days()->rows())
+        EXPECT_FALSE(row.value(QStringLiteral("isSelected")).toBool());
+}
+
+// Ticks and notes are kept per step and day under the settings' step keys.
+TEST_F(CalendarViewModelTest, StepMarksArePerDay)
+{
+    CalendarViewModel vm(&context());
+    const QUuid step = QUuid::createUuid();
+    const QString stepId = SettingsKeys::uuidText(step);
+    vm.setStepChecked(stepId, QStringLiteral("2025-03-07"), true);
+    EXPECT_TRUE(vm.stepChecked(stepId, QStringLiteral("2025-03-07")));
+    EXPECT_FALSE(vm.stepChecked(stepId, QStringLiteral("2025-03-08")));
+    vm.setStepChecked(stepId, QStringLiteral("2025-03-07"), false);
+    const QString key = QStringLiteral("stepCheck.") + step.toString(QUuid::WithoutBraces).toUpper()
+                        + QStringLiteral(".2025-03-07");
+    ASSERT_TRUE(UserDefaults::standard().value(key).isValid());
+    EXPECT_FALSE(UserDefaults::standard().value(key).toBool());
+
+    vm.saveStepNote(stepId, QStringLiteral("2025-03-07"), QStringLiteral("  ran 5k "));
+    vm.saveStepNote(stepId, QStringLiteral("2025-03-07"), QString());
+    EXPECT_EQ(vm.stepNote(stepId, QStringLiteral("2025-03-07")), QStringLiteral("  ran 5k "));
+    EXPECT_TRUE(vm.stepNote(stepId, QStringLiteral("2025-03-08")).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "calendar/DeadlineRules.h"
+#include "calendar/tests/CalendarFixture.h"
+
+using namespace DeadlineRules;
+
+namespace {
+
+class DeadlineRulesTest : public CalendarFixture
+{
+protected:
+    CreditCard *addCard(const std::optional<QString> &name, int dueDay, bool withId = true)
+    {
+        CreditCard *card = CreditCard::create(context());
+        if (withId)
+            card->setId(QUuid::createUuid());
+        card->setName(name);
+        card->setPaymentDueDay(qint16(dueDay));
+        card->setStatementCloseDay(25);
+        return card;
+    }
+    void bill(CreditCard *card, double amount, QDate billedMonth)
+    {
+        Expense *e = Expense::create(context());
+        e->setId(QUuid::createUuid());
+        e->setAmount(amount);
+        e->setCreditCardID(card->id());
+        e->setExpenseType(QStringLiteral("fixed"));
+        e->setBilledMonth(QDate(billedMonth.year(), billedMonth.month(), 1).startOfDay());
+    }
+    Subscription *addSubscription(const std::optional<QString> &name, const QDateTime &renewal, bool active = true)
+    {
+        Subscription *s = Subscription::create(context());
+        s->setId(QUuid::createUuid());
+        s->setName(name);
+        s->setPrice(12.5);
+        s->setStatus(active ? QStringLiteral("active") : QStringLiteral("paused"));
+        s->setRenewalDate(renewal);
+        return s;
+    }
+};
+
+TEST(DeadlineTexts, TimeLeftCountsElapsedDaysAndHours)
+{
+    const qint64 now = QDateTime(QDate(2025, 3, 10), QTime(12, 0)).toMSecsSinceEpoch();
+    const qint64 minute = 60'000, hour = 60 * minute, day = 24 * hour;
+    const struct { qint64 offset; const char *text; } cases[] = {
+        {20 * minute, "0h left"},
+        {0, "0h left"},
+        {90 * minute, "1h left"},
+        {25 * hour + 59 * minute, "1d 1h left"},
+        {3 * day, "3d 0h left"},
+        {3 * day + 4 * hour + 30 * minute, "3d 4h left"},
+        {-5 * hour, "0d overdue"},
+        {-2 * day, "2d overdue"},
+        {-1, "0d overdue"},
+        {1000 * day, "1000d 0h left"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(timeLeftText(now + c.offset, now), QString::fromLatin1(c.text)) << c.offset;
+}
+
+// Goal windows are measured from now: the week ends seven days to the
+// second from now, the horizon thirty days; a passed deadline is overdue
+// only while the goal is unfinished.
+TEST_F(DeadlineRulesTest, GoalBucketsAtTheirEdges)
+{
+    const Window w = Window::at(Clock::now());
+    const QDateTime now = Clock::now();
+    const struct { QDateTime deadline; double progress; Bucket bucket; } cases[] = {
+        {at(2025, 3, 10, 8), 0.4, Bucket::Overdue},
+        {at(2025, 3, 10, 8), 1.0, Bucket::None},
+        {now, 0.0, Bucket::Today},
+        {at(2025, 3, 10, 23, 59), 1.0, Bucket::Today},
+        {at(2025, 3, 11, 0), 0.0, Bucket::Week},
+        {now.addDays(7).addSecs(-1), 0.0, Bucket::Week},
+        {now.addDays(7), 0.0, Bucket::Upcoming},
+        {now.addDays(30).addSecs(-1), 0.0, Bucket::Upcoming},
+        {now.addDays(30), 0.0, Bucket::None},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(w.goalBucket(c.deadline, c.progress), c.bucket) << c.deadline.toString().toStdString();
+    EXPECT_EQ(w.financeBucket(now.addDays(30)), Bucket::Upcoming);
+    EXPECT_EQ(w.financeBucket(now.addDays(30).addSecs(1)), Bucket::None);
+    EXPECT_EQ(w.financeBucket(at(2025, 3, 10, 0)), Bucket::Today);
+}
+
+// A card due today is due today all day (its day starts before now), and
+// its bill is what was billed in that month.
+TEST_F(DeadlineRulesTest, CardBillsAndRenewals)
+{
+    CreditCard *today = addCard(QStringLiteral("Travel"), 10);
+    bill(today, 120.5, QDate(2025, 3, 1));
+    bill(today, 79.5, QDate(2025, 3, 1));
+    bill(today, 999, QDate(2025, 2, 1)); // another month's statement
+    CreditCard *soon = addCard(std::nullopt, 14);
+    bill(soon, 40, QDate(2025, 3, 1));
+    CreditCard *evenedOut = addCard(QStringLiteral("Evened"), 12);
+    bill(evenedOut, 40, QDate(2025, 3, 1));
+    bill(evenedOut, -40, QDate(2025, 3, 1));
+    CreditCard *noId = addCard(QStringLiteral("No id"), 12, false);
+    CreditCard *empty = addCard(QString(), 20);
+    bill(empty, 5, QDate(2025, 3, 1));
+    addSubscription(QStringLiteral("Music"), Clock::now().addDays(30));
+    addSubscription(std::nullopt, at(2025, 3, 12, 9));
+    addSubscription(QStringLiteral("Paused"), at(2025, 3, 12, 9), false);
+    addSubscription(QStringLiteral("Lapsed"), at(2025, 3, 10, 11));
+    addSubscription(QStringLiteral("Far"), Clock::now().addDays(30).addSecs(1));
+    Q_UNUSED(noId);
+
+    const Window w = Window::at(Clock::now());
+    const QList<FinanceDeadline> items = financeDeadlines(context(), w);
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0].label, QStringLiteral("Travel Bill"));
+    EXPECT_DOUBLE_EQ(items[0].amount, 200.0);
+    EXPECT_EQ(items[0].dueDate, at(2025, 3, 10, 0));
+    EXPECT_EQ(w.financeBucket(items[0].dueDate), Bucket::Today);
+    EXPECT_EQ(items[1].label, QStringLiteral("Card Bill"));
+    EXPECT_EQ(w.financeBucket(items[1].dueDate), Bucket::Week);
+    EXPECT_EQ(items[2].label, QStringLiteral(" Bill"));
+    EXPECT_EQ(items[3].label, QStringLiteral("Music Renewal"));
+    EXPECT_EQ(w.financeBucket(items[3].dueDate), Bucket::Upcoming);
+    EXPECT_EQ(items[4].label, QStringLiteral("Untitled Renewal"));
+    EXPECT_EQ(items[4].icon, QStringLiteral("arrow.trianglehead.2.clockwise"));
+    EXPECT_NE(items[0].id, items[1].id);
+
+    // The same card late in the evening of its due day is still due today.
+    ScopedClock late(at(2025, 3, 10, 23, 59));
+    const Window evening = Window::at(Clock::now());
+    const QList<FinanceDeadline> again = financeDeadlines(context(), evening);
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_EQ(evening.financeBucket(again[0].dueDate), Bucket::Today);
+}
+
+} // namespace
