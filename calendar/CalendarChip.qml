@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Velmora
 
 // A capsule chip of the calendar: a filter, a category or a repeat choice.

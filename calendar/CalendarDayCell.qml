@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Velmora
 
 // One day of the month grid: its number (white on purple when selected, cyan
