@@ -22,10 +22,8 @@ EntrySheetFrame {
         onSaved: values => root.saved(values)
         onFinished: root.dismissSheet()
     }
-    Component.onCompleted: {
-        accountForm.prefill()
-        nameField.forceActiveFocus()
-    }
+    Component.onCompleted: accountForm.prefill()
+    initialFocus: nameField
 
     EntrySheetHeader {
         title: accountForm.headerTitle

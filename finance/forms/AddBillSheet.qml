@@ -26,7 +26,7 @@ EntrySheetFrame {
         onSaved: values => root.saved(values)
         onFinished: root.dismissSheet()
     }
-    Component.onCompleted: nameField.forceActiveFocus()
+    initialFocus: nameField
 
     component Group: ColumnLayout {
         property alias caption: groupCaption.text

@@ -28,8 +28,8 @@ EntrySheetFrame {
         cardForm.cardName = root.cardName
         cardForm.statementCloseDay = root.statementCloseDay
         cardForm.paymentDueDay = root.paymentDueDay
-        nameField.forceActiveFocus()
     }
+    initialFocus: nameField
 
     component DayStepper: Rectangle {
         id: stepper

@@ -34,11 +34,8 @@ EntrySheetFrame {
         onSaved: values => root.saved(values)
         onFinished: root.dismissSheet()
     }
-    Component.onCompleted: {
-        expenseForm.prefill()
-        if (titleField.visible)
-            titleField.forceActiveFocus()
-    }
+    Component.onCompleted: expenseForm.prefill()
+    initialFocus: expenseForm.goalState === "custom" ? titleField : amountField
 
     component Chip: AbstractButton {
         id: chip
@@ -126,6 +123,7 @@ EntrySheetFrame {
 
     EntryCaption { text: expenseForm.amountCaption }
     EntryTextField {
+        id: amountField
         objectName: "amountField"
         placeholderText: "0"
         text: expenseForm.amountText

@@ -23,10 +23,8 @@ EntrySheetFrame {
         onSaved: values => root.saved(values)
         onFinished: root.dismissSheet()
     }
-    Component.onCompleted: {
-        incomeForm.prefill()
-        titleField.forceActiveFocus()
-    }
+    Component.onCompleted: incomeForm.prefill()
+    initialFocus: titleField
 
     EntrySheetHeader {
         title: incomeForm.headerTitle

@@ -22,7 +22,7 @@ EntrySheetFrame {
         onSaved: values => root.saved(values)
         onFinished: root.dismissSheet()
     }
-    Component.onCompleted: nameField.input.forceActiveFocus()
+    initialFocus: nameField.input
 
     component Field: ColumnLayout {
         id: field

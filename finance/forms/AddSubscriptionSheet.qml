@@ -24,7 +24,7 @@ EntrySheetFrame {
         onSaved: values => root.saved(values)
         onFinished: root.dismissSheet()
     }
-    Component.onCompleted: nameField.forceActiveFocus()
+    initialFocus: nameField
 
     component Group: ColumnLayout {
         property alias caption: groupCaption.text

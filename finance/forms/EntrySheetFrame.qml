@@ -16,10 +16,26 @@ Rectangle {
     property color backgroundColor: ThemeManager.backgroundPrimary
     default property alias content: column.data
     readonly property alias flickable: flick
+    // Takes the keyboard once the sheet has its size, so the form starts at
+    // its top rather than scrolled to where a field was while the sheet was
+    // still being laid out.
+    property Item initialFocus
+    property bool _focusGiven: false
 
     signal dismissed()
 
     function dismissSheet() { root.dismissed() }
+
+    function _giveInitialFocus() {
+        if (_focusGiven || !initialFocus || height <= 0)
+            return
+        _focusGiven = true
+        flick.contentY = 0
+        initialFocus.forceActiveFocus()
+    }
+    onHeightChanged: _giveInitialFocus()
+    onInitialFocusChanged: _giveInitialFocus()
+    Component.onCompleted: _giveInitialFocus()
 
     color: backgroundColor
     radius: DesignTokens.sheetRadius

@@ -16,7 +16,7 @@ RowLayout {
 
     signal activated(string value)
 
-    spacing: 12
+    spacing: 10
 
     Text {
         visible: root.title.length > 0
@@ -43,13 +43,15 @@ RowLayout {
                     required property var modelData
                     readonly property bool current: modelData.value === root.currentValue
                     objectName: "segment_" + modelData.value
+                    // Shares the row by the length of its label, so no
+                    // label is cut while there is room for all of them.
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    Layout.preferredWidth: implicitWidth
                     text: modelData.label
                     topPadding: 5
                     bottomPadding: 5
-                    leftPadding: 8
-                    rightPadding: 8
+                    leftPadding: 6
+                    rightPadding: 6
                     checkable: false
                     Accessible.role: Accessible.RadioButton
                     Accessible.checked: current
