@@ -111,6 +111,8 @@ Window {
                     SmallProgressBar { objectName: "barFromFifth"; width: 380; progress: 0.2; color: DesignTokens.paletteEmerald; barHeight: 3; showGlow: false }
                     SmallProgressBar { objectName: "barFromZero"; width: 380; progress: 0; color: DesignTokens.paletteRose; barHeight: 3; showGlow: false }
                 }
+                // A full-bleed band: the surface cuts it along its rounded corners.
+                Rectangle { objectName: "glassBand"; width: parent.width; height: 10; color: DesignTokens.paletteIndigo }
             }
             StatCard {
                 id: liveStat
