@@ -137,20 +137,28 @@ protected:
         return stops;
     }
 
-    // The focused item lies whole inside every scrolling view around it.
+    // The focused item lies whole inside every scrolling view around it, once
+    // the views have glided to it (springs take longer on a loaded machine).
     void expectFocusInView() const
     {
-        QTest::qWait(450); // the view glides to it
         QQuickItem *item = m_window->activeFocusItem();
         ASSERT_TRUE(item);
-        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable"))
-                continue;
-            const QRectF view = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
-            EXPECT_TRUE(view.adjusted(-1, -1, 1, 1).contains(rect))
-                << focusName().toStdString() << " is outside its scrolling view";
-        }
+        auto outside = [item] {
+            QStringList views;
+            const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+                if (!p->inherits("QQuickFlickable"))
+                    continue;
+                const QRectF view = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+                if (!view.adjusted(-1, -1, 1, 1).contains(rect))
+                    views << p->objectName();
+            }
+            return views;
+        };
+        QTest::qWait(450);
+        for (int waited = 0; waited < 3000 && !outside().isEmpty(); waited += 50)
+            QTest::qWait(50);
+        EXPECT_TRUE(outside().isEmpty()) << focusName().toStdString() << " is outside its scrolling view";
     }
 
     std::unique_ptr<GoalsAppState> m_state;
