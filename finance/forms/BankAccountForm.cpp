@@ -57,10 +57,6 @@ bool BankAccountForm::save()
     if (!balance || !(*balance >= 0))
         return false;
     const BankAccountValues values{name, *balance};
-    m_result = values;
-    if (m_onSave)
-        m_onSave(values);
-    emit saved(values.toMap());
-    emit finished();
+    m_result.deliver(*this, values);
     return true;
 }

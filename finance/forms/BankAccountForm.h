@@ -32,7 +32,7 @@ public:
     explicit BankAccountForm(QObject *parent = nullptr);
     ~BankAccountForm() override;
 
-    void setOnSave(std::function<void(const BankAccountValues &)> callback) { m_onSave = std::move(callback); }
+    void setOnSave(std::function<void(const BankAccountValues &)> callback) { m_result.setCallback(std::move(callback)); }
 
     [[nodiscard]] QVariantMap editing() const { return m_editing; }
     void setEditing(const QVariantMap &v) { assign(m_editing, v); }
@@ -47,7 +47,7 @@ public:
     void setBalanceText(const QString &v) { assign(m_balanceText, v); }
     [[nodiscard]] bool saveDisabled() const;
 
-    [[nodiscard]] const std::optional<BankAccountValues> &result() const { return m_result; }
+    [[nodiscard]] const std::optional<BankAccountValues> &result() const { return m_result.value(); }
 
     // Copies the edited account into the fields; nothing when adding.
     Q_INVOKABLE void prefill();
@@ -55,13 +55,9 @@ public:
     // one below 0.
     Q_INVOKABLE bool save();
 
-signals:
-    void saved(const QVariantMap &values);
-
 private:
     QVariantMap m_editing;
     QString m_name;
     QString m_balanceText;
-    std::function<void(const BankAccountValues &)> m_onSave;
-    std::optional<BankAccountValues> m_result;
+    FormResult<BankAccountValues> m_result;
 };

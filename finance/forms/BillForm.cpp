@@ -87,10 +87,6 @@ bool BillForm::save()
     values.paymentMethod = m_paymentMethod;
     if (m_paymentMethod == QLatin1String("credit card"))
         values.cardId = idFromText(m_selectedCardId);
-    m_result = values;
-    if (m_onAdd)
-        m_onAdd(values);
-    emit saved(values.toMap());
-    emit finished();
+    m_result.deliver(*this, values);
     return true;
 }

@@ -57,7 +57,7 @@ public:
     static constexpr int firstDay = 1;
     static constexpr int lastDay = 31;
 
-    void setOnAdd(std::function<void(const BillValues &)> callback) { m_onAdd = std::move(callback); }
+    void setOnAdd(std::function<void(const BillValues &)> callback) { m_result.setCallback(std::move(callback)); }
 
     [[nodiscard]] QVariantList creditCards() const { return m_creditCards; }
     void setCreditCards(const QVariantList &v) { assign(m_creditCards, v); }
@@ -84,12 +84,9 @@ public:
     [[nodiscard]] QVariantList paymentMethodItems() const;
     [[nodiscard]] QVariantList cardItems() const;
 
-    [[nodiscard]] const std::optional<BillValues> &result() const { return m_result; }
+    [[nodiscard]] const std::optional<BillValues> &result() const { return m_result.value(); }
 
     Q_INVOKABLE bool save();
-
-signals:
-    void saved(const QVariantMap &values);
 
 private:
     QVariantList m_creditCards;
@@ -100,6 +97,5 @@ private:
     QString m_notes;
     QString m_paymentMethod = QStringLiteral("cash");
     QString m_selectedCardId;
-    std::function<void(const BillValues &)> m_onAdd;
-    std::optional<BillValues> m_result;
+    FormResult<BillValues> m_result;
 };

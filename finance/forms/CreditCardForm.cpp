@@ -42,10 +42,6 @@ bool CreditCardForm::save()
     if (name.isEmpty())
         return false;
     const CreditCardValues values{name, m_statementCloseDay, m_paymentDueDay};
-    m_result = values;
-    if (m_onSave)
-        m_onSave(values);
-    emit saved(values.toMap());
-    emit finished();
+    m_result.deliver(*this, values);
     return true;
 }

@@ -33,7 +33,7 @@ public:
     static constexpr int firstDay = 1;
     static constexpr int lastDay = 28;
 
-    void setOnSave(std::function<void(const CreditCardValues &)> callback) { m_onSave = std::move(callback); }
+    void setOnSave(std::function<void(const CreditCardValues &)> callback) { m_result.setCallback(std::move(callback)); }
 
     [[nodiscard]] QString cardName() const { return m_cardName; }
     void setCardName(const QString &v) { assign(m_cardName, v); }
@@ -45,17 +45,13 @@ public:
     [[nodiscard]] QString paymentDueText() const;
     [[nodiscard]] bool saveDisabled() const { return isBlank(m_cardName); }
 
-    [[nodiscard]] const std::optional<CreditCardValues> &result() const { return m_result; }
+    [[nodiscard]] const std::optional<CreditCardValues> &result() const { return m_result.value(); }
 
     Q_INVOKABLE bool save();
-
-signals:
-    void saved(const QVariantMap &values);
 
 private:
     QString m_cardName;
     int m_statementCloseDay = 25;
     int m_paymentDueDay = 15;
-    std::function<void(const CreditCardValues &)> m_onSave;
-    std::optional<CreditCardValues> m_result;
+    FormResult<CreditCardValues> m_result;
 };

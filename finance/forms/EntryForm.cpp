@@ -122,3 +122,9 @@ std::optional<QDateTime> EntryForm::onDay(const QDateTime &date, int year, int m
         return std::nullopt;
     return QDateTime(picked, date.time());
 }
+
+void EntryForm::announceSaved(const QVariantMap &values)
+{
+    emit saved(values);
+    emit finished();
+}

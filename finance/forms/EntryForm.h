@@ -58,8 +58,14 @@ public:
     // The id of the first choice, "" when there is none.
     [[nodiscard]] static QString firstId(const QVariantList &choices);
 
+    // The values handed to the page, then the end of the sheet.
+    void announceSaved(const QVariantMap &values);
+
 signals:
     void currencyCodeChanged();
+    // The values of a successful save, as QML receives them (ids as text,
+    // "" for none).
+    void saved(const QVariantMap &values);
     // Sent after the result went out: the sheet closes.
     void finished();
     // Any field changed; every derived property notifies with it.
@@ -77,4 +83,25 @@ protected:
 
 private:
     void followDefaults(UserDefaults *defaults);
+};
+
+// The one result of a form: the page's callback and what was handed to it.
+template<typename Values>
+class FormResult
+{
+public:
+    void setCallback(std::function<void(const Values &)> callback) { m_callback = std::move(callback); }
+    [[nodiscard]] const std::optional<Values> &value() const { return m_value; }
+
+    void deliver(EntryForm &form, const Values &values)
+    {
+        m_value = values;
+        if (m_callback)
+            m_callback(values);
+        form.announceSaved(values.toMap());
+    }
+
+private:
+    std::function<void(const Values &)> m_callback;
+    std::optional<Values> m_value;
 };

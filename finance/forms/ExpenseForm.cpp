@@ -248,10 +248,6 @@ bool ExpenseForm::save()
     if (m_paymentMethod == QLatin1String("cash") || m_paymentMethod == QLatin1String("debit"))
         values.bankAccountId = idFromText(m_selectedBankAccountId);
     values.goalId = idFromText(m_selectedGoalId);
-    m_result = values;
-    if (m_onSave)
-        m_onSave(values);
-    emit saved(values.toMap());
-    emit finished();
+    m_result.deliver(*this, values);
     return true;
 }

@@ -95,7 +95,7 @@ public:
     // The category list the chips show and new categories go to; the shared
     // one unless a test hands in its own.
     void setCategoryStore(CategoryStore *store);
-    void setOnSave(std::function<void(const ExpenseValues &)> callback) { m_onSave = std::move(callback); }
+    void setOnSave(std::function<void(const ExpenseValues &)> callback) { m_result.setCallback(std::move(callback)); }
 
     [[nodiscard]] QVariantList creditCards() const { return m_creditCards; }
     void setCreditCards(const QVariantList &v) { assign(m_creditCards, v); }
@@ -156,7 +156,7 @@ public:
     [[nodiscard]] QString linkedGoalFigures() const;
     [[nodiscard]] QStringList categories() const;
 
-    [[nodiscard]] const std::optional<ExpenseValues> &result() const { return m_result; }
+    [[nodiscard]] const std::optional<ExpenseValues> &result() const { return m_result.value(); }
 
     // Sets the starting choices from what the page gave (type, first card and
     // account, the edited expense's links), then copies the edited expense
@@ -172,7 +172,6 @@ public:
 
 signals:
     void categoriesChanged();
-    void saved(const QVariantMap &values);
 
 private:
     void applyGoalSelection(const QString &goalId);
@@ -201,6 +200,5 @@ private:
 
     QPointer<CategoryStore> m_categoryStore;
     QMetaObject::Connection m_categoryConnection;
-    std::function<void(const ExpenseValues &)> m_onSave;
-    std::optional<ExpenseValues> m_result;
+    FormResult<ExpenseValues> m_result;
 };

@@ -79,10 +79,6 @@ bool IncomeForm::save()
     if (!amount || !(*amount > 0))
         return false;
     const IncomeValues values{title, *amount, m_date, m_paymentMethod, m_notes};
-    m_result = values;
-    if (m_onSave)
-        m_onSave(values);
-    emit saved(values.toMap());
-    emit finished();
+    m_result.deliver(*this, values);
     return true;
 }

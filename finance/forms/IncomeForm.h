@@ -49,7 +49,7 @@ public:
     static inline const QStringList paymentLabels{QStringLiteral("Cash"), QStringLiteral("Debit"),
                                                   QStringLiteral("Credit Card")};
 
-    void setOnSave(std::function<void(const IncomeValues &)> callback) { m_onSave = std::move(callback); }
+    void setOnSave(std::function<void(const IncomeValues &)> callback) { m_result.setCallback(std::move(callback)); }
 
     [[nodiscard]] QVariantMap editing() const { return m_editing; }
     void setEditing(const QVariantMap &v) { assign(m_editing, v); }
@@ -72,15 +72,12 @@ public:
     [[nodiscard]] bool saveDisabled() const;
     [[nodiscard]] static QVariantList paymentMethodItems();
 
-    [[nodiscard]] const std::optional<IncomeValues> &result() const { return m_result; }
+    [[nodiscard]] const std::optional<IncomeValues> &result() const { return m_result.value(); }
 
     // Copies the edited income into the fields; nothing when adding.
     Q_INVOKABLE void prefill();
     Q_INVOKABLE void setDay(int year, int month, int day);
     Q_INVOKABLE bool save();
-
-signals:
-    void saved(const QVariantMap &values);
 
 private:
     QVariantMap m_editing;
@@ -89,6 +86,5 @@ private:
     QDateTime m_date;
     QString m_paymentMethod = QStringLiteral("debit");
     QString m_notes;
-    std::function<void(const IncomeValues &)> m_onSave;
-    std::optional<IncomeValues> m_result;
+    FormResult<IncomeValues> m_result;
 };

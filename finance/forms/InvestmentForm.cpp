@@ -102,10 +102,6 @@ bool InvestmentForm::save()
     if (m_selectedType == QLatin1String("fixedDeposit") && m_showMaturityDate)
         values.maturityDate = m_maturityDate;
     values.notes = m_notes;
-    m_result = values;
-    if (m_onAdd)
-        m_onAdd(values);
-    emit saved(values.toMap());
-    emit finished();
+    m_result.deliver(*this, values);
     return true;
 }

@@ -55,7 +55,7 @@ public:
                                                           QStringLiteral("crypto")};
     static constexpr qint64 defaultMaturitySecs = 31'536'000; // 365 days
 
-    void setOnAdd(std::function<void(const InvestmentValues &)> callback) { m_onAdd = std::move(callback); }
+    void setOnAdd(std::function<void(const InvestmentValues &)> callback) { m_result.setCallback(std::move(callback)); }
 
     [[nodiscard]] QString name() const { return m_name; }
     void setName(const QString &v) { assign(m_name, v); }
@@ -85,14 +85,11 @@ public:
     [[nodiscard]] bool canSave() const;
     [[nodiscard]] static QVariantList typeItems();
 
-    [[nodiscard]] const std::optional<InvestmentValues> &result() const { return m_result; }
+    [[nodiscard]] const std::optional<InvestmentValues> &result() const { return m_result.value(); }
 
     Q_INVOKABLE void setBuyDay(int year, int month, int day);
     Q_INVOKABLE void setMaturityDay(int year, int month, int day);
     Q_INVOKABLE bool save();
-
-signals:
-    void saved(const QVariantMap &values);
 
 private:
     QString m_name;
@@ -106,6 +103,5 @@ private:
     QDateTime m_maturityDate;
     bool m_showMaturityDate = false;
     QString m_notes;
-    std::function<void(const InvestmentValues &)> m_onAdd;
-    std::optional<InvestmentValues> m_result;
+    FormResult<InvestmentValues> m_result;
 };

@@ -64,10 +64,6 @@ bool SubscriptionForm::save()
         return false;
     const SubscriptionValues values{m_name, *price, m_billingCycle, m_renewalDate, m_paymentMethod,
                                     idFromText(m_selectedCardId)};
-    m_result = values;
-    if (m_onAdd)
-        m_onAdd(values);
-    emit saved(values.toMap());
-    emit finished();
+    m_result.deliver(*this, values);
     return true;
 }

@@ -44,7 +44,7 @@ public:
     static inline const QStringList cycles{QStringLiteral("monthly"), QStringLiteral("quarterly"),
                                            QStringLiteral("annual")};
 
-    void setOnAdd(std::function<void(const SubscriptionValues &)> callback) { m_onAdd = std::move(callback); }
+    void setOnAdd(std::function<void(const SubscriptionValues &)> callback) { m_result.setCallback(std::move(callback)); }
 
     [[nodiscard]] QVariantList creditCards() const { return m_creditCards; }
     void setCreditCards(const QVariantList &v) { assign(m_creditCards, v); }
@@ -66,13 +66,10 @@ public:
     [[nodiscard]] static QVariantList paymentMethodItems();
     [[nodiscard]] QVariantList cardItems() const;
 
-    [[nodiscard]] const std::optional<SubscriptionValues> &result() const { return m_result; }
+    [[nodiscard]] const std::optional<SubscriptionValues> &result() const { return m_result.value(); }
 
     Q_INVOKABLE void setRenewalDay(int year, int month, int day);
     Q_INVOKABLE bool save();
-
-signals:
-    void saved(const QVariantMap &values);
 
 private:
     QVariantList m_creditCards;
@@ -82,6 +79,5 @@ private:
     QDateTime m_renewalDate;
     QString m_paymentMethod = QStringLiteral("debit");
     QString m_selectedCardId;
-    std::function<void(const SubscriptionValues &)> m_onAdd;
-    std::optional<SubscriptionValues> m_result;
+    FormResult<SubscriptionValues> m_result;
 };
