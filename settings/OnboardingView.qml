@@ -44,14 +44,17 @@ Item {
                 // Only the page shown (and one leaving) is built.
                 active: offset === 0 || opacity > 0
                 anchors.verticalCenter: parent.verticalCenter
-                x: (stepArea.width - width) / 2 + (offset > 0 ? 80 : offset < 0 ? -80 : 0)
+                x: (stepArea.width - width) / 2
+                transform: Translate {
+                    x: page.offset > 0 ? 80 : page.offset < 0 ? -80 : 0
+                    Behavior on x { NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard } }
+                }
                 opacity: offset === 0 ? 1 : 0
                 visible: opacity > 0
                 enabled: offset === 0
                 // A short window shrinks the page rather than cutting it.
                 scale: item && item.implicitHeight > 0 ? Math.min(1, stepArea.height / item.implicitHeight) : 1
                 focus: offset === 0
-                Behavior on x { NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard } }
                 Behavior on opacity { NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard } }
                 sourceComponent: [welcomePage, namePage, goalPage, allSetPage][index]
             }

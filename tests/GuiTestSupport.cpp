@@ -141,3 +141,10 @@ void clickItem(QQuickWindow *window, QQuickItem *item)
     QTest::mouseClick(window, Qt::LeftButton, {}, centre);
     QTest::qWait(150);
 }
+
+void typeText(QQuickWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::qWait(50);
+}

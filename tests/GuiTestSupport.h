@@ -56,3 +56,6 @@ void scrollIntoView(QQuickItem *target);
 // Scrolls the item into view, moves the mouse onto its centre and clicks it,
 // then lets the click's work settle.
 void clickItem(QQuickWindow *window, QQuickItem *item);
+
+// Types the text into whatever holds the keyboard focus, key by key.
+void typeText(QQuickWindow *window, const QString &text);

@@ -45,8 +45,6 @@ protected:
         m_center = center.get();
         NotificationCenter::setCurrent(std::move(center));
         NotificationScheduler::setShared(nullptr);
-        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
-        AppViewModel::setInstance(m_viewModel.get());
     }
 
     void TearDown() override
@@ -60,24 +58,44 @@ protected:
         PersistenceController::setShared(nullptr);
     }
 
+    // The app-wide state reads the settings as it is made: after the test
+    // has put its own in place.
     void loadWindow()
     {
+        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
+        AppViewModel::setInstance(m_viewModel.get());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_window = loadMainWindow(*m_engine);
         ASSERT_TRUE(m_window);
     }
 
+    // The item once it is shown, usable and no longer moving (pages slide
+    // and fade in).
     QQuickItem *waitFor(const QString &name)
     {
         QDeadlineTimer deadline(4000);
+        QPointF last(-1, -1);
         while (!deadline.hasExpired()) {
             QQuickItem *item = findVisible(m_window->contentItem(), name);
-            if (item && item->width() > 0 && item->opacity() > 0.99 && item->isEnabled())
-                return item;
-            QTest::qWait(20);
+            if (item && item->width() > 0 && item->opacity() > 0.99 && item->isEnabled()) {
+                const QPointF at = item->mapToScene(QPointF(0, 0));
+                if (at == last)
+                    return item;
+                last = at;
+            }
+            QTest::qWait(40);
         }
         ADD_FAILURE() << "no usable item " << name.toStdString();
         return nullptr;
+    }
+
+    // The page's sections lay themselves out and fade in over a few frames;
+    // a click aimed before that lands where the row no longer is.
+    void showSettings()
+    {
+        m_viewModel->selectDestination(AppDestination::Settings);
+        ASSERT_TRUE(waitFor(QStringLiteral("settingsScroll")));
+        QTest::qWait(800);
     }
 
     void click(QQuickItem *item)
@@ -89,8 +107,23 @@ protected:
     void type(QQuickItem *field, const QString &text)
     {
         click(field);
-        QTest::keyClicks(m_window, text);
-        QTest::qWait(50);
+        typeText(m_window, text);
+    }
+
+    // The confirmation's "Reset" button while the confirmation is up.
+    QQuickItem *resetButton() const
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || found)
+                return;
+            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == QStringLiteral("Reset"))
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        return found;
     }
 
     ObjectContext &context() { return *PersistenceController::shared().viewContext(); }
@@ -133,7 +166,7 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
     EXPECT_EQ(m_defaults->stringValue(QStringLiteral("userName")), std::nullopt);
 
     // Settings: a theme and a font; the window rebuilds in the new look.
-    m_viewModel->selectDestination(AppDestination::Settings);
+    showSettings();
     QQuickItem *oldPage = waitFor(QStringLiteral("destinationPage"));
     click(waitFor(QStringLiteral("themeSwatch_Ocean")));
     EXPECT_EQ(m_defaults->stringValue(QStringLiteral("selectedTheme")), QStringLiteral("Ocean"));
@@ -169,7 +202,9 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
 
     // Export into a folder of the test's own.
     QTemporaryDir dir;
-    auto *settingsModel = m_window->contentItem()->findChild<SettingsViewModel *>(QStringLiteral("settingsViewModel"));
+    QQuickItem *page = findVisible(m_window->contentItem(), QStringLiteral("destinationPage"));
+    auto *settingsModel = page ? page->property("item").value<QObject *>()->property("viewModel").value<SettingsViewModel *>()
+                               : nullptr;
     ASSERT_TRUE(settingsModel);
     const QString path = dir.filePath(QStringLiteral("Velmora-Export.md"));
     settingsModel->setExportPath(path);
@@ -199,25 +234,19 @@ TEST_F(SettingsFlowTest, ResetAsksFirstAndEmptiesEveryGoalPage)
     goal->setCreatedAt(Clock::now());
     ASSERT_TRUE(context().save());
     loadWindow();
-    m_viewModel->selectDestination(AppDestination::Settings);
+    showSettings();
 
     click(waitFor(QStringLiteral("resetRow")));
-    QQuickItem *alert = waitFor(QStringLiteral("resetAlert"));
-    Q_UNUSED(alert)
-    QTest::keyClick(m_window, Qt::Key_Escape); // "Cancel"
+    ASSERT_TRUE(waitUntil([&] { return resetButton() != nullptr; }));
     QTest::qWait(300);
+    QTest::keyClick(m_window, Qt::Key_Escape); // "Cancel"
+    EXPECT_TRUE(waitUntil([&] { return resetButton() == nullptr; }));
     EXPECT_EQ(context().count<Goal>(), 1);
 
     click(waitFor(QStringLiteral("resetRow")));
+    ASSERT_TRUE(waitUntil([&] { return resetButton() != nullptr; }));
     QTest::qWait(300);
-    QQuickItem *confirm = nullptr;
-    for (QQuickItem *item : m_window->contentItem()->findChildren<QQuickItem *>()) {
-        if (item->isVisible() && item->property("text").toString() == QStringLiteral("Reset")
-            && item->inherits("QQuickAbstractButton"))
-            confirm = item;
-    }
-    ASSERT_TRUE(confirm);
-    click(confirm);
+    click(resetButton());
     EXPECT_EQ(context().count<Goal>(), 0);
     EXPECT_TRUE(goal->isDeleted());
     // The sidebar lists no goal afterwards.
@@ -240,7 +269,7 @@ TEST_F(SettingsFlowTest, FinanceLockComesOffOnlyForTheOwner)
         answer(grant);
     });
     loadWindow();
-    m_viewModel->selectDestination(AppDestination::Settings);
+    showSettings();
     QQuickItem *lock = waitFor(QStringLiteral("financeAuthSwitch"));
     ASSERT_TRUE(lock);
 
