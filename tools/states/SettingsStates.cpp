@@ -22,6 +22,10 @@ SettingsViewModel *settingsPage(QQuickWindow &window, QString *error)
 // Scrolls the settings page so that the named item sits near the top.
 bool scrollTo(QQuickWindow &window, const QString &name, QString *error)
 {
+    // The sections lay themselves out and rise into place over a few frames.
+    QDeadlineTimer settle(800);
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QQuickItem *target = waitForScreenshotItem(window, name);
     QQuickItem *scroll = findScreenshotItem(window.contentItem(), QStringLiteral("settingsScroll"));
     if (!target || !scroll) {
