@@ -107,8 +107,7 @@ QString AppDestination::checkInUrl()
 
 QString AppDestination::onboardingUrl()
 {
-    return moduleFileOr(QStringLiteral("settings/OnboardingView.qml"),
-                        QStringLiteral("app/OnboardingPlaceholder.qml"));
+    return QStringLiteral("qrc:/qt/qml/Velmora/settings/OnboardingView.qml");
 }
 
 QString AppDestination::titleOf(int destination)

@@ -1,10 +1,11 @@
 #include "app/StartupTasks.h"
 
+#include "model/Settings.h"
 #include "platform/UserDefaults.h"
 
 #include <QString>
 
-#include <limits>
+#include <algorithm>
 
 namespace {
 
@@ -19,10 +20,8 @@ StartupTasks::ReminderRescheduler &rescheduler()
 int StartupTasks::reminderCount(qint64 stored)
 {
     if (stored == 0)
-        return 2;
-    if (stored > 1)
-        return static_cast<int>(qMin<qint64>(stored, std::numeric_limits<int>::max()));
-    return 1;
+        return int(SettingsDefaults::deadlineNotifCount);
+    return int(std::clamp(stored, SettingsDefaults::minDeadlineNotifCount, SettingsDefaults::maxDeadlineNotifCount));
 }
 
 void StartupTasks::setReminderRescheduler(ReminderRescheduler value)
@@ -35,12 +34,8 @@ void StartupTasks::perform(UserDefaults &defaults, const std::function<void()> &
     if (wipeOnce)
         wipeOnce();
 
-    // Desktop notifications need no permission on Linux: the request is
-    // granted by definition, and its answer was never used anyway.
-
-    // A plain read: a key never written counts as off here, although the
-    // settings page shows the option on by default.
-    if (!defaults.boolValue(QStringLiteral("enableNotifications")))
+    // The same default as the settings page shows: on until turned off.
+    if (!Settings(defaults).enableNotificationsAtStartUp())
         return;
     const int count = reminderCount(defaults.integerValue(QStringLiteral("deadlineNotifCount")));
     if (rescheduler())

@@ -11,12 +11,12 @@ class UserDefaults;
 class StartupTasks
 {
 public:
-    // Stands in for the deadline scheduler until it exists: receives the
-    // number of reminder times a day to schedule.
+    // Receives the number of reminder times a day to schedule; the
+    // application hands it to the deadline reminder scheduler.
     using ReminderRescheduler = std::function<void(int count)>;
 
-    // 0 (or never written) asks for the default two reminders; a count above
-    // one is taken as it is; anything else becomes one.
+    // 0 (or never written) asks for the default two reminders; anything
+    // else is held within 1...6.
     [[nodiscard]] static int reminderCount(qint64 stored);
 
     static void setReminderRescheduler(ReminderRescheduler rescheduler);

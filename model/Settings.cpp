@@ -1,5 +1,7 @@
 #include "model/Settings.h"
 
+#include <algorithm>
+
 #include <limits>
 
 namespace {
@@ -81,7 +83,9 @@ bool Settings::enableNotifications() const
 
 bool Settings::enableNotificationsAtStartUp() const
 {
-    return m_defaults.boolValue(SettingsKeys::enableNotifications);
+    // One default for both readers: the switch the page shows is what the
+    // start-up does.
+    return enableNotifications();
 }
 
 void Settings::setEnableNotifications(bool enabled)
@@ -91,7 +95,10 @@ void Settings::setEnableNotifications(bool enabled)
 
 qint64 Settings::deadlineNotifCount() const
 {
-    return m_defaults.integerValue(SettingsKeys::deadlineNotifCount, SettingsDefaults::deadlineNotifCount);
+    // Only a hand-edited file holds a count the stepper cannot set; it must
+    // not ask for millions of reminder times.
+    return std::clamp(m_defaults.integerValue(SettingsKeys::deadlineNotifCount, SettingsDefaults::deadlineNotifCount),
+                      SettingsDefaults::minDeadlineNotifCount, SettingsDefaults::maxDeadlineNotifCount);
 }
 
 qint64 Settings::deadlineNotifCountAtStartUp() const
@@ -104,12 +111,7 @@ int Settings::startUpReminderCount() const
     const qint64 stored = deadlineNotifCountAtStartUp();
     if (stored == 0)
         return int(SettingsDefaults::deadlineNotifCount);
-    if (stored < 1)
-        return 1;
-    // The stepper offers a handful; a hand-edited huge count must not make
-    // the scheduler build millions of reminders.
-    constexpr qint64 sanityLimit = 1000;
-    return int(std::min(stored, sanityLimit));
+    return int(std::clamp(stored, SettingsDefaults::minDeadlineNotifCount, SettingsDefaults::maxDeadlineNotifCount));
 }
 
 void Settings::setDeadlineNotifCount(qint64 count)

@@ -56,6 +56,9 @@ public:
     static inline const QString customThemeBaseHex = QStringLiteral("#4F46E5");
     static inline const QString financeCurrencyCode = QStringLiteral("INR");
     static constexpr qint64 deadlineNotifCount = 2;
+    // The stepper's range; every reader holds a stored count within it.
+    static constexpr qint64 minDeadlineNotifCount = 1;
+    static constexpr qint64 maxDeadlineNotifCount = 6;
     static constexpr qint64 dailyReminderTime = 9;
 };
 
@@ -78,15 +81,15 @@ public:
     [[nodiscard]] std::optional<QDateTime> lastCheckInDate() const;
     void setLastCheckInDate(const QDateTime &date);
 
-    // The settings page shows notifications on until the user turns them off;
-    // the start-up work reads the key plainly, so a never-written key is off.
+    // Notifications are on until the user turns them off, for the settings
+    // page and the start-up work alike.
     [[nodiscard]] bool enableNotifications() const;
     [[nodiscard]] bool enableNotificationsAtStartUp() const;
     void setEnableNotifications(bool enabled);
 
     // The settings page's count (2 while never written); the plain read the
     // start-up work makes (0 while never written); and the count the start-up
-    // work uses: 2 for 0, at least 1 otherwise.
+    // work uses: 2 for 0. Both counts are held within 1...6.
     [[nodiscard]] qint64 deadlineNotifCount() const;
     [[nodiscard]] qint64 deadlineNotifCountAtStartUp() const;
     [[nodiscard]] int startUpReminderCount() const;

@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 #include "theme/ControlStyle.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -115,4 +116,35 @@ QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
+}
+
+bool waitUntil(const std::function<bool()> &condition, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+void clickItem(QQuickWindow *window, QQuickItem *item)
+{
+    if (!window || !item)
+        return;
+    scrollIntoView(item);
+    QTest::qWait(30);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
+    QTest::qWait(30);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    QTest::qWait(150);
+}
+
+void typeText(QQuickWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::qWait(50);
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class QQmlEngine;
 class QQmlApplicationEngine;
 class QQuickItem;
@@ -47,3 +49,13 @@ void prepareEngine(QQmlEngine &engine);
 // Scrolls every enclosing Flickable so that the item's centre is in view, as a
 // person would with the wheel before clicking.
 void scrollIntoView(QQuickItem *target);
+
+// Turns the event loop until the condition holds; false when ms passed first.
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int ms = 4000);
+
+// Scrolls the item into view, moves the mouse onto its centre and clicks it,
+// then lets the click's work settle.
+void clickItem(QQuickWindow *window, QQuickItem *item);
+
+// Types the text into whatever holds the keyboard focus, key by key.
+void typeText(QQuickWindow *window, const QString &text);

@@ -199,9 +199,10 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     click(find(QStringLiteral("navItem:Goals")));
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
 
-    auto *getStarted = findItem(onboarding, QStringLiteral("overlayButton"));
-    ASSERT_TRUE(getStarted) << "onboarding shows " << AppDestination::onboardingUrl().toStdString();
-    click(getStarted);
+    // The flow's own pages have their own test; finishing it is enough here.
+    auto *flow = onboarding->findChild<QObject *>(QStringLiteral("onboardingViewModel"));
+    ASSERT_TRUE(flow) << "onboarding shows " << AppDestination::onboardingUrl().toStdString();
+    QMetaObject::invokeMethod(flow, "finishOnboarding");
     EXPECT_FALSE(m_viewModel->showOnboarding());
     EXPECT_TRUE(m_viewModel->showDailyCheckIn());
     QTRY_VERIFY_WITH_TIMEOUT(!onboarding->isVisible(), 3000);

@@ -173,9 +173,10 @@ QColor ThemeManager::accentColorOf(const QString &themeRaw) const
     return theme ? ::accentColor(*theme, m_customBaseHex) : QColor();
 }
 
-QVariantMap ThemeManager::deriveCustomTheme(const QString &baseHex) const
+namespace {
+
+QVariantMap definitionMap(const AppThemeDefinition &d)
 {
-    const AppThemeDefinition d = ::deriveCustomTheme(baseHex);
     return {{QStringLiteral("backgroundPrimary"), d.backgroundPrimary},
             {QStringLiteral("backgroundSecondary"), d.backgroundSecondary},
             {QStringLiteral("backgroundTertiary"), d.backgroundTertiary},
@@ -183,6 +184,19 @@ QVariantMap ThemeManager::deriveCustomTheme(const QString &baseHex) const
             {QStringLiteral("textPrimary"), d.textPrimary},
             {QStringLiteral("textSecondary"), d.textSecondary},
             {QStringLiteral("textMuted"), d.textMuted}};
+}
+
+} // namespace
+
+QVariantMap ThemeManager::deriveCustomTheme(const QString &baseHex) const
+{
+    return definitionMap(::deriveCustomTheme(baseHex));
+}
+
+QVariantMap ThemeManager::definitionOf(const QString &themeRaw) const
+{
+    const auto theme = appColorThemeFromRawValue(themeRaw);
+    return definitionMap(::themeDefinition(theme.value_or(AppColorTheme::Midnight), m_customBaseHex));
 }
 
 QColor ThemeManager::colorFromHex(const QString &text) const

@@ -95,6 +95,8 @@ public:
     Q_INVOKABLE QColor accentColorOf(const QString &themeRaw) const;
     // A definition as a map of its seven texts, for previews.
     Q_INVOKABLE QVariantMap deriveCustomTheme(const QString &baseHex) const;
+    // Any theme's definition by raw value (unknown names give Midnight's).
+    Q_INVOKABLE QVariantMap definitionOf(const QString &themeRaw) const;
     Q_INVOKABLE QColor colorFromHex(const QString &text) const;
     Q_INVOKABLE QString hexString(const QColor &color) const;
 

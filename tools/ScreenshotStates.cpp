@@ -25,6 +25,16 @@ bool showCalendarBills(QQuickWindow &window, QString *error);
 bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
 bool showCalendarNoteSteps(QQuickWindow &window, QString *error);
+bool showSettingsNotifications(QQuickWindow &window, QString *error);
+bool showSettingsAppearance(QQuickWindow &window, QString *error);
+bool showSettingsCustomTheme(QQuickWindow &window, QString *error);
+bool showSettingsColorWell(QQuickWindow &window, QString *error);
+bool showSettingsFinance(QQuickWindow &window, QString *error);
+bool showSettingsResetAlert(QQuickWindow &window, QString *error);
+bool showSettingsExportBanner(QQuickWindow &window, QString *error);
+bool showOnboardingName(QQuickWindow &window, QString *error);
+bool showOnboardingGoal(QQuickWindow &window, QString *error);
+bool showOnboardingAllSet(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheet(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheetFilled(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheetEdit(QQuickWindow &window, QString *error);
@@ -61,6 +71,16 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
     {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
     {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
+    {AppDestination::Settings, "notifications", "scrolled to the reminder times", showSettingsNotifications},
+    {AppDestination::Settings, "appearance", "scrolled to the theme swatches and font cards", showSettingsAppearance},
+    {AppDestination::Settings, "custom-theme", "the Custom theme chosen, with its base colour row", showSettingsCustomTheme},
+    {AppDestination::Settings, "color-well", "the Custom theme's colour well open", showSettingsColorWell},
+    {AppDestination::Settings, "finance", "scrolled to the finance lock and currency", showSettingsFinance},
+    {AppDestination::Settings, "reset-alert", "the Reset All Data confirmation", showSettingsResetAlert},
+    {AppDestination::Settings, "export-banner", "the banner after an export", showSettingsExportBanner},
+    {AppDestination::Settings, "onboarding-name", "the first-run flow's name page (--overlay onboarding)", showOnboardingName},
+    {AppDestination::Settings, "onboarding-goal", "the first-run flow's goal page (--overlay onboarding)", showOnboardingGoal},
+    {AppDestination::Settings, "onboarding-all-set", "the first-run flow's last page (--overlay onboarding)", showOnboardingAllSet},
     {AppDestination::Expenses, "expense-sheet", "the expense sheet", showFinanceExpenseSheet},
     {AppDestination::Expenses, "expense-sheet-filled", "the expense sheet, filled in, linked to a goal", showFinanceExpenseSheetFilled},
     {AppDestination::Expenses, "expense-sheet-edit", "the expense sheet editing an expense", showFinanceExpenseSheetEdit},

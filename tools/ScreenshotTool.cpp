@@ -149,6 +149,8 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("the store could not be opened"));
     if (!parser.isSet(QStringLiteral("empty")) && !DemoData::fill(*context, now))
         return fail(QStringLiteral("the demo data could not be saved"));
+    if (!parser.isSet(QStringLiteral("empty")))
+        DemoData::fillSettings(defaults, now);
 
     AppViewModel *viewModel = AppViewModel::create(nullptr, nullptr);
     viewModel->selectDestination(*destination);

@@ -1,6 +1,7 @@
 #include "app/AppStartup.h"
 #include "model/PersistenceController.h"
 #include "platform/IniUserDefaults.h"
+#include "platform/notifications/DesktopNotificationCenter.h"
 #include "theme/ControlStyle.h"
 
 #include <QGuiApplication>
@@ -33,6 +34,10 @@ int main(int argc, char *argv[])
 
     // Every setting read below comes from the user's own settings file.
     UserDefaults::setStandard(std::make_unique<IniUserDefaults>());
+    // Deadline reminders go to the desktop's notification service.
+    DesktopNotificationCenter::Options notifications;
+    notifications.storePath = DesktopNotificationCenter::defaultStorePath();
+    NotificationCenter::setCurrent(std::make_unique<DesktopNotificationCenter>(notifications));
 
     QQmlApplicationEngine engine;
     prepareQmlEngine(engine);

@@ -8,8 +8,8 @@
 TEST(StartupTasksTest, ReminderCountFromStoredValue)
 {
     const std::pair<qint64, int> cases[] = {
-        {0, 2}, {1, 1}, {2, 2}, {5, 5}, {-1, 1}, {-3, 1}, {24, 24},
-        {std::numeric_limits<qint64>::max(), std::numeric_limits<int>::max()},
+        {0, 2}, {1, 1}, {2, 2}, {5, 5}, {6, 6}, {7, 6}, {-1, 1}, {-3, 1}, {24, 6},
+        {std::numeric_limits<qint64>::max(), 6}, {std::numeric_limits<qint64>::min(), 1},
     };
     for (const auto &[stored, expected] : cases)
         EXPECT_EQ(StartupTasks::reminderCount(stored), expected) << stored;
@@ -34,8 +34,8 @@ StartupRun runStartup(UserDefaults &defaults)
 
 } // namespace
 
-// A never-written "enableNotifications" must not schedule reminders, although
-// the settings page shows the option as on.
+// A never-written "enableNotifications" reads as on, as the settings page
+// shows it.
 TEST(StartupTasksTest, RemindersOnlyWhenNotificationsWereTurnedOn)
 {
     struct Case
@@ -46,13 +46,13 @@ TEST(StartupTasksTest, RemindersOnlyWhenNotificationsWereTurnedOn)
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {"never written", QVariant(), QVariant(), std::nullopt},
+        {"never written", QVariant(), QVariant(), 2},
         {"off", false, qint64(3), std::nullopt},
         {"on, count never written", true, QVariant(), 2},
         {"on, one reminder", true, qint64(1), 1},
         {"on, five reminders", true, qint64(5), 5},
         {"on, negative count", true, qint64(-3), 1},
-        {"stored as text", QStringLiteral("true"), qint64(5), std::nullopt},
+        {"stored as text", QStringLiteral("false"), qint64(5), 5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@ TEST(Settings, AFreshStoreGivesEveryReaderItsDefault)
     EXPECT_FALSE(s.onboardingComplete());
     EXPECT_FALSE(s.lastCheckInDate().has_value());
     EXPECT_TRUE(s.enableNotifications());
-    EXPECT_FALSE(s.enableNotificationsAtStartUp());
+    EXPECT_TRUE(s.enableNotificationsAtStartUp()); // one default for both readers
     EXPECT_EQ(s.deadlineNotifCount(), 2);
     EXPECT_EQ(s.deadlineNotifCountAtStartUp(), 0);
     EXPECT_EQ(s.startUpReminderCount(), 2);
@@ -63,7 +63,7 @@ TEST(Settings, WrongTypesFallBackToEachReadersDefault)
     d.setValue("onboardingComplete", 1LL);
     const Settings s(d);
     EXPECT_TRUE(s.enableNotifications());
-    EXPECT_FALSE(s.enableNotificationsAtStartUp());
+    EXPECT_TRUE(s.enableNotificationsAtStartUp());
     EXPECT_EQ(s.deadlineNotifCount(), 2);
     EXPECT_EQ(s.startUpReminderCount(), 2);
     EXPECT_EQ(s.dailyReminderTime(), 9);
@@ -79,16 +79,21 @@ TEST(Settings, WrongTypesFallBackToEachReadersDefault)
 
 TEST(Settings, StartUpReminderCountTable)
 {
-    struct Case {
+    // A count outside 1...6 only comes from a damaged file: every reader
+    // takes the nearest of 1...6; 0 still means the default two at start-up.
+    struct PageCase {
         qint64 stored;
-        int used;
+        int page;
+        int startUp;
     };
-    for (const Case c : {Case{0, 2}, Case{-5, 1}, Case{1, 1}, Case{3, 3}, Case{6, 6},
-                         Case{std::numeric_limits<qint64>::max(), 1000}}) {
+    for (const PageCase c : {PageCase{0, 1, 2}, PageCase{-5, 1, 1}, PageCase{1, 1, 1}, PageCase{3, 3, 3},
+                             PageCase{6, 6, 6}, PageCase{7, 6, 6},
+                             PageCase{std::numeric_limits<qint64>::max(), 6, 6},
+                             PageCase{std::numeric_limits<qint64>::min(), 1, 1}}) {
         MemoryUserDefaults d;
         d.setValue("deadlineNotifCount", c.stored);
-        EXPECT_EQ(Settings(d).startUpReminderCount(), c.used) << c.stored;
-        EXPECT_EQ(Settings(d).deadlineNotifCount(), c.stored);
+        EXPECT_EQ(Settings(d).startUpReminderCount(), c.startUp) << c.stored;
+        EXPECT_EQ(Settings(d).deadlineNotifCount(), c.page) << c.stored;
     }
 }
 

@@ -619,6 +619,95 @@ bool ObjectContext::batchDelete(QByteArrayView entityName, QString *error)
     return m_store->deleteAll(*e, error);
 }
 
+bool ObjectContext::batchDeleteAndReset(const QList<QByteArray> &entityNames, QString *error)
+{
+    std::vector<const EntityDescription *> entities;
+    for (const QByteArray &name : entityNames) {
+        const EntityDescription *e = model().entity(name);
+        if (!e) {
+            if (error)
+                *error = QStringLiteral("no entity named %1").arg(QString::fromUtf8(name));
+            return false;
+        }
+        if (!m_failBatchDelete.isEmpty() && m_failBatchDelete == name) {
+            if (error)
+                *error = QStringLiteral("simulated batch delete failure");
+            return false;
+        }
+        entities.push_back(e);
+    }
+    // Forgetting the deleted records drops unsaved work, and some of it may
+    // belong to records that stay.
+    if (hasChanges() && !save(error))
+        return false;
+    if (!m_store->deleteAll(entities, error))
+        return false;
+    forgetDeleted(entities);
+    emit didReset();
+    return true;
+}
+
+void ObjectContext::forgetDeleted(const std::vector<const EntityDescription *> &entities)
+{
+    // The rows are gone from the store; the context drops the same records
+    // in memory (what a reload would give) without reading every other
+    // entity again.
+    std::vector<bool> whole(m_objects.size(), false);
+    for (const EntityDescription *e : entities)
+        whole[size_t(e->index)] = true;
+    auto detach = [this](Record *r) {
+        r->m_state = quint8((r->m_state & ~Record::Announced) | Record::Detached);
+        r->m_context = nullptr;
+        m_retired.emplace_back(r);
+    };
+    // Rows owned through a cascading relationship went with their owners.
+    for (const EntityDescription *e : entities) {
+        for (const RelationshipDescription &rel : e->relationships) {
+            if (!rel.toMany || rel.deleteRule != DeleteRule::Cascade || rel.targetIndex < 0
+                || whole[size_t(rel.targetIndex)])
+                continue;
+            const EntityDescription &owned = *model().entities()[size_t(rel.targetIndex)];
+            const RelationshipDescription &back = owned.relationships[size_t(rel.inverseIndex)];
+            auto &list = m_objects[size_t(rel.targetIndex)];
+            list.erase(std::remove_if(list.begin(), list.end(), [&](Record *r) {
+                           if (!back.one(*r))
+                               return false;
+                           detach(r);
+                           return true;
+                       }),
+                       list.end());
+        }
+    }
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (!whole[i])
+            continue;
+        for (Record *r : m_objects[i])
+            detach(r);
+        m_objects[i].clear();
+    }
+    // What stays no longer points at what went (the store cleared those
+    // references too).
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        const EntityDescription &e = *model().entities()[i];
+        for (const RelationshipDescription &rel : e.relationships) {
+            for (Record *r : m_objects[i]) {
+                if (rel.toMany) {
+                    rel.many(*r).removeIf([](Record *t) { return t->isDetached(); });
+                } else if (Record *t = rel.one(*r); t && t->isDetached()) {
+                    rel.setOne(*r, nullptr);
+                }
+            }
+        }
+    }
+    auto live = [](Record *r) { return !r->isDetached(); };
+    m_pending.inserted.removeIf([&](Record *r) { return !live(r); });
+    m_pending.updated.removeIf([&](Record *r) { return !live(r); });
+    m_pending.deleted.removeIf([&](Record *r) { return !live(r); });
+    m_pendingUpdated.removeIf([&](Record *r) { return !live(r); });
+    m_caches.clear();
+    m_resetCount += quint64(1) << 40;
+}
+
 void ObjectContext::scheduleAnnouncement()
 {
     if (m_announcementScheduled)

@@ -118,6 +118,12 @@ public:
     // Removes every row of an entity in SQL without loading it; the context
     // does not see it until reset().
     bool batchDelete(QByteArrayView entityName, QString *error = nullptr);
+    // Removes every row of the entities, and the rows their cascading
+    // relationships own, in one transaction (nothing on failure); the
+    // context then drops those records (they read as deleted) and announces
+    // didReset. Unsaved changes are saved first; when that save fails
+    // nothing is deleted.
+    bool batchDeleteAndReset(const QList<QByteArray> &entityNames, QString *error = nullptr);
 
     // Announces the changes collected so far now rather than on the next
     // event-loop turn.
@@ -160,6 +166,7 @@ private:
     int readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *interner);
     bool readInParallel(std::vector<LoadSlice> &slices);
     void detachAll();
+    void forgetDeleted(const std::vector<const EntityDescription *> &entities);
     void setToOne(Record *source, int relationshipIndex, Record *target);
     void removeFromMany(Record *owner, int relationshipIndex, Record *member);
     [[nodiscard]] std::vector<qint64> foreignKeys(const Record &record, bool *unresolved) const;

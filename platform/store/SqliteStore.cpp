@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 
 // ---- column codecs -------------------------------------------------------
 
@@ -572,6 +574,43 @@ bool SqliteStore::deleteAll(const EntityDescription &entity, QString *error)
     if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (error)
             *error = errorText(m_db);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteStore::deleteAll(const std::vector<const EntityDescription *> &entities, QString *error)
+{
+    QList<QByteArray> statements;
+    for (const EntityDescription *entity : entities) {
+        // Owned rows go first: the owners' removal would only clear their
+        // reference and leave them behind.
+        for (const RelationshipDescription &rel : entity->relationships) {
+            if (!rel.toMany || rel.deleteRule != DeleteRule::Cascade || rel.inverseName.isEmpty())
+                continue;
+            const bool ownerListed = std::any_of(entities.begin(), entities.end(), [&](const EntityDescription *e) {
+                return e->name == rel.targetName;
+            });
+            if (!ownerListed)
+                statements.append("DELETE FROM " + quoteIdentifier(rel.targetName) + " WHERE "
+                                  + quoteIdentifier(rel.inverseName) + " IS NOT NULL");
+        }
+    }
+    // Children before parents, so no reference is cleared on the way.
+    for (auto it = entities.rbegin(); it != entities.rend(); ++it)
+        statements.append("DELETE FROM " + quoteIdentifier((*it)->name));
+    if (!begin(error))
+        return false;
+    for (const QByteArray &sql : statements) {
+        if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            if (error)
+                *error = errorText(m_db);
+            rollback();
+            return false;
+        }
+    }
+    if (!commit(error)) {
+        rollback();
         return false;
     }
     return true;

@@ -62,6 +62,9 @@ public:
     bool deleteRow(const EntityDescription &entity, qint64 rowId, QString *error);
     // Removes every row of one entity in its own transaction.
     bool deleteAll(const EntityDescription &entity, QString *error);
+    // Removes every row of each entity, and the rows of other entities that
+    // their cascading relationships own, in one transaction: all or nothing.
+    bool deleteAll(const std::vector<const EntityDescription *> &entities, QString *error);
 
     // A small key/value table of the store's own facts, kept with the data.
     [[nodiscard]] std::optional<QString> metadata(const QString &key) const;

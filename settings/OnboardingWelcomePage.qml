@@ -1,0 +1,115 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Velmora
+
+// Page 1: the pulsing orb, the name and the promise, "Get Started".
+Column {
+    id: root
+
+    required property OnboardingViewModel flow
+    property bool animateOrb: false
+
+    spacing: 32
+    padding: 48
+
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 160
+        height: 160
+
+        Rectangle {
+            id: halo
+            anchors.fill: parent
+            radius: 80
+            color: "transparent"
+            SequentialAnimation on scale {
+                running: root.animateOrb
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 1.15; duration: 2500; easing.type: Easing.InOutQuad }
+                NumberAnimation { from: 1.15; to: 1; duration: 2500; easing.type: Easing.InOutQuad }
+            }
+            SoftGlow {
+                anchors.fill: parent
+                glowRadius: 56
+                spread: 0.2
+                cornerRadius: 80
+                color: DesignTokens.withOpacity(DesignTokens.paletteIndigo, 0.4)
+            }
+        }
+        SoftGlow {
+            anchors.centerIn: parent
+            width: 90 + 48
+            height: 90 + 48
+            glowRadius: 24
+            cornerRadius: 69
+            color: DesignTokens.withOpacity(DesignTokens.paletteIndigo, 0.6)
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 90
+            height: 90
+            radius: 45
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: DesignTokens.paletteIndigo }
+                GradientStop { position: 1; color: DesignTokens.paletteViolet }
+            }
+            Icon {
+                anchors.centerIn: parent
+                symbol: "target"
+                size: 40
+                color: "white"
+            }
+        }
+        Component.onCompleted: root.animateOrb = true
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 16
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Velmora"
+            font: ThemeManager.font(44, Font.Bold)
+            color: ThemeManager.textPrimary
+        }
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: tagline.implicitWidth
+            height: tagline.implicitHeight
+            Text {
+                id: tagline
+                text: "Define. Track. Achieve."
+                font: ThemeManager.font(18, Font.DemiBold)
+                color: "white"
+                visible: false
+            }
+            LinearGradient {
+                anchors.fill: parent
+                source: tagline
+                start: Qt.point(0, 0)
+                end: Qt.point(width, 0)
+                gradient: Gradient {
+                    GradientStop { position: 0; color: DesignTokens.paletteIndigo }
+                    GradientStop { position: 1; color: DesignTokens.paletteCyan }
+                }
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: "A premium goal tracking experience\ninspired by thoughtful desktop design."
+            font: ThemeManager.font(15, Font.Normal)
+            color: ThemeManager.textSecondary
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize * 1.2 + 5
+        }
+    }
+
+    OnboardingPrimaryButton {
+        objectName: "getStartedButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Get Started"
+        onClicked: root.flow.goToStep(1)
+    }
+}

@@ -1,0 +1,71 @@
+#include "settings/ProgressExport.h"
+
+#include "model/Goal.h"
+#include "model/Milestone.h"
+#include "model/Step.h"
+#include "platform/Formatting.h"
+#include "platform/NumberText.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+void line(QByteArray &out, const QString &text)
+{
+    out += text.toUtf8();
+    out += '\n';
+}
+
+} // namespace
+
+QString ProgressExport::defaultPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+        .filePath(QStringLiteral("Velmora-Export.md"));
+}
+
+QByteArray ProgressExport::document(const QList<Goal *> &goals, const QDateTime &generatedAt)
+{
+    QByteArray out;
+    line(out, QStringLiteral("# Velmora Export"));
+    line(out, {});
+    line(out, QStringLiteral("Generated: ") + Formatting::dateFromSkeleton(generatedAt, QStringLiteral("yMdjmm")));
+    line(out, {});
+    for (const Goal *goal : goals) {
+        line(out, QStringLiteral("## ") + goal->title().value_or(QStringLiteral("Untitled Goal")));
+        line(out, QStringLiteral("Category: ") + goal->category().value_or(QStringLiteral("Personal")));
+        line(out, QStringLiteral("Progress: %1%").arg(wholePercent(goal->overallProgress())));
+        line(out, QStringLiteral("Streak: %1 days").arg(goal->streak()));
+        line(out, {});
+        for (const Milestone *milestone : goal->sortedMilestones()) {
+            line(out, QStringLiteral("### ") + milestone->title().value_or(QStringLiteral("Untitled Milestone"))
+                          + QStringLiteral(" [") + (milestone->isCompleted() ? QStringLiteral("✓") : QStringLiteral("○"))
+                          + QStringLiteral("]"));
+            for (const Step *step : milestone->sortedSteps())
+                line(out, QStringLiteral("- [") + (step->isCompleted() ? QStringLiteral("x") : QStringLiteral(" "))
+                              + QStringLiteral("] ") + step->title().value_or(QStringLiteral("Untitled Step")));
+            line(out, {});
+        }
+    }
+    return out;
+}
+
+QByteArray ProgressExport::document(const ObjectContext &context, const QDateTime &generatedAt)
+{
+    return document(context.fetch<Goal>(), generatedAt);
+}
+
+bool ProgressExport::write(const QString &path, const QByteArray &content, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}

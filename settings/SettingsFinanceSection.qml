@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The finance lock and the currency of every amount.
+Column {
+    id: root
+
+    required property SettingsViewModel viewModel
+
+    spacing: 8
+
+    RowLayout {
+        width: parent.width
+        spacing: 12
+        Column {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                width: parent.width
+                text: "Require Authentication"
+                font: ThemeManager.font(14, Font.Medium)
+                color: ThemeManager.textPrimary
+            }
+            Text {
+                width: parent.width
+                text: "Account password to open Finance tab"
+                font: ThemeManager.font(11, Font.Normal)
+                color: ThemeManager.textSecondary
+                wrapMode: Text.Wrap
+            }
+        }
+        Switch {
+            objectName: "financeAuthSwitch"
+            topPadding: 4
+            bottomPadding: 4
+            Accessible.name: "Require Authentication"
+            enabled: !root.viewModel.authenticating
+            checked: root.viewModel.financeAuthEnabled
+            // The model decides: turning the lock off waits for the owner.
+            onToggled: {
+                root.viewModel.requestFinanceAuthEnabled(checked)
+                checked = Qt.binding(() => root.viewModel.financeAuthEnabled)
+            }
+            ControlStyle.tint: DesignTokens.palettePurple
+        }
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: DesignTokens.glassFill
+    }
+
+    RowLayout {
+        width: parent.width
+        Text {
+            Layout.fillWidth: true
+            topPadding: 4
+            bottomPadding: 4
+            text: "Currency"
+            font: ThemeManager.font(14, Font.Medium)
+            color: ThemeManager.textPrimary
+        }
+        ComboBox {
+            objectName: "currencyPicker"
+            Layout.preferredWidth: 220
+            Accessible.name: "Currency"
+            model: root.viewModel.currencyLabels
+            currentIndex: root.viewModel.currencyIndex
+            onActivated: index => root.viewModel.selectCurrencyIndex(index)
+        }
+    }
+}

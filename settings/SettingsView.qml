@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The settings page: profile, notifications, data, appearance, finance and
+// about, each a card that writes its setting the moment it changes. Every
+// rule lives in SettingsViewModel; this file lays out and binds.
+Item {
+    id: root
+
+    readonly property SettingsViewModel viewModel: settingsModel
+
+    SettingsViewModel {
+        id: settingsModel
+        objectName: "settingsViewModel"
+    }
+
+    Component.onCompleted: settingsModel.loadReminderTimesOnAppear()
+
+    Rectangle {
+        anchors.fill: parent
+        color: ThemeManager.backgroundPrimary
+    }
+
+    Flickable {
+        id: flick
+        objectName: "settingsScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 64
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: 32
+            y: 32
+            width: Math.min(flick.width - 64, 880)
+            spacing: 48
+
+            StaggeredAppearModifier {
+                width: parent.width
+                height: title.implicitHeight
+                delay: 0
+                Text {
+                    id: title
+                    text: "Settings"
+                    font: ThemeManager.font(32, Font.Bold)
+                    color: ThemeManager.textPrimary
+                }
+            }
+
+            SettingsSection {
+                width: parent.width
+                title: "Profile"
+                delay: 0.05
+                SettingsProfileSection {
+                    width: parent.width
+                    viewModel: settingsModel
+                }
+            }
+
+            SettingsSection {
+                width: parent.width
+                title: "Notifications"
+                delay: 0.1
+                SettingsNotificationsSection {
+                    width: parent.width
+                    viewModel: settingsModel
+                }
+            }
+
+            SettingsSection {
+                width: parent.width
+                title: "Data"
+                delay: 0.15
+                SettingsDataSection {
+                    width: parent.width
+                    viewModel: settingsModel
+                    onResetRequested: resetAlert.get().open()
+                }
+            }
+
+            SettingsSection {
+                objectName: "appearanceSection"
+                width: parent.width
+                title: "Appearance"
+                delay: 0.12
+                cardPadding: 40
+                AppearanceSection {
+                    width: parent.width
+                }
+            }
+
+            SettingsSection {
+                width: parent.width
+                title: "Finance"
+                delay: 0.18
+                SettingsFinanceSection {
+                    width: parent.width
+                    viewModel: settingsModel
+                }
+            }
+
+            SettingsSection {
+                width: parent.width
+                title: "About"
+                delay: 0.2
+                SettingsAboutSection {
+                    width: parent.width
+                }
+            }
+        }
+    }
+
+    ExportBanner {
+        objectName: "exportBanner"
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        z: 10
+        shown: settingsModel.showExportBanner
+        succeeded: settingsModel.exportSucceeded
+        message: settingsModel.exportMessage
+    }
+
+    OnDemand {
+        id: resetAlert
+        parentItem: root
+        component: Component {
+            ConfirmationPopup {
+                objectName: "resetAlert"
+                title: "Reset All Data"
+                message: "This will permanently delete all your goals, milestones, steps, and daily logs. This action cannot be undone."
+                confirmText: "Reset"
+                onConfirmed: settingsModel.resetAllData()
+            }
+        }
+    }
+
+    OnDemand {
+        id: resetFailedAlert
+        parentItem: root
+        component: Component {
+            AlertPopup {
+                objectName: "resetFailedAlert"
+                title: "Reset Failed"
+                message: "Nothing was deleted. " + settingsModel.resetError
+                actions: [{ text: "OK", role: "default" }]
+            }
+        }
+    }
+    Connections {
+        target: settingsModel
+        function onResetErrorChanged() {
+            if (settingsModel.resetError.length > 0)
+                resetFailedAlert.get().open()
+        }
+    }
+}

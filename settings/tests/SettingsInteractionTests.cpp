@@ -1,0 +1,292 @@
+// Drives the first-run flow and the settings page as a person would: real
+// mouse clicks and key presses on the drawn window, under a virtual X server.
+
+#include "tests/GuiTestSupport.h"
+
+#include "app/AppDestination.h"
+#include "app/AppViewModel.h"
+#include "model/Goal.h"
+#include "model/PersistenceController.h"
+#include "model/ReminderTimesStore.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "platform/notifications/NotificationCenter.h"
+#include "platform/store/ObjectContext.h"
+#include "settings/NotificationScheduler.h"
+#include "settings/SettingsViewModel.h"
+#include "theme/ThemeManager.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsFlowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Wednesday 14 January 2026.
+        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 1, 14), QTime(10, 0)));
+        auto defaults = std::make_unique<MemoryUserDefaults>();
+        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+        m_defaults = defaults.get();
+        UserDefaults::setStandard(std::move(defaults));
+        ThemeManager::setShared(nullptr);
+        PersistenceController::setShared(PersistenceController::inMemory());
+        auto center = std::make_unique<FakeNotificationCenter>();
+        m_center = center.get();
+        NotificationCenter::setCurrent(std::move(center));
+        NotificationScheduler::setShared(nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        SettingsViewModel::setOwnerAuthentication({});
+        AppViewModel::setInstance(nullptr);
+        m_viewModel.reset();
+        NotificationScheduler::setShared(nullptr);
+        NotificationCenter::setCurrent(nullptr);
+        PersistenceController::setShared(nullptr);
+    }
+
+    // The app-wide state reads the settings as it is made: after the test
+    // has put its own in place.
+    void loadWindow()
+    {
+        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
+        AppViewModel::setInstance(m_viewModel.get());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = loadMainWindow(*m_engine);
+        ASSERT_TRUE(m_window);
+    }
+
+    // The item once it is shown, usable and no longer moving (pages slide
+    // and fade in).
+    QQuickItem *waitFor(const QString &name)
+    {
+        QDeadlineTimer deadline(4000);
+        QPointF last(-1, -1);
+        while (!deadline.hasExpired()) {
+            QQuickItem *item = findVisible(m_window->contentItem(), name);
+            if (item && item->width() > 0 && item->opacity() > 0.99 && item->isEnabled()) {
+                const QPointF at = item->mapToScene(QPointF(0, 0));
+                if (at == last)
+                    return item;
+                last = at;
+            }
+            QTest::qWait(40);
+        }
+        ADD_FAILURE() << "no usable item " << name.toStdString();
+        return nullptr;
+    }
+
+    // The page's sections lay themselves out and fade in over a few frames;
+    // a click aimed before that lands where the row no longer is.
+    void showSettings()
+    {
+        m_viewModel->selectDestination(AppDestination::Settings);
+        ASSERT_TRUE(waitFor(QStringLiteral("settingsScroll")));
+        QTest::qWait(800);
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        clickItem(m_window, item);
+    }
+
+    void type(QQuickItem *field, const QString &text)
+    {
+        click(field);
+        typeText(m_window, text);
+    }
+
+    // The confirmation's "Reset" button while the confirmation is up.
+    QQuickItem *resetButton() const
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || found)
+                return;
+            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == QStringLiteral("Reset"))
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        return found;
+    }
+
+    ObjectContext &context() { return *PersistenceController::shared().viewContext(); }
+
+    std::unique_ptr<ScopedClock> m_clock;
+    MemoryUserDefaults *m_defaults = nullptr;
+    FakeNotificationCenter *m_center = nullptr;
+    std::unique_ptr<AppViewModel> m_viewModel;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    WarningCollector m_warnings;
+};
+
+TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
+{
+    loadWindow();
+
+    // The flow: "Continue" waits for a name, "Create Goal" for a title.
+    click(waitFor(QStringLiteral("getStartedButton")));
+    ASSERT_TRUE(waitFor(QStringLiteral("nameField")));
+    QQuickItem *continueButton = findVisible(m_window->contentItem(), QStringLiteral("continueButton"));
+    ASSERT_TRUE(continueButton);
+    EXPECT_FALSE(continueButton->isEnabled());
+    type(waitFor(QStringLiteral("nameField")), QStringLiteral("Ana"));
+    click(waitFor(QStringLiteral("continueButton")));
+    type(waitFor(QStringLiteral("goalTitleField")), QStringLiteral("Run a half marathon"));
+    click(waitFor(QStringLiteral("colorSwatch_#F97316")));
+    click(waitFor(QStringLiteral("createGoalButton")));
+    QQuickItem *title = waitFor(QStringLiteral("allSetTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("You're all set, Ana!"));
+    ASSERT_EQ(context().count<Goal>(), 1);
+    const Goal *goal = context().fetch<Goal>().constFirst();
+    EXPECT_EQ(goal->title(), QStringLiteral("Run a half marathon"));
+    EXPECT_EQ(goal->colorHex(), QStringLiteral("#F97316"));
+    EXPECT_FALSE(context().hasChanges());
+    click(waitFor(QStringLiteral("letsGoButton")));
+    EXPECT_FALSE(m_viewModel->showOnboarding());
+    EXPECT_TRUE(m_defaults->boolValue(QStringLiteral("onboardingComplete")));
+    EXPECT_EQ(m_defaults->stringValue(QStringLiteral("userName")), std::nullopt);
+
+    // Settings: a theme and a font; the window rebuilds in the new look.
+    showSettings();
+    QQuickItem *oldPage = waitFor(QStringLiteral("destinationPage"));
+    click(waitFor(QStringLiteral("themeSwatch_Ocean")));
+    EXPECT_EQ(m_defaults->stringValue(QStringLiteral("selectedTheme")), QStringLiteral("Ocean"));
+    EXPECT_TRUE(waitUntil([&] { return findVisible(m_window->contentItem(), QStringLiteral("destinationPage")) != oldPage; }));
+    EXPECT_EQ(ThemeManager::shared().backgroundPrimary(), ThemeManager::shared().colorFromHex(
+                  ThemeManager::shared().definitionOf(QStringLiteral("Ocean")).value("backgroundPrimary").toString()));
+    QQuickItem *header = waitFor(QStringLiteral("themeHeader"));
+    ASSERT_TRUE(header);
+    click(waitFor(QStringLiteral("fontCard_Serif")));
+    EXPECT_EQ(m_defaults->stringValue(QStringLiteral("selectedFont")), QStringLiteral("Serif"));
+    EXPECT_EQ(ThemeManager::shared().currentFontRawValue(), QStringLiteral("Serif"));
+
+    // Two reminder times: the stepper up to three and back to two, then the
+    // second row's minute.
+    QQuickItem *stepper = waitFor(QStringLiteral("deadlineAlertsStepper"));
+    ASSERT_TRUE(stepper);
+    click(stepper);
+    QTest::keyClick(m_window, Qt::Key_Up);
+    QTest::qWait(100);
+    EXPECT_EQ(m_defaults->integerValue(QStringLiteral("deadlineNotifCount")), 3);
+    QTest::keyClick(m_window, Qt::Key_Down);
+    QTest::qWait(100);
+    EXPECT_EQ(m_defaults->integerValue(QStringLiteral("deadlineNotifCount")), 2);
+    QQuickItem *minute = waitFor(QStringLiteral("alertMinute1"));
+    ASSERT_TRUE(minute);
+    click(minute);
+    QTest::keyClick(m_window, Qt::Key_Up);
+    QTest::qWait(100);
+    const QList<QDateTime> stored = loadReminderTimes(2, *m_defaults);
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].toLocalTime().time(), QTime(9, 0));
+    EXPECT_EQ(stored[1].toLocalTime().time(), QTime(13, 1));
+
+    // Export into a folder of the test's own.
+    QTemporaryDir dir;
+    QQuickItem *page = findVisible(m_window->contentItem(), QStringLiteral("destinationPage"));
+    auto *settingsModel = page ? page->property("item").value<QObject *>()->property("viewModel").value<SettingsViewModel *>()
+                               : nullptr;
+    ASSERT_TRUE(settingsModel);
+    const QString path = dir.filePath(QStringLiteral("Velmora-Export.md"));
+    settingsModel->setExportPath(path);
+    click(waitFor(QStringLiteral("exportRow")));
+    QQuickItem *banner = waitFor(QStringLiteral("exportBannerText"));
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->property("text").toString(), QStringLiteral("Export saved to Desktop"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("## Run a half marathon\n"));
+
+    // A folder that does not exist: the banner says so.
+    settingsModel->setExportPath(dir.filePath(QStringLiteral("missing/Velmora-Export.md")));
+    click(waitFor(QStringLiteral("exportRow")));
+    EXPECT_TRUE(waitUntil([&] { return banner->property("text").toString().startsWith(QStringLiteral("Export failed")); }));
+
+    // Reminders reached the centre for the goal? It has no deadline: none.
+    EXPECT_TRUE(m_center->pending().isEmpty());
+    EXPECT_TRUE(m_warnings.take().isEmpty());
+}
+
+TEST_F(SettingsFlowTest, ResetAsksFirstAndEmptiesEveryGoalPage)
+{
+    m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
+    Goal *goal = Goal::create(context());
+    goal->setTitle(QStringLiteral("Read"));
+    goal->setCreatedAt(Clock::now());
+    ASSERT_TRUE(context().save());
+    loadWindow();
+    showSettings();
+
+    click(waitFor(QStringLiteral("resetRow")));
+    ASSERT_TRUE(waitUntil([&] { return resetButton() != nullptr; }));
+    QTest::qWait(300);
+    QTest::keyClick(m_window, Qt::Key_Escape); // "Cancel"
+    EXPECT_TRUE(waitUntil([&] { return resetButton() == nullptr; }));
+    EXPECT_EQ(context().count<Goal>(), 1);
+
+    click(waitFor(QStringLiteral("resetRow")));
+    ASSERT_TRUE(waitUntil([&] { return resetButton() != nullptr; }));
+    QTest::qWait(300);
+    click(resetButton());
+    EXPECT_EQ(context().count<Goal>(), 0);
+    EXPECT_TRUE(goal->isDeleted());
+    // The sidebar lists no goal afterwards.
+    EXPECT_TRUE(waitUntil([&] {
+        for (QQuickItem *item : m_window->contentItem()->findChildren<QQuickItem *>())
+            if (item->isVisible() && item->objectName().startsWith(QStringLiteral("goalItem:")))
+                return false;
+        return true;
+    }));
+}
+
+TEST_F(SettingsFlowTest, FinanceLockComesOffOnlyForTheOwner)
+{
+    m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
+    m_defaults->setValue(QStringLiteral("financeAuthEnabled"), true);
+    bool grant = false;
+    int asked = 0;
+    SettingsViewModel::setOwnerAuthentication([&](const QString &, std::function<void(bool)> answer) {
+        ++asked;
+        answer(grant);
+    });
+    loadWindow();
+    showSettings();
+    QQuickItem *lock = waitFor(QStringLiteral("financeAuthSwitch"));
+    ASSERT_TRUE(lock);
+
+    click(lock); // refused
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(m_defaults->boolValue(QStringLiteral("financeAuthEnabled")));
+    EXPECT_TRUE(lock->property("checked").toBool());
+
+    grant = true;
+    click(lock);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(m_defaults->boolValue(QStringLiteral("financeAuthEnabled")));
+    EXPECT_FALSE(lock->property("checked").toBool());
+
+    click(lock); // on again needs nobody
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(m_defaults->boolValue(QStringLiteral("financeAuthEnabled")));
+}
+
+} // namespace

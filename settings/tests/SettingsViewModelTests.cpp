@@ -1,0 +1,183 @@
+#include "app/AppViewModel.h"
+#include "model/ReminderTimesStore.h"
+#include "settings/NotificationScheduler.h"
+#include "settings/OnboardingViewModel.h"
+#include "settings/SettingsViewModel.h"
+#include "settings/tests/SettingsFixture.h"
+
+#include <QSignalSpy>
+
+class SettingsViewModelTest : public SettingsFixture
+{
+protected:
+    SettingsViewModelTest()
+    {
+        auto fake = std::make_unique<FakeNotificationCenter>();
+        center = fake.get();
+        NotificationCenter::setCurrent(std::move(fake));
+        NotificationScheduler::setShared(nullptr);
+    }
+    ~SettingsViewModelTest() override
+    {
+        NotificationScheduler::setShared(nullptr);
+        NotificationCenter::setCurrent(nullptr);
+    }
+
+    static QList<QTime> wallTimes(const QList<QDateTime> &times)
+    {
+        QList<QTime> out;
+        for (const auto &t : times)
+            out.append(t.toLocalTime().time());
+        return out;
+    }
+
+    void settle()
+    {
+        QSignalSpy done(&NotificationScheduler::shared(), &NotificationScheduler::remindersReplaced);
+        ASSERT_TRUE(done.wait(2000));
+    }
+
+    MemoryUserDefaults defaults;
+    FakeNotificationCenter *center = nullptr;
+};
+
+TEST_F(SettingsViewModelTest, ReminderTimesFollowTheCountFromTheStore)
+{
+    defaults.setValue(QStringLiteral("deadlineNotifCount"), qint64(3));
+    saveReminderTimes({at(2026, 1, 1, 7), at(2026, 1, 1, 8), at(2026, 1, 1, 9, 30)}, defaults);
+    defaults.setValue(QStringLiteral("enableNotifications"), false);
+    SettingsViewModel vm(&context(), defaults);
+    vm.loadReminderTimesOnAppear();
+    EXPECT_EQ(wallTimes(vm.reminderDates()), (QList<QTime>{QTime(7, 0), QTime(8, 0), QTime(9, 30)}));
+
+    vm.setDeadlineNotifCount(2);
+    EXPECT_EQ(wallTimes(loadReminderTimes(3, defaults)), (QList<QTime>{QTime(7, 0), QTime(8, 0), QTime(18, 0)}));
+    vm.setDeadlineNotifCount(3);
+    EXPECT_EQ(wallTimes(vm.reminderDates()), (QList<QTime>{QTime(7, 0), QTime(8, 0), QTime(18, 0)}));
+
+    vm.setReminderTime(1, 20, 45);
+    EXPECT_EQ(wallTimes(loadReminderTimes(3, defaults)), (QList<QTime>{QTime(7, 0), QTime(20, 45), QTime(18, 0)}));
+    vm.setReminderTime(5, 10, 0); // no such row
+    vm.setReminderTime(0, 24, 0); // no such time
+    EXPECT_EQ(wallTimes(loadReminderTimes(3, defaults)), (QList<QTime>{QTime(7, 0), QTime(20, 45), QTime(18, 0)}));
+
+    // The stepper's range holds: 0 and 7 from a caller are 1 and 6.
+    vm.setDeadlineNotifCount(0);
+    EXPECT_EQ(defaults.integerValue(QStringLiteral("deadlineNotifCount")), 1);
+    vm.setDeadlineNotifCount(7);
+    EXPECT_EQ(vm.reminderDates().size(), 6);
+    // Switched off: nothing reached the centre.
+    center->waitForAnswers();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(center->pending().isEmpty());
+}
+
+TEST_F(SettingsViewModelTest, NotificationsOffRemovesRemindersAndOnBringsThemBack)
+{
+    addGoal(QStringLiteral("Late"), now().addDays(-1));
+    center->add({QStringLiteral("other"), QString(), QString(), true, {7, 0, 0, true}});
+    SettingsViewModel vm(&context(), defaults);
+    vm.loadReminderTimesOnAppear();
+    EXPECT_TRUE(vm.enableNotifications()); // never written: on
+    vm.setDeadlineNotifCount(2);
+    settle();
+    EXPECT_EQ(center->pending().size(), 3);
+
+    vm.setEnableNotifications(false);
+    settle();
+    ASSERT_EQ(center->pending().size(), 1);
+    EXPECT_EQ(center->pending().first().identifier, QStringLiteral("other"));
+    // Changes while off schedule nothing.
+    vm.setReminderTime(0, 6, 0);
+    center->waitForAnswers();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(center->pending().size(), 1);
+
+    vm.setEnableNotifications(true);
+    settle();
+    EXPECT_EQ(center->pending().size(), 3);
+}
+
+TEST_F(SettingsViewModelTest, PageValuesReadDefaultsAndWriteAtOnce)
+{
+    SettingsViewModel vm(&context(), defaults);
+    EXPECT_EQ(vm.avatarInitial(), QStringLiteral("G"));
+    EXPECT_EQ(vm.dailyReminderHour(), 9);
+    EXPECT_EQ(vm.dailyReminderIndex(), 3);
+    EXPECT_EQ(vm.currencyIndex(), 0);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("financeCurrencyCode")));
+
+    vm.setUserName(QStringLiteral("émile"));
+    EXPECT_EQ(vm.avatarInitial(), QStringLiteral("É"));
+    vm.selectCurrencyIndex(2);
+    EXPECT_EQ(defaults.stringValue(QStringLiteral("financeCurrencyCode")), QStringLiteral("EUR"));
+    defaults.setValue(QStringLiteral("financeCurrencyCode"), QStringLiteral("CHF"));
+    EXPECT_EQ(vm.currencyIndex(), -1);
+    defaults.setValue(QStringLiteral("dailyReminderTime"), qint64(23));
+    EXPECT_EQ(vm.dailyReminderIndex(), -1);
+    vm.selectDailyReminderIndex(16);
+    EXPECT_EQ(defaults.integerValue(QStringLiteral("dailyReminderTime")), 22);
+}
+
+TEST_F(SettingsViewModelTest, ExportReportsAFailedWrite)
+{
+    SettingsViewModel vm(&context(), defaults);
+    vm.setExportPath(QStringLiteral("/nonexistent-folder/Velmora-Export.md"));
+    vm.exportMarkdown();
+    EXPECT_TRUE(vm.showExportBanner());
+    EXPECT_FALSE(vm.exportSucceeded());
+    EXPECT_TRUE(vm.exportMessage().startsWith(QStringLiteral("Export failed: ")));
+    QSignalSpy hidden(&vm, &SettingsViewModel::exportBannerChanged);
+    ASSERT_TRUE(hidden.wait(3000));
+    EXPECT_FALSE(vm.showExportBanner());
+}
+
+TEST_F(SettingsViewModelTest, OnboardingCreatesTheFirstGoalOnceAcrossRuns)
+{
+    AppViewModel app(defaults);
+    ASSERT_TRUE(app.showOnboarding());
+    {
+        OnboardingViewModel flow(&context(), defaults, &app);
+        EXPECT_EQ(flow.selectedColor(), QStringLiteral("#4F46E5"));
+        flow.goToStep(1);
+        EXPECT_FALSE(flow.canContinue());
+        flow.setName(QStringLiteral(" "));
+        EXPECT_TRUE(flow.canContinue());
+        EXPECT_EQ(flow.allSetTitle(), QStringLiteral("You're all set,  !"));
+        flow.goToStep(2);
+        flow.createGoalAndContinue(); // no title yet
+        EXPECT_EQ(flow.step(), 2);
+        flow.setGoalTitle(QStringLiteral("Run"));
+        flow.createGoalAndContinue();
+        flow.createGoalAndContinue(); // a second press on the way out
+        EXPECT_EQ(flow.step(), 3);
+        EXPECT_EQ(context().count<Goal>(), 1);
+        // Quit on the last page.
+    }
+    EXPECT_FALSE(defaults.boolValue(QStringLiteral("onboardingComplete")));
+    {
+        OnboardingViewModel again(&context(), defaults, &app);
+        EXPECT_EQ(again.step(), 0);
+        EXPECT_TRUE(again.name().isEmpty());
+        again.goToStep(2);
+        again.setGoalTitle(QStringLiteral("Swim"));
+        again.setSelectedColor(QStringLiteral("#059669"));
+        again.createGoalAndContinue();
+        ASSERT_EQ(context().count<Goal>(), 1);
+        const Goal *goal = context().fetch<Goal>().constFirst();
+        EXPECT_EQ(goal->title(), QStringLiteral("Swim"));
+        EXPECT_EQ(goal->colorHex(), QStringLiteral("#059669"));
+        again.finishOnboarding();
+    }
+    EXPECT_TRUE(defaults.boolValue(QStringLiteral("onboardingComplete")));
+    EXPECT_FALSE(app.showOnboarding());
+    EXPECT_FALSE(defaults.contains(OnboardingViewModel::firstGoalKey));
+
+    // A goal deleted since (a reset) is created anew by the next run.
+    defaults.setValue(OnboardingViewModel::firstGoalKey, QStringLiteral("not-a-uuid"));
+    OnboardingViewModel third(&context(), defaults, &app);
+    third.goToStep(2);
+    third.setGoalTitle(QStringLiteral("Write"));
+    third.createGoalAndContinue();
+    EXPECT_EQ(context().count<Goal>(), 2);
+}
