@@ -25,6 +25,11 @@ bool showCalendarBills(QQuickWindow &window, QString *error);
 bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
 bool showCalendarNoteSteps(QQuickWindow &window, QString *error);
+bool showJournalExpanded(QQuickWindow &window, QString *error);
+bool showJournalEmptyDay(QQuickWindow &window, QString *error);
+bool showJournalLogSheet(QQuickWindow &window, QString *error);
+bool showDashboardGoalSheet(QQuickWindow &window, QString *error);
+bool showAchievementsAddSheet(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -46,6 +51,11 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
     {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
     {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
+    {AppDestination::Journal, "expanded", "today's entries, the first opened", showJournalExpanded},
+    {AppDestination::Journal, "empty-day", "a day without entries", showJournalEmptyDay},
+    {AppDestination::Journal, "log-sheet", "the Log Progress sheet", showJournalLogSheet},
+    {AppDestination::Dashboard, "goal-sheet", "the newest goal's page in a sheet", showDashboardGoalSheet},
+    {AppDestination::Achievements, "add-sheet", "the add-win sheet", showAchievementsAddSheet},
 };
 
 } // namespace
@@ -93,4 +103,14 @@ QObject *shownPageViewModel(QQuickWindow &window)
     QQuickItem *page = findScreenshotItem(window.contentItem(), QStringLiteral("destinationPage"));
     auto *pageItem = page ? page->property("item").value<QObject *>() : nullptr;
     return pageItem ? pageItem->property("viewModel").value<QObject *>() : nullptr;
+}
+
+bool pressScreenshotButton(QQuickWindow &window, const QString &name, QString *error)
+{
+    QQuickItem *button = waitForScreenshotItem(window, name);
+    if (!button || !QMetaObject::invokeMethod(button, "clicked")) {
+        *error = QStringLiteral("%1 could not be pressed").arg(name);
+        return false;
+    }
+    return true;
 }
