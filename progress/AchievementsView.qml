@@ -31,7 +31,6 @@ Item {
             spacing: 32
             RowLayout {
                 Layout.fillWidth: true
-                Layout.bottomMargin: wins.achievementCount > 0 ? 0 : 0
                 ColumnLayout {
                     spacing: 6
                     Label {

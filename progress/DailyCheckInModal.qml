@@ -217,12 +217,12 @@ FocusScope {
                                     required property string key
                                     required property string title
                                     required property string colorHex
-                                    required property bool checked
+                                    required property bool ticked
                                     readonly property color goalColor: colorHex
                                     objectName: "checkInGoal_" + title
                                     Accessible.name: title
                                     Accessible.role: Accessible.CheckBox
-                                    Accessible.checked: checked
+                                    Accessible.checked: ticked
                                     focusPolicy: Qt.StrongFocus
                                     Layout.fillWidth: true
                                     topPadding: 4
@@ -232,10 +232,10 @@ FocusScope {
                                     contentItem: RowLayout {
                                         spacing: 8
                                         Icon {
-                                            symbol: goalRow.checked ? "checkmark.circle.fill" : "circle"
+                                            symbol: goalRow.ticked ? "checkmark.circle.fill" : "circle"
                                             size: 18
-                                            color: goalRow.checked ? goalRow.goalColor : ThemeManager.textMuted
-                                            scale: goalRow.checked ? 1.0 : 0.94
+                                            color: goalRow.ticked ? goalRow.goalColor : ThemeManager.textMuted
+                                            scale: goalRow.ticked ? 1.0 : 0.94
                                             Behavior on scale { SpringNumberAnimation { spring: "springBouncy" } }
                                         }
                                         Rectangle {
@@ -249,7 +249,7 @@ FocusScope {
                                             text: goalRow.title
                                             elide: Text.ElideRight
                                             font: ThemeManager.font(13, Font.Medium)
-                                            color: goalRow.checked ? ThemeManager.textPrimary : ThemeManager.textSecondary
+                                            color: goalRow.ticked ? ThemeManager.textPrimary : ThemeManager.textSecondary
                                         }
                                     }
                                     HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -17,7 +17,7 @@ DailyCheckInViewModel::DailyCheckInViewModel(QObject *parent)
 DailyCheckInViewModel::DailyCheckInViewModel(ObjectContext *context, QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_goals(new KeyedRowsModel({"key", "title", "colorHex", "checked"}, this))
+    , m_goals(new KeyedRowsModel({"key", "title", "colorHex", "ticked"}, this))
 {
     const QDateTime now = Clock::now();
     m_dateText = Formatting::dateFromSkeleton(now, QStringLiteral("yMMMMEEEEd"));
@@ -106,7 +106,7 @@ void DailyCheckInViewModel::reload()
     if (m_context) {
         for (const Goal *g : ProgressRows::activeGoalsNewestFirst(*m_context)) {
             QVariantMap row = ProgressRows::goalChip(*g);
-            row.insert(QStringLiteral("checked"), m_checked.contains(g->objectId()));
+            row.insert(QStringLiteral("ticked"), m_checked.contains(g->objectId()));
             rows.append(row);
         }
     }

@@ -22,7 +22,7 @@ class DailyCheckInViewModel : public QObject
     Q_PROPERTY(int energyScore READ energyScore WRITE setEnergyScore NOTIFY energyScoreChanged)
     Q_PROPERTY(QString energyLabel READ energyLabel NOTIFY energyScoreChanged)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
-    // Rows: key (object identifier), title, colorHex, checked.
+    // Rows: key (object identifier), title, colorHex, ticked.
     Q_PROPERTY(KeyedRowsModel *goals READ goals CONSTANT)
     Q_PROPERTY(int checkedCount READ checkedCount NOTIFY checkedChanged)
     Q_PROPERTY(QStringList moodEmojis READ moodEmojis CONSTANT)

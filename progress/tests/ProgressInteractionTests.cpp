@@ -182,6 +182,8 @@ TEST_F(DailyRecordTest, CheckInThenJournalThenDashboardThenLogProgress)
     EXPECT_FALSE(store().hasChanges());
     // The dashboard comes back into view as the card leaves.
     QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("statBestStreak"), "value"), QStringLiteral("1d"), 3000);
+    QQuickItem *overlay = findIn(m_window->contentItem(), QStringLiteral("checkInOverlay"));
+    QTRY_VERIFY_WITH_TIMEOUT(!overlay || !overlay->isVisible(), 3000);
 
     click(QStringLiteral("navItem:Journal"));
     EXPECT_EQ(textOf(QStringLiteral("journalEntryCount")), QStringLiteral("2 entries"));
@@ -228,10 +230,11 @@ TEST_F(DailyRecordTest, TheCheckInSkipsByKeyboardAndByItsBackdrop)
         ASSERT_TRUE(m_viewModel->showDailyCheckIn());
         QQuickItem *target = waitFor(QString::fromLatin1(way));
         ASSERT_TRUE(target);
-        // The backdrop is clicked beside the card, in the window's corner.
-        const QPoint at = QString::fromLatin1(way) == QLatin1String("checkInBackdrop") ? QPoint(12, 12)
-                                                                                      : centreOf(target);
-        QTest::qWait(400);
+        QTest::qWait(700); // the card has scaled into place
+        // The backdrop is clicked beside the card.
+        const QPoint at = QString::fromLatin1(way) == QLatin1String("checkInBackdrop")
+                              ? QPoint(40, m_window->height() / 2)
+                              : centreOf(target);
         QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
         QTest::qWait(100);
         EXPECT_FALSE(m_viewModel->showDailyCheckIn());

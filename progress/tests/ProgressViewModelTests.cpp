@@ -105,7 +105,7 @@ TEST_F(ProgressFixture, CheckInTicksTogglesAndCompletes)
     vm.toggleGoal(readKey);
     vm.toggleGoal(readKey); // ticked and unticked again: nothing for it
     vm.toggleGoal(runKey);
-    EXPECT_EQ(column(*vm.goals(), "checked"), (QStringList{"false", "true"}));
+    EXPECT_EQ(column(*vm.goals(), "ticked"), (QStringList{"false", "true"}));
     vm.setMoodScore(1);
     vm.setEnergyScore(2);
     vm.setEnergyScore(9); // out of range: ignored
