@@ -64,18 +64,21 @@ FocusScope {
         y: 8
         spacing: 4
         RowLayout {
+            id: titleLine
             Layout.fillWidth: true
             Layout.rightMargin: root.showDelete ? 32 : 0
             spacing: 8
             Label {
-                Layout.maximumWidth: implicitWidth
-                Layout.fillWidth: true
+                // Its own width, giving way only when the line is full.
+                Layout.preferredWidth: Math.min(implicitWidth, titleLine.width - dateLabel.implicitWidth - 16
+                                                - (capsule.visible ? capsule.implicitWidth + 8 : 0))
                 text: root.title
                 elide: Text.ElideRight
                 font: ThemeManager.font(15, Font.DemiBold)
                 color: ThemeManager.textPrimary
             }
             Rectangle {
+                id: capsule
                 visible: root.hasCategory
                 implicitWidth: categoryLabel.implicitWidth + 14
                 implicitHeight: categoryLabel.implicitHeight + 4
@@ -91,6 +94,7 @@ FocusScope {
             }
             Item { Layout.fillWidth: true }
             Label {
+                id: dateLabel
                 text: root.dateText
                 font: ThemeManager.font(11, Font.Normal)
                 color: ThemeManager.textMuted

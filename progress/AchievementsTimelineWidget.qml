@@ -92,36 +92,46 @@ ColumnLayout {
                     }
                 }
                 RowLayout {
+                    id: line
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     Layout.leftMargin: 8
                     Layout.topMargin: 5
                     Layout.bottomMargin: row.isLast ? 0 : 8
-                    Label {
-                        Layout.fillWidth: !row.hasCategory
-                        Layout.maximumWidth: implicitWidth
-                        text: row.title
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font: ThemeManager.font(13, Font.Medium)
-                        color: ThemeManager.textPrimary
-                    }
-                    Rectangle {
-                        visible: row.hasCategory
-                        implicitWidth: categoryLabel.implicitWidth + 12
-                        implicitHeight: categoryLabel.implicitHeight + 4
-                        radius: height / 2
-                        color: Qt.rgba(0x7C / 255, 0x3A / 255, 0xED / 255, 0.1)
+                    // The title keeps its own width and gives way only when
+                    // the line is full; the category follows it.
+                    Row {
+                        id: titleAndCategory
+                        Layout.fillWidth: true
+                        spacing: 6
                         Label {
-                            id: categoryLabel
-                            anchors.centerIn: parent
-                            text: row.categoryText
-                            font: ThemeManager.font(9, Font.Medium)
-                            color: DesignTokens.paletteViolet
+                            width: Math.min(implicitWidth,
+                                            titleAndCategory.width - (capsule.visible ? capsule.width + 6 : 0))
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.title
+                            elide: Text.ElideRight
+                            font: ThemeManager.font(13, Font.Medium)
+                            color: ThemeManager.textPrimary
+                        }
+                        Rectangle {
+                            id: capsule
+                            visible: row.hasCategory
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: categoryLabel.implicitWidth + 12
+                            height: categoryLabel.implicitHeight + 4
+                            radius: height / 2
+                            color: Qt.rgba(0x7C / 255, 0x3A / 255, 0xED / 255, 0.1)
+                            Label {
+                                id: categoryLabel
+                                anchors.centerIn: parent
+                                text: row.categoryText
+                                font: ThemeManager.font(9, Font.Medium)
+                                color: DesignTokens.paletteViolet
+                            }
                         }
                     }
-                    Item { Layout.fillWidth: true }
                     Label {
+                        id: relative
                         text: row.relativeText
                         font: ThemeManager.font(11, Font.Normal)
                         color: ThemeManager.textMuted

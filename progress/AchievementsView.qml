@@ -108,8 +108,7 @@ Item {
                         color: ThemeManager.textPrimary
                     }
                     Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.maximumWidth: parent.width
+                        Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: "Every achievement deserves to be remembered."
