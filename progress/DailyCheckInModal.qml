@@ -109,157 +109,157 @@ FocusScope {
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: DesignTokens.glassFill }
 
-            Flickable {
+            // Goal rows are built as they scroll into view: a store with
+            // many goals must not hold up the card.
+            ListView {
                 id: scroller
                 objectName: "checkInScroller"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredHeight: sections.implicitHeight + 64
-                contentWidth: width
-                contentHeight: sections.implicitHeight + 64
+                Layout.preferredHeight: contentHeight
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                spacing: 4
+                model: checkIn.goals
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
 
-                ColumnLayout {
-                    id: sections
-                    x: 32; y: 32
-                    width: scroller.width - 64
-                    spacing: 32
-
+                header: Item {
+                    width: scroller.width
+                    implicitHeight: headerSections.implicitHeight + 32 + 8
                     ColumnLayout {
-                        spacing: 8
-                        SectionTitle { text: "How are you feeling today?" }
-                        RowLayout {
-                            spacing: 16
-                            Repeater {
-                                model: checkIn.moodEmojis
-                                delegate: AbstractButton {
-                                    id: moodButton
-                                    required property string modelData
-                                    required property int index
-                                    readonly property bool selected: checkIn.moodScore === index + 1
-                                    objectName: "mood_" + (index + 1)
-                                    Accessible.name: "Mood " + (index + 1)
-                                    focusPolicy: Qt.StrongFocus
-                                    implicitWidth: 44
-                                    implicitHeight: 44
-                                    onClicked: checkIn.moodScore = index + 1
-                                    background: Item {}
-                                    contentItem: Text {
-                                        text: moodButton.modelData
-                                        font.family: "Noto Color Emoji"
-                                        font.pixelSize: moodButton.selected ? 32 : 24
-                                        scale: moodButton.selected ? 1.2 : 1
-                                        opacity: moodButton.selected ? 1 : 0.5
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                        Behavior on scale { SpringNumberAnimation { spring: "springBouncy" } }
-                                        Behavior on opacity { SpringNumberAnimation { spring: "springBouncy" } }
-                                    }
-                                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                                }
-                            }
-                        }
-                    }
-
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
-                        SectionTitle { text: "Energy level?" }
-                        RowLayout {
-                            Layout.fillWidth: true
+                        id: headerSections
+                        x: 32; y: 32
+                        width: parent.width - 64
+                        spacing: 32
+                        ColumnLayout {
                             spacing: 8
-                            Repeater {
-                                model: 5
-                                delegate: AbstractButton {
-                                    id: bar
-                                    required property int index
-                                    readonly property int level: index + 1
-                                    objectName: "energy_" + level
-                                    Accessible.name: "Energy " + level
-                                    focusPolicy: Qt.StrongFocus
-                                    Layout.alignment: Qt.AlignVCenter
-                                    implicitWidth: 24
-                                    implicitHeight: 8 * level + 8
-                                    onClicked: checkIn.energyScore = level
-                                    background: Rectangle {
-                                        radius: 3
-                                        color: bar.level <= checkIn.energyScore ? DesignTokens.paletteAmberAlt
-                                                                                 : ThemeManager.backgroundTertiary
-                                        Behavior on color { ColorAnimation { duration: Motion.springBouncyDuration } }
+                            SectionTitle { text: "How are you feeling today?" }
+                            RowLayout {
+                                spacing: 16
+                                Repeater {
+                                    model: checkIn.moodEmojis
+                                    delegate: AbstractButton {
+                                        id: moodButton
+                                        required property string modelData
+                                        required property int index
+                                        readonly property bool selected: checkIn.moodScore === index + 1
+                                        objectName: "mood_" + (index + 1)
+                                        Accessible.name: "Mood " + (index + 1)
+                                        focusPolicy: Qt.StrongFocus
+                                        implicitWidth: 44
+                                        implicitHeight: 44
+                                        onClicked: checkIn.moodScore = index + 1
+                                        background: Item {}
+                                        contentItem: Text {
+                                            text: moodButton.modelData
+                                            font.family: "Noto Color Emoji"
+                                            font.pixelSize: moodButton.selected ? 32 : 24
+                                            scale: moodButton.selected ? 1.2 : 1
+                                            opacity: moodButton.selected ? 1 : 0.5
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                            Behavior on scale { SpringNumberAnimation { spring: "springBouncy" } }
+                                            Behavior on opacity { SpringNumberAnimation { spring: "springBouncy" } }
+                                        }
+                                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                                     }
-                                    contentItem: Item {}
-                                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                                 }
                             }
-                            Item { Layout.fillWidth: true }
-                            Label {
-                                objectName: "energyLabel"
-                                text: checkIn.energyLabel
-                                font: ThemeManager.font(12, Font.Medium)
-                                color: DesignTokens.paletteAmberAlt
-                            }
                         }
-                    }
 
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
-                        SectionTitle { text: "Goals you worked on today" }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 4
-                            Repeater {
-                                model: checkIn.goals
-                                delegate: AbstractButton {
-                                    id: goalRow
-                                    required property string key
-                                    required property string title
-                                    required property string colorHex
-                                    required property bool ticked
-                                    readonly property color goalColor: colorHex
-                                    objectName: "checkInGoal_" + title
-                                    Accessible.name: title
-                                    Accessible.role: Accessible.CheckBox
-                                    Accessible.checked: ticked
-                                    focusPolicy: Qt.StrongFocus
-                                    Layout.fillWidth: true
-                                    topPadding: 4
-                                    bottomPadding: 4
-                                    onClicked: checkIn.toggleGoal(key)
-                                    background: Item {}
-                                    contentItem: RowLayout {
-                                        spacing: 8
-                                        Icon {
-                                            symbol: goalRow.ticked ? "checkmark.circle.fill" : "circle"
-                                            size: 18
-                                            color: goalRow.ticked ? goalRow.goalColor : ThemeManager.textMuted
-                                            scale: goalRow.ticked ? 1.0 : 0.94
-                                            Behavior on scale { SpringNumberAnimation { spring: "springBouncy" } }
+                            spacing: 8
+                            SectionTitle { text: "Energy level?" }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 8
+                                Repeater {
+                                    model: 5
+                                    delegate: AbstractButton {
+                                        id: bar
+                                        required property int index
+                                        readonly property int level: index + 1
+                                        objectName: "energy_" + level
+                                        Accessible.name: "Energy " + level
+                                        focusPolicy: Qt.StrongFocus
+                                        Layout.alignment: Qt.AlignVCenter
+                                        implicitWidth: 24
+                                        implicitHeight: 8 * level + 8
+                                        onClicked: checkIn.energyScore = level
+                                        background: Rectangle {
+                                            radius: 3
+                                            color: bar.level <= checkIn.energyScore ? DesignTokens.paletteAmberAlt
+                                                                                     : ThemeManager.backgroundTertiary
+                                            Behavior on color { ColorAnimation { duration: Motion.springBouncyDuration } }
                                         }
-                                        Rectangle {
-                                            implicitWidth: 8
-                                            implicitHeight: 8
-                                            radius: 4
-                                            color: goalRow.goalColor
-                                        }
-                                        Label {
-                                            Layout.fillWidth: true
-                                            text: goalRow.title
-                                            elide: Text.ElideRight
-                                            font: ThemeManager.font(13, Font.Medium)
-                                            color: goalRow.ticked ? ThemeManager.textPrimary : ThemeManager.textSecondary
-                                        }
+                                        contentItem: Item {}
+                                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                                     }
-                                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                                }
+                                Item { Layout.fillWidth: true }
+                                Label {
+                                    objectName: "energyLabel"
+                                    text: checkIn.energyLabel
+                                    font: ThemeManager.font(12, Font.Medium)
+                                    color: DesignTokens.paletteAmberAlt
                                 }
                             }
                         }
-                    }
 
+                        SectionTitle { text: "Goals you worked on today" }
+                    }
+                }
+                delegate: AbstractButton {
+                    id: goalRow
+                    required property string key
+                    required property string title
+                    required property string colorHex
+                    required property bool ticked
+                    readonly property color goalColor: colorHex
+                    objectName: "checkInGoal_" + title
+                    Accessible.name: title
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.checked: ticked
+                    focusPolicy: Qt.StrongFocus
+                    x: 32
+                    width: scroller.width - 64
+                    topPadding: 4
+                    bottomPadding: 4
+                    onClicked: checkIn.toggleGoal(key)
+                    background: Item {}
+                    contentItem: RowLayout {
+                        spacing: 8
+                        Icon {
+                            symbol: goalRow.ticked ? "checkmark.circle.fill" : "circle"
+                            size: 18
+                            color: goalRow.ticked ? goalRow.goalColor : ThemeManager.textMuted
+                            scale: goalRow.ticked ? 1.0 : 0.94
+                            Behavior on scale { SpringNumberAnimation { spring: "springBouncy" } }
+                        }
+                        Rectangle {
+                            implicitWidth: 8
+                            implicitHeight: 8
+                            radius: 4
+                            color: goalRow.goalColor
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: goalRow.title
+                            elide: Text.ElideRight
+                            font: ThemeManager.font(13, Font.Medium)
+                            color: goalRow.ticked ? ThemeManager.textPrimary : ThemeManager.textSecondary
+                        }
+                    }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
+                footer: Item {
+                    width: scroller.width
+                    implicitHeight: notesSection.implicitHeight + 28 + 32
                     ColumnLayout {
-                        Layout.fillWidth: true
+                        id: notesSection
+                        x: 32; y: 28
+                        width: parent.width - 64
                         spacing: 8
                         SectionTitle { text: "Any notes? (optional)" }
                         NotesBox {
