@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 #include "theme/ControlStyle.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -103,6 +104,37 @@ void scrollIntoView(QQuickItem *target)
         if (inContent.y() < y + 8 || inContent.y() > y + p->height() - 8)
             p->setProperty("contentY", std::clamp<qreal>(inContent.y() - p->height() / 2, 0, maxY));
     }
+}
+
+QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+        QQuickItem *item = findVisible(root, name);
+        if (item && item->width() > 0 && item->opacity() > 0)
+            return item;
+        if (deadline.hasExpired())
+            return nullptr;
+        QTest::qWait(20);
+    }
+}
+
+void clickItem(QQuickWindow *window, QQuickItem *item)
+{
+    scrollIntoView(item);
+    QTest::qWait(30);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
+    QTest::qWait(30);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    QTest::qWait(150);
+}
+
+void typeText(QQuickWindow *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::qWait(30);
 }
 
 QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)

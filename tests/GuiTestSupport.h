@@ -47,3 +47,14 @@ void prepareEngine(QQmlEngine &engine);
 // Scrolls every enclosing Flickable so that the item's centre is in view, as a
 // person would with the wheel before clicking.
 void scrollIntoView(QQuickItem *target);
+
+// The first visible, drawn item named `name` below `root`, turning the event
+// loop for up to `ms` until it appears; null when it did not.
+[[nodiscard]] QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms = 4000);
+
+// Scrolls the item into view, moves the pointer onto it and clicks its
+// centre, then lets the click take effect.
+void clickItem(QQuickWindow *window, QQuickItem *item);
+
+// Types text key by key into what holds the focus.
+void typeText(QQuickWindow *window, const QString &text);

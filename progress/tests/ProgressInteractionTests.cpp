@@ -14,7 +14,6 @@
 #include "platform/store/ObjectContext.h"
 #include "theme/ThemeManager.h"
 
-#include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -81,30 +80,12 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    static QQuickItem *findIn(QQuickItem *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                return child;
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     QQuickItem *waitFor(const QString &name)
     {
-        QDeadlineTimer deadline(4000);
-        while (!deadline.hasExpired()) {
-            QQuickItem *item = findIn(m_window->contentItem(), name);
-            if (item && item->width() > 0 && item->opacity() > 0)
-                return item;
-            QTest::qWait(20);
-        }
-        ADD_FAILURE() << "no visible item " << name.toStdString();
-        return nullptr;
+        QQuickItem *item = waitForVisible(m_window->contentItem(), name);
+        if (!item)
+            ADD_FAILURE() << "no visible item " << name.toStdString();
+        return item;
     }
 
     static QPoint centreOf(QQuickItem *item)
@@ -116,20 +97,10 @@ protected:
     {
         QQuickItem *item = waitFor(name);
         ASSERT_TRUE(item) << name.toStdString();
-        scrollIntoView(item);
-        QTest::qWait(30);
-        QTest::mouseMove(m_window, centreOf(item));
-        QTest::qWait(30);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
-        QTest::qWait(150);
+        clickItem(m_window, item);
     }
 
-    void type(const QString &text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(m_window, c.toLatin1());
-        QTest::qWait(30);
-    }
+    void type(const QString &text) { typeText(m_window, text); }
 
     QString textOf(const QString &name, const char *property = "text")
     {
@@ -182,7 +153,7 @@ TEST_F(DailyRecordTest, CheckInThenJournalThenDashboardThenLogProgress)
     EXPECT_FALSE(store().hasChanges());
     // The dashboard comes back into view as the card leaves.
     QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("statBestStreak"), "value"), QStringLiteral("1d"), 3000);
-    QQuickItem *overlay = findIn(m_window->contentItem(), QStringLiteral("checkInOverlay"));
+    QQuickItem *overlay = findVisible(m_window->contentItem(), QStringLiteral("checkInOverlay"));
     QTRY_VERIFY_WITH_TIMEOUT(!overlay || !overlay->isVisible(), 3000);
 
     click(QStringLiteral("navItem:Journal"));
