@@ -113,7 +113,9 @@ Item {
                     StaggeredAppearModifier {
                         visible: dashboard.hasGoals
                         delay: 0.2
+                        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                         ColumnLayout {
+                            anchors.right: parent.right
                             spacing: 4
                             AnimatedProgressRing {
                                 objectName: "overallRing"
