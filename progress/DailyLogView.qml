@@ -37,6 +37,7 @@ Item {
                 topMargin: 32
                 bottomMargin: 32
                 model: journal.days
+                cacheBuffer: 0
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
                 header: Label {
                     x: 32
@@ -183,6 +184,9 @@ Item {
                 topMargin: 32
                 bottomMargin: 32
                 model: journal.todayLogs
+                // A busy day holds hundreds of entries: build only the cards
+                // in view, so picking a day reaches the screen at once.
+                cacheBuffer: 0
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
                 delegate: DailyLogEntryView {
                     required property int index

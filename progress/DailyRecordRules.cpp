@@ -18,13 +18,16 @@ namespace DailyRecordRules {
 
 bool DayWindow::contains(StoredDate date) const
 {
-    return date.hasValue() && date.msecs >= start.toMSecsSinceEpoch() && date.msecs < end.toMSecsSinceEpoch();
+    return date.hasValue() && date.msecs >= startMsecs && date.msecs < endMsecs;
 }
 
 DayWindow dayWindow(const QDateTime &moment)
 {
     const QDate day = moment.toLocalTime().date();
-    return {day.startOfDay(), day.addDays(1).startOfDay()};
+    DayWindow window{day.startOfDay(), day.addDays(1).startOfDay()};
+    window.startMsecs = window.start.toMSecsSinceEpoch();
+    window.endMsecs = window.end.toMSecsSinceEpoch();
+    return window;
 }
 
 QString greeting(int hour)
@@ -218,7 +221,7 @@ QList<bool> daysWithLogs(const ObjectContext &context, const QList<QDateTime> &d
     std::map<qint64, std::pair<qint64, int>> byStart;
     for (int i = 0; i < days.size(); ++i) {
         const DayWindow w = dayWindow(days.at(i));
-        byStart[w.start.toMSecsSinceEpoch()] = {w.end.toMSecsSinceEpoch(), i};
+        byStart[w.startMsecs] = {w.endMsecs, i};
     }
     QList<bool> out(days.size(), false);
     if (byStart.empty())
@@ -248,9 +251,28 @@ QDateTime displayDate(const Achievement &achievement)
 
 QList<YearSection> groupByYear(const QList<Achievement *> &achievements)
 {
+    // The local year of an instant, from the UTC year and the local starts of
+    // the years around it: a time zone lookup per year, not per win.
+    std::map<int, qint64> yearStarts;
+    auto startOf = [&yearStarts](int year) {
+        auto it = yearStarts.find(year);
+        if (it == yearStarts.end())
+            it = yearStarts.emplace(year, QDate(year, 1, 1).startOfDay().toMSecsSinceEpoch()).first;
+        return it->second;
+    };
+    const qint64 nowMsecs = Clock::now().toMSecsSinceEpoch();
     std::map<int, QList<Achievement *>, std::greater<>> years;
-    for (Achievement *a : achievements)
-        years[displayDate(*a).toLocalTime().date().year()].append(a);
+    for (Achievement *a : achievements) {
+        const qint64 ms = a->dateStored().hasValue()        ? a->dateStored().msecs
+                          : a->createdAtStored().hasValue() ? a->createdAtStored().msecs
+                                                            : nowMsecs;
+        int year = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).date().year();
+        if (ms < startOf(year))
+            --year;
+        else if (ms >= startOf(year + 1))
+            ++year;
+        years[year].append(a);
+    }
     QList<YearSection> sections;
     for (auto &[year, list] : years)
         sections.append({year, list});

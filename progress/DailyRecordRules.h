@@ -26,6 +26,10 @@ struct DayWindow
 {
     QDateTime start;
     QDateTime end;
+    // The same instants as stored: a local date and time converts to them
+    // through a time zone lookup, too slow to repeat per record.
+    qint64 startMsecs = 0;
+    qint64 endMsecs = 0;
     [[nodiscard]] bool contains(StoredDate date) const;
 };
 [[nodiscard]] DayWindow dayWindow(const QDateTime &moment);
