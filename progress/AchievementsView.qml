@@ -141,7 +141,7 @@ Item {
             required property string title
             required property string categoryText
             required property bool hasCategory
-            required property string dateText
+            required property double dateMsecs
             required property string desc
             x: 32
             width: timeline.width - 64
@@ -166,7 +166,7 @@ Item {
                 title: entry.title
                 categoryText: entry.categoryText
                 hasCategory: entry.hasCategory
-                dateText: entry.dateText
+                dateText: wins.mediumDateText(entry.dateMsecs)
                 desc: entry.desc
                 onDeleteRequested: wins.deleteAchievement(entry.key)
             }

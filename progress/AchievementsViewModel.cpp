@@ -66,7 +66,7 @@ KeyedRowsModel *AchievementsViewModel::timeline()
 {
     if (!m_timeline) {
         m_timeline = new KeyedRowsModel({"key", "year", "firstOfYear", "emoji", "title", "categoryText",
-                                         "hasCategory", "dateText", "desc"},
+                                         "hasCategory", "dateMsecs", "desc"},
                                         this);
         rebuildRows();
     }
@@ -111,7 +111,9 @@ void AchievementsViewModel::rebuildRows()
                 QVariantMap row = winRow(a);
                 row.insert(QStringLiteral("year"), QString::number(section.year));
                 row.insert(QStringLiteral("firstOfYear"), i == 0);
-                row.insert(QStringLiteral("dateText"), Formatting::mediumDate(displayDate(a)));
+                // Formatted by the row as it comes into view: a long list
+                // would format every date up front.
+                row.insert(QStringLiteral("dateMsecs"), double(DailyRecordRules::displayMsecs(a)));
                 row.insert(QStringLiteral("desc"), a.desc().value_or(QString()));
                 rows.append(row);
             }
@@ -206,6 +208,11 @@ AchievementCategory *AchievementsViewModel::categoryById(const QString &objectId
             return c;
     }
     return nullptr;
+}
+
+QString AchievementsViewModel::mediumDateText(double msecsSinceEpoch)
+{
+    return Formatting::mediumDate(QDateTime::fromMSecsSinceEpoch(qint64(msecsSinceEpoch)));
 }
 
 QDateTime AchievementsViewModel::displayDate(const Achievement &achievement)

@@ -25,7 +25,7 @@ class AchievementsViewModel : public QObject
     Q_PROPERTY(QVariantList categoryOptions READ categoryOptions NOTIFY categoriesChanged)
     Q_PROPERTY(int achievementCount READ achievementCount NOTIFY achievementsChanged)
     // Every win grouped by year, newest year first. Rows: key, year,
-    // firstOfYear, emoji, title, categoryText, hasCategory, dateText, desc.
+    // firstOfYear, emoji, title, categoryText, hasCategory, dateMsecs, desc.
     Q_PROPERTY(KeyedRowsModel *timeline READ timeline CONSTANT)
     // The five latest wins. Rows: key, emoji, title, categoryText,
     // hasCategory, relativeText, isLast.
@@ -62,6 +62,8 @@ public:
     // The date a win is listed under: its date, else when it was written,
     // else now.
     [[nodiscard]] static QDateTime displayDate(const Achievement &achievement);
+    // The medium date style of an instant, for rows that carry dateMsecs.
+    Q_INVOKABLE static QString mediumDateText(double msecsSinceEpoch);
     // displayDate relative to now with the unit written out ("2 days ago").
     [[nodiscard]] static QString relativeDateText(const Achievement &achievement);
 

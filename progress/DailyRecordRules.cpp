@@ -249,6 +249,15 @@ QDateTime displayDate(const Achievement &achievement)
     return Clock::now();
 }
 
+qint64 displayMsecs(const Achievement &achievement)
+{
+    if (achievement.dateStored().hasValue())
+        return achievement.dateStored().msecs;
+    if (achievement.createdAtStored().hasValue())
+        return achievement.createdAtStored().msecs;
+    return Clock::now().toMSecsSinceEpoch();
+}
+
 QList<YearSection> groupByYear(const QList<Achievement *> &achievements)
 {
     // The local year of an instant, from the UTC year and the local starts of
@@ -260,12 +269,9 @@ QList<YearSection> groupByYear(const QList<Achievement *> &achievements)
             it = yearStarts.emplace(year, QDate(year, 1, 1).startOfDay().toMSecsSinceEpoch()).first;
         return it->second;
     };
-    const qint64 nowMsecs = Clock::now().toMSecsSinceEpoch();
     std::map<int, QList<Achievement *>, std::greater<>> years;
     for (Achievement *a : achievements) {
-        const qint64 ms = a->dateStored().hasValue()        ? a->dateStored().msecs
-                          : a->createdAtStored().hasValue() ? a->createdAtStored().msecs
-                                                            : nowMsecs;
+        const qint64 ms = displayMsecs(*a);
         int year = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).date().year();
         if (ms < startOf(year))
             --year;

@@ -90,6 +90,8 @@ DailyLog *writeJournalEntry(ObjectContext &context, Goal &goal, const QDateTime 
 
 // The date a win is listed under: its date, else when it was written, else now.
 [[nodiscard]] QDateTime displayDate(const Achievement &achievement);
+// The same instant as stored (ms since the epoch), without a time zone lookup.
+[[nodiscard]] qint64 displayMsecs(const Achievement &achievement);
 // Wins grouped by the local year of their display date, newest year first;
 // each group keeps the order of the list it was given.
 struct YearSection
