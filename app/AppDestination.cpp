@@ -101,8 +101,7 @@ QString AppDestination::pageUrl(Destination destination)
 
 QString AppDestination::checkInUrl()
 {
-    return moduleFileOr(QStringLiteral("progress/DailyCheckInModal.qml"),
-                        QStringLiteral("app/CheckInPlaceholder.qml"));
+    return QStringLiteral("qrc:/qt/qml/Velmora/progress/DailyCheckInModal.qml");
 }
 
 QString AppDestination::onboardingUrl()

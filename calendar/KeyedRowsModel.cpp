@@ -70,6 +70,17 @@ void KeyedRowsModel::setRows(const QList<QVariantMap> &rows)
         i = first;
     }
 
+    // Nothing stays (a first fill, another day): one insert, so a view
+    // builds its delegates once rather than row by row.
+    if (m_rows.isEmpty() && !rows.isEmpty()) {
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        m_rows = rows;
+        endInsertRows();
+        if (count() != oldCount)
+            emit countChanged();
+        return;
+    }
+
     for (int i = 0; i < rows.size(); ++i) {
         const QVariantMap &target = rows.at(i);
         const QString key = keyOf(target);

@@ -100,6 +100,10 @@ public:
     [[nodiscard]] bool showAddAchievementForGoal() const { return m_showAddAchievementForGoal; }
     void setShowAddAchievementForGoal(bool show);
 
+    // The figures a goal's row or card draws; amountSaved gives the money
+    // saved for a money goal. Other pages that show goal cards use it too.
+    [[nodiscard]] static GoalListModel::Row figuresOf(const Goal &goal,
+                                                      const std::function<double(const Goal &)> &amountSaved);
     // Whether a goal passes the search and the category chip.
     [[nodiscard]] bool matchesFilters(const Goal &goal) const;
     [[nodiscard]] Goal *goal(const QString &objectId) const;
@@ -141,8 +145,6 @@ private:
     void armDaysChange(const QList<GoalListModel::Row> &rows);
     void refilter();
     void sortRows(QList<GoalListModel::Row> &rows) const;
-    [[nodiscard]] static GoalListModel::Row figuresOf(const Goal &goal,
-                                                      const std::function<double(const Goal &)> &amountSaved);
     void setSelectedGoalId(const QString &objectId);
     void archive(const QString &objectId);
 

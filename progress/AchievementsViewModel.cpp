@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
 #include "platform/store/ObjectContext.h"
+#include "progress/DailyRecordRules.h"
 
 #include <QUuid>
 #include <QVariantMap>
@@ -56,8 +57,91 @@ void AchievementsViewModel::fetchAll()
                 return QString::compare(*a->name(), *b->name(), Qt::CaseSensitive) < 0;
             });
     }
+    rebuildRows();
     emit achievementsChanged();
     emit categoriesChanged();
+}
+
+KeyedRowsModel *AchievementsViewModel::timeline()
+{
+    if (!m_timeline) {
+        m_timeline = new KeyedRowsModel({"key", "year", "firstOfYear", "emoji", "title", "categoryText",
+                                         "hasCategory", "dateMsecs", "desc"},
+                                        this);
+        rebuildRows();
+    }
+    return m_timeline;
+}
+
+KeyedRowsModel *AchievementsViewModel::recent()
+{
+    if (!m_recent) {
+        m_recent = new KeyedRowsModel(
+            {"key", "emoji", "title", "categoryText", "hasCategory", "relativeText", "isLast"}, this);
+        rebuildRows();
+    }
+    return m_recent;
+}
+
+namespace {
+
+QVariantMap winRow(const Achievement &a)
+{
+    const AchievementCategory *category = a.category();
+    return {
+        {QStringLiteral("key"), QString::number(a.objectId())},
+        {QStringLiteral("emoji"), a.emoji().value_or(QStringLiteral("\U0001F3C6"))},
+        {QStringLiteral("title"), a.title().value_or(QStringLiteral("Untitled"))},
+        {QStringLiteral("hasCategory"), category != nullptr},
+        {QStringLiteral("categoryText"),
+         category ? category->name().value_or(QStringLiteral("Other")) : QString()},
+    };
+}
+
+} // namespace
+
+void AchievementsViewModel::rebuildRows()
+{
+    if (m_timeline) {
+        QList<QVariantMap> rows;
+        rows.reserve(m_achievements.size());
+        for (const DailyRecordRules::YearSection &section : DailyRecordRules::groupByYear(m_achievements)) {
+            for (qsizetype i = 0; i < section.achievements.size(); ++i) {
+                const Achievement &a = *section.achievements.at(i);
+                QVariantMap row = winRow(a);
+                row.insert(QStringLiteral("year"), QString::number(section.year));
+                row.insert(QStringLiteral("firstOfYear"), i == 0);
+                // Formatted by the row as it comes into view: a long list
+                // would format every date up front.
+                row.insert(QStringLiteral("dateMsecs"), double(DailyRecordRules::displayMsecs(a)));
+                row.insert(QStringLiteral("desc"), a.desc().value_or(QString()));
+                rows.append(row);
+            }
+        }
+        m_timeline->setRows(rows);
+    }
+    if (m_recent) {
+        const QList<Achievement *> recent = recentAchievements();
+        QList<QVariantMap> rows;
+        for (qsizetype i = 0; i < recent.size(); ++i) {
+            QVariantMap row = winRow(*recent.at(i));
+            row.insert(QStringLiteral("relativeText"), relativeDateText(*recent.at(i)));
+            row.insert(QStringLiteral("isLast"), i == recent.size() - 1);
+            rows.append(row);
+        }
+        m_recent->setRows(rows);
+    }
+}
+
+void AchievementsViewModel::deleteAchievement(const QString &key)
+{
+    bool ok = false;
+    const quint64 id = key.toULongLong(&ok);
+    if (!m_context || !ok)
+        return;
+    if (auto *a = m_context->objectWithId<Achievement>(id))
+        m_context->deleteObject(a);
+    save();
 }
 
 QList<Achievement *> AchievementsViewModel::recentAchievements() const
@@ -126,13 +210,14 @@ AchievementCategory *AchievementsViewModel::categoryById(const QString &objectId
     return nullptr;
 }
 
+QString AchievementsViewModel::mediumDateText(double msecsSinceEpoch)
+{
+    return Formatting::mediumDate(QDateTime::fromMSecsSinceEpoch(qint64(msecsSinceEpoch)));
+}
+
 QDateTime AchievementsViewModel::displayDate(const Achievement &achievement)
 {
-    if (achievement.date())
-        return *achievement.date();
-    if (achievement.createdAt())
-        return *achievement.createdAt();
-    return Clock::now();
+    return DailyRecordRules::displayDate(achievement);
 }
 
 QString AchievementsViewModel::relativeDateText(const Achievement &achievement)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include "calendar/KeyedRowsModel.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -23,6 +24,12 @@ class AchievementsViewModel : public QObject
     // [{ categoryId, name }] by name; a category without a name shows "Other".
     Q_PROPERTY(QVariantList categoryOptions READ categoryOptions NOTIFY categoriesChanged)
     Q_PROPERTY(int achievementCount READ achievementCount NOTIFY achievementsChanged)
+    // Every win grouped by year, newest year first. Rows: key, year,
+    // firstOfYear, emoji, title, categoryText, hasCategory, dateMsecs, desc.
+    Q_PROPERTY(KeyedRowsModel *timeline READ timeline CONSTANT)
+    // The five latest wins. Rows: key, emoji, title, categoryText,
+    // hasCategory, relativeText, isLast.
+    Q_PROPERTY(KeyedRowsModel *recent READ recent CONSTANT)
 
 public:
     static const QStringList &defaultCategoryNames();
@@ -38,11 +45,16 @@ public:
     [[nodiscard]] QList<Achievement *> recentAchievements() const;
     [[nodiscard]] QVariantList categoryOptions() const;
     [[nodiscard]] int achievementCount() const { return int(m_achievements.size()); }
+    // Built on first use: only the pages that draw them pay for the rows.
+    [[nodiscard]] KeyedRowsModel *timeline();
+    [[nodiscard]] KeyedRowsModel *recent();
 
     Q_INVOKABLE void fetchAll();
     // Inserts a custom category with the name as given, saves and re-fetches.
     AchievementCategory *addCategory(const QString &name);
     Q_INVOKABLE void save();
+    // Deletes one win and saves; the lists are read again.
+    Q_INVOKABLE void deleteAchievement(const QString &key);
     void seedDefaultCategoriesIfNeeded();
 
     [[nodiscard]] AchievementCategory *categoryById(const QString &objectId) const;
@@ -50,6 +62,8 @@ public:
     // The date a win is listed under: its date, else when it was written,
     // else now.
     [[nodiscard]] static QDateTime displayDate(const Achievement &achievement);
+    // The medium date style of an instant, for rows that carry dateMsecs.
+    Q_INVOKABLE static QString mediumDateText(double msecsSinceEpoch);
     // displayDate relative to now with the unit written out ("2 days ago").
     [[nodiscard]] static QString relativeDateText(const Achievement &achievement);
 
@@ -58,7 +72,11 @@ signals:
     void categoriesChanged();
 
 private:
+    void rebuildRows();
+
     QPointer<ObjectContext> m_context;
+    KeyedRowsModel *m_timeline = nullptr;
+    KeyedRowsModel *m_recent = nullptr;
     QList<Achievement *> m_achievements;
     QList<AchievementCategory *> m_categories;
 };

@@ -106,6 +106,19 @@ void scrollIntoView(QQuickItem *target)
     }
 }
 
+QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+        QQuickItem *item = findVisible(root, name);
+        if (item && item->width() > 0 && item->opacity() > 0)
+            return item;
+        if (deadline.hasExpired())
+            return nullptr;
+        QTest::qWait(20);
+    }
+}
+
 QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
 {
     prepareEngine(engine);

@@ -50,6 +50,10 @@ void prepareEngine(QQmlEngine &engine);
 // person would with the wheel before clicking.
 void scrollIntoView(QQuickItem *target);
 
+// The first visible, drawn item named `name` below `root`, turning the event
+// loop for up to `ms` until it appears; null when it did not.
+[[nodiscard]] QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms = 4000);
+
 // Turns the event loop until the condition holds; false when ms passed first.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int ms = 4000);
 

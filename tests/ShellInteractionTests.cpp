@@ -208,7 +208,9 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     QTRY_VERIFY_WITH_TIMEOUT(!onboarding->isVisible(), 3000);
     EXPECT_TRUE(checkIn->isVisible());
 
-    click(findItem(checkIn, QStringLiteral("overlayButton")));
+    auto *skip = findItem(checkIn, QStringLiteral("skipCheckInButton"));
+    ASSERT_TRUE(skip);
+    click(skip);
     EXPECT_FALSE(m_viewModel->showDailyCheckIn());
     EXPECT_TRUE(m_defaults->dateValue(QStringLiteral("lastCheckInDate")).has_value());
     QTRY_VERIFY_WITH_TIMEOUT(!checkIn->isVisible(), 3000);

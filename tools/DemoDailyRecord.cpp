@@ -26,6 +26,37 @@ void fillDemoDailyRecord(DemoSet &set)
         }
     }
 
+    // Today's check-in on the first three goals (one with a longer note) and
+    // a general entry written without a goal, so the journal opens on a day
+    // with entries.
+    const struct { int goal; int mood; int energy; const char *notes; int minutes; } today[] = {
+        {0, 4, 5, "Intervals went well: 6 x 400 m, legs felt fresh. Stretch more tomorrow.", 0},
+        {1, 4, 3, "", 5},
+        {2, 3, 4, "Chapter 7 done.", 10},
+    };
+    int todayIndex = 0;
+    for (const auto &t : today) {
+        if (t.goal >= set.goals.size())
+            continue;
+        auto *log = set.context.insert<DailyLog>();
+        log->setId(set.uuid(QStringLiteral("log/today/%1").arg(todayIndex++)));
+        log->setDate(QDateTime(set.today.date(), QTime(0, 0)));
+        log->setCreatedAt(set.today.addSecs(60 * t.minutes));
+        log->setMoodScore(qint16(t.mood));
+        log->setEnergyScore(qint16(t.energy));
+        log->setProductivityScore(qint16((t.mood + t.energy) / 2));
+        log->setNotes(*t.notes ? std::optional<QString>(QString::fromUtf8(t.notes)) : std::nullopt);
+        log->setGoal(set.goals.at(t.goal));
+    }
+    auto *general = set.context.insert<DailyLog>();
+    general->setId(set.uuid(QStringLiteral("log/today/general")));
+    general->setDate(QDateTime(set.today.date(), QTime(0, 0)));
+    general->setCreatedAt(set.today.addSecs(60 * 20));
+    general->setMoodScore(5);
+    general->setEnergyScore(4);
+    general->setProductivityScore(4);
+    general->setNotes(QStringLiteral("Slept eight hours for the first time this week."));
+
     const char *categoryNames[] = {"Health", "Career", "Learning", "Personal"};
     QList<AchievementCategory *> categories;
     for (const char *name : categoryNames) {
@@ -40,6 +71,8 @@ void fillDemoDailyRecord(DemoSet &set)
         {"🚀", "Side project sign-in works", 6, 1},
         {"📚", "Finished six books", 9, 3},
         {"🗣️", "First conversation in Spanish", 3, 2},
+        {"🎓", "Passed the cloud architecture exam", 140, 1},
+        {"💪", "First pull-up", 420, 0},
     };
     int winIndex = 0;
     for (const auto &w : wins) {

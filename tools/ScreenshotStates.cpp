@@ -50,6 +50,11 @@ bool showFinanceSubscriptionSheet(QQuickWindow &window, QString *error);
 bool showFinanceSubscriptionSheetFilled(QQuickWindow &window, QString *error);
 bool showFinanceInvestmentSheet(QQuickWindow &window, QString *error);
 bool showFinanceInvestmentSheetFilled(QQuickWindow &window, QString *error);
+bool showJournalExpanded(QQuickWindow &window, QString *error);
+bool showJournalEmptyDay(QQuickWindow &window, QString *error);
+bool showJournalLogSheet(QQuickWindow &window, QString *error);
+bool showDashboardGoalSheet(QQuickWindow &window, QString *error);
+bool showAchievementsAddSheet(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -96,6 +101,11 @@ const ScreenshotState kStates[] = {
     {AppDestination::Expenses, "subscription-sheet-filled", "the subscription sheet, filled in", showFinanceSubscriptionSheetFilled},
     {AppDestination::Expenses, "investment-sheet", "the investment sheet", showFinanceInvestmentSheet},
     {AppDestination::Expenses, "investment-sheet-filled", "the investment sheet, a fixed deposit filled in", showFinanceInvestmentSheetFilled},
+    {AppDestination::Journal, "expanded", "today's entries, the first opened", showJournalExpanded},
+    {AppDestination::Journal, "empty-day", "a day without entries", showJournalEmptyDay},
+    {AppDestination::Journal, "log-sheet", "the Log Progress sheet", showJournalLogSheet},
+    {AppDestination::Dashboard, "goal-sheet", "the newest goal's page in a sheet", showDashboardGoalSheet},
+    {AppDestination::Achievements, "add-sheet", "the add-win sheet", showAchievementsAddSheet},
 };
 
 } // namespace
@@ -143,4 +153,14 @@ QObject *shownPageViewModel(QQuickWindow &window)
     QQuickItem *page = findScreenshotItem(window.contentItem(), QStringLiteral("destinationPage"));
     auto *pageItem = page ? page->property("item").value<QObject *>() : nullptr;
     return pageItem ? pageItem->property("viewModel").value<QObject *>() : nullptr;
+}
+
+bool pressScreenshotButton(QQuickWindow &window, const QString &name, QString *error)
+{
+    QQuickItem *button = waitForScreenshotItem(window, name);
+    if (!button || !QMetaObject::invokeMethod(button, "clicked")) {
+        *error = QStringLiteral("%1 could not be pressed").arg(name);
+        return false;
+    }
+    return true;
 }

@@ -33,3 +33,6 @@ struct ScreenshotState
 [[nodiscard]] QQuickItem *waitForScreenshotItem(QQuickWindow &window, const QString &name, int ms = 3000);
 // The view model of the shown page (its `viewModel` property), or null.
 [[nodiscard]] QObject *shownPageViewModel(QQuickWindow &window);
+// Presses the button named `name` (emits its clicked signal); false with a
+// reason when it is not there.
+[[nodiscard]] bool pressScreenshotButton(QQuickWindow &window, const QString &name, QString *error);

@@ -1,0 +1,214 @@
+// Drives the daily record as a person would: real mouse clicks and key
+// presses on the drawn window, under a virtual X server.
+
+#include "tests/GuiTestSupport.h"
+
+#include "app/AppDestination.h"
+#include "app/AppViewModel.h"
+#include "model/DailyLog.h"
+#include "model/Goal.h"
+#include "model/PersistenceController.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/store/ObjectContext.h"
+#include "theme/ThemeManager.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DailyRecordTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Tuesday 10 March 2026, 09:30; the last check-in was yesterday.
+        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+        auto defaults = std::make_unique<MemoryUserDefaults>();
+        defaults->setValue(QStringLiteral("onboardingComplete"), true);
+        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now().addDays(-1));
+        m_defaults = defaults.get();
+        UserDefaults::setStandard(std::move(defaults));
+        ThemeManager::setShared(nullptr);
+        PersistenceController::setShared(PersistenceController::inMemory());
+        m_recorder = std::make_unique<AnalyticsRecorder>();
+        addGoal(QStringLiteral("Run"), 2);
+        addGoal(QStringLiteral("Read"), 1);
+        store().save();
+    }
+
+    void launch()
+    {
+        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
+        AppViewModel::setInstance(m_viewModel.get());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = loadMainWindow(*m_engine);
+        ASSERT_TRUE(m_window);
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        AppViewModel::setInstance(nullptr);
+        m_viewModel.reset();
+        m_recorder.reset();
+        PersistenceController::setShared(nullptr);
+    }
+
+    [[nodiscard]] static ObjectContext &store() { return *PersistenceController::shared().viewContext(); }
+
+    static Goal *addGoal(const QString &title, int createdDaysAgo)
+    {
+        auto *goal = store().insert<Goal>();
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(title);
+        goal->setColorHex(QStringLiteral("#0891B2"));
+        goal->setCreatedAt(Clock::now().addDays(-createdDaysAgo));
+        return goal;
+    }
+
+    static Goal *storedGoal(const QString &title)
+    {
+        const auto found = store().fetch<Goal>([&](const Goal *g) { return g->title() == title; });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    QQuickItem *waitFor(const QString &name)
+    {
+        QQuickItem *item = waitForVisible(m_window->contentItem(), name);
+        if (!item)
+            ADD_FAILURE() << "no visible item " << name.toStdString();
+        return item;
+    }
+
+    static QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    void click(const QString &name)
+    {
+        QQuickItem *item = waitFor(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        clickItem(m_window, item);
+    }
+
+    void type(const QString &text) { typeText(m_window, text); }
+
+    QString textOf(const QString &name, const char *property = "text")
+    {
+        QQuickItem *item = waitFor(name);
+        return item ? item->property(property).toString() : QString();
+    }
+
+    std::unique_ptr<ScopedClock> m_clock;
+    MemoryUserDefaults *m_defaults = nullptr;
+    std::unique_ptr<AnalyticsRecorder> m_recorder;
+    std::unique_ptr<AppViewModel> m_viewModel;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace
+
+// The first start of a day shows the check-in over the dashboard; ticking two
+// goals with mood and energy writes one log each, the journal lists both for
+// today, the dashboard's best streak reads 1d, and the journal's sheet logs
+// more progress for a goal.
+TEST_F(DailyRecordTest, CheckInThenJournalThenDashboardThenLogProgress)
+{
+    launch();
+    ASSERT_TRUE(m_viewModel->showDailyCheckIn());
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
+    EXPECT_EQ(textOf(QStringLiteral("statBestStreak"), "value"), QStringLiteral("\u2014"));
+
+    click(QStringLiteral("checkInGoal_Run"));
+    click(QStringLiteral("checkInGoal_Read"));
+    click(QStringLiteral("mood_5"));
+    click(QStringLiteral("energy_4"));
+    EXPECT_EQ(textOf(QStringLiteral("energyLabel")), QStringLiteral("High"));
+    click(QStringLiteral("checkInNotes"));
+    type(QStringLiteral("good day"));
+    click(QStringLiteral("completeCheckInButton"));
+
+    EXPECT_FALSE(m_viewModel->showDailyCheckIn());
+    EXPECT_EQ(m_defaults->dateValue(QStringLiteral("lastCheckInDate")), Clock::now());
+    const QList<DailyLog *> logs = store().fetch<DailyLog>();
+    ASSERT_EQ(logs.size(), 2);
+    for (const DailyLog *log : logs) {
+        EXPECT_EQ(log->moodScore(), 5);
+        EXPECT_EQ(log->energyScore(), 4);
+        EXPECT_EQ(log->productivityScore(), 4);
+        EXPECT_EQ(log->notes(), QStringLiteral("good day"));
+    }
+    EXPECT_EQ(storedGoal(QStringLiteral("Run"))->streak(), 1);
+    EXPECT_EQ(storedGoal(QStringLiteral("Read"))->streak(), 1);
+    EXPECT_FALSE(store().hasChanges());
+    // The dashboard comes back into view as the card leaves.
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("statBestStreak"), "value"), QStringLiteral("1d"), 3000);
+    QQuickItem *overlay = findVisible(m_window->contentItem(), QStringLiteral("checkInOverlay"));
+    QTRY_VERIFY_WITH_TIMEOUT(!overlay || !overlay->isVisible(), 3000);
+
+    click(QStringLiteral("navItem:Journal"));
+    EXPECT_EQ(textOf(QStringLiteral("journalEntryCount")), QStringLiteral("2 entries"));
+    EXPECT_TRUE(waitFor(QStringLiteral("journalEntry_0")));
+    EXPECT_TRUE(waitFor(QStringLiteral("journalEntry_1")));
+
+    click(QStringLiteral("navItem:Dashboard"));
+    EXPECT_EQ(textOf(QStringLiteral("statBestStreak"), "value"), QStringLiteral("1d"));
+    EXPECT_EQ(textOf(QStringLiteral("streakBadgeText")), QStringLiteral("1d"));
+
+    click(QStringLiteral("navItem:Journal"));
+    click(QStringLiteral("logProgressButton"));
+    click(QStringLiteral("goalChip_Run"));
+    click(QStringLiteral("focus_5"));
+    click(QStringLiteral("saveEntryButton"));
+    EXPECT_EQ(textOf(QStringLiteral("journalEntryCount")), QStringLiteral("3 entries"));
+    const auto runLogs = storedGoal(QStringLiteral("Run"))->sortedDailyLogs();
+    ASSERT_EQ(runLogs.size(), 2);
+    const auto newest = std::max_element(runLogs.begin(), runLogs.end(), [](DailyLog *a, DailyLog *b) {
+        return a->productivityScore() < b->productivityScore();
+    });
+    EXPECT_EQ((*newest)->productivityScore(), 5);
+    EXPECT_EQ((*newest)->moodScore(), 3);
+    EXPECT_EQ(storedGoal(QStringLiteral("Run"))->streak(), 1) << "the sheet never raises a streak";
+    EXPECT_EQ(storedGoal(QStringLiteral("Run"))->momentumState(), QStringLiteral("coasting"));
+}
+
+// Escape, the close button and the backdrop each skip: nothing is written,
+// the day is recorded.
+TEST_F(DailyRecordTest, TheCheckInSkipsByKeyboardAndByItsBackdrop)
+{
+    launch();
+    click(QStringLiteral("checkInGoal_Run"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    EXPECT_FALSE(m_viewModel->showDailyCheckIn());
+    EXPECT_EQ(store().count<DailyLog>(), 0);
+    EXPECT_EQ(storedGoal(QStringLiteral("Run"))->streak(), 0);
+    EXPECT_TRUE(m_defaults->dateValue(QStringLiteral("lastCheckInDate")).has_value());
+
+    for (const char *way : {"checkInCloseButton", "checkInBackdrop"}) {
+        SCOPED_TRACE(way);
+        m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now().addDays(-1));
+        m_viewModel->refreshDailyCheckIn();
+        ASSERT_TRUE(m_viewModel->showDailyCheckIn());
+        QQuickItem *target = waitFor(QString::fromLatin1(way));
+        ASSERT_TRUE(target);
+        QTest::qWait(700); // the card has scaled into place
+        // The backdrop is clicked beside the card.
+        const QPoint at = QString::fromLatin1(way) == QLatin1String("checkInBackdrop")
+                              ? QPoint(40, m_window->height() / 2)
+                              : centreOf(target);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
+        QTest::qWait(100);
+        EXPECT_FALSE(m_viewModel->showDailyCheckIn());
+        EXPECT_EQ(store().count<DailyLog>(), 0);
+    }
+}
