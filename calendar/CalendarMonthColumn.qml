@@ -78,10 +78,10 @@ Rectangle {
             Repeater {
                 model: root.viewModel.days
                 delegate: CalendarDayCell {
-                    required property string key
-                    objectName: "dayCell_" + key
+                    required property string date
+                    objectName: "dayCell_" + date
                     width: root.cellWidth
-                    onClicked: root.viewModel.selectDay(key)
+                    onClicked: root.viewModel.selectDay(date)
                 }
             }
         }

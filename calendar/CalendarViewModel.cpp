@@ -80,8 +80,8 @@ CalendarViewModel::CalendarViewModel(QObject *parent)
 CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_days(new KeyedRowsModel({"key", "dayNumber", "isToday", "isSelected", "intensity", "hasTasks", "hasBill"},
-                                this))
+    , m_days(new KeyedRowsModel(
+          {"key", "date", "dayNumber", "isToday", "isSelected", "intensity", "hasTasks", "hasBill"}, this))
     , m_milestones(new KeyedRowsModel({"key", "goalTitle", "milestoneTitle", "goalColor", "frequencyLabel",
                                        "frequencyIcon", "frequencyColor", "steps"},
                                       this))
@@ -120,9 +120,9 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
     if (m_context)
         connect(m_context, &ObjectContext::objectsDidChange, this, &CalendarViewModel::storeChanged);
     reloadMilestones();
+    reloadBills();
     reloadTasks();
     reloadCategories();
-    reloadBills();
     reloadMarks();
 }
 
@@ -154,20 +154,43 @@ void CalendarViewModel::nextMonth()
     reloadMarks();
 }
 
+const CalendarSchedule::MilestoneSchedule &CalendarViewModel::schedule()
+{
+    // A goal without a creation date is scheduled from today, so the rules
+    // are worked out again on a new day.
+    const QDateTime now = Clock::now();
+    const QDate today = now.toLocalTime().date();
+    if (m_scheduleToday != today) {
+        m_schedule = m_context ? CalendarSchedule::MilestoneSchedule::of(*m_context, hiddenGoals(), now)
+                               : CalendarSchedule::MilestoneSchedule();
+        m_scheduleToday = today;
+    }
+    return m_schedule;
+}
+
 void CalendarViewModel::reloadMarks()
 {
+    m_marks = m_context ? CalendarSchedule::monthMarks(*m_context, schedule(), m_currentMonth)
+                        : std::vector<CalendarSchedule::DayMarks>();
+    publishMarks();
+}
+
+void CalendarViewModel::publishMarks()
+{
+    // Cells are keyed by their day of the month, so another month updates
+    // the cells in place instead of making them afresh.
     QList<QVariantMap> rows;
+    rows.reserve(qsizetype(m_marks.size()));
     const QDate today = Clock::now().toLocalTime().date();
-    if (m_context) {
-        for (const auto &m : CalendarSchedule::monthMarks(*m_context, m_currentMonth, hiddenGoals(), Clock::now())) {
-            rows.append(QVariantMap{{QStringLiteral("key"), m.day.toString(Qt::ISODate)},
-                         {QStringLiteral("dayNumber"), m.day.day()},
-                         {QStringLiteral("isToday"), m.day == today},
-                         {QStringLiteral("isSelected"), m.day == m_selectedDay},
-                         {QStringLiteral("intensity"), m.intensity},
-                         {QStringLiteral("hasTasks"), m.hasTasks},
-                         {QStringLiteral("hasBill"), m.hasBill}});
-        }
+    for (const auto &m : m_marks) {
+        rows.append(QVariantMap{{QStringLiteral("key"), QString::number(m.day.day())},
+                                {QStringLiteral("date"), m.day.toString(Qt::ISODate)},
+                                {QStringLiteral("dayNumber"), m.day.day()},
+                                {QStringLiteral("isToday"), m.day == today},
+                                {QStringLiteral("isSelected"), m.day == m_selectedDay},
+                                {QStringLiteral("intensity"), m.intensity},
+                                {QStringLiteral("hasTasks"), m.hasTasks},
+                                {QStringLiteral("hasBill"), m.hasBill}});
     }
     m_days->setRows(rows);
 }
@@ -191,9 +214,9 @@ void CalendarViewModel::selectDay(QDate day)
         emit selectedDayChanged();
     }
     reloadMilestones();
-    reloadTasks();
     reloadBills();
-    reloadMarks();
+    reloadTasks();
+    publishMarks();
 }
 
 QString CalendarViewModel::selectedDateTitle() const
@@ -219,8 +242,10 @@ void CalendarViewModel::setHiddenGoalIds(const QStringList &ids)
     if (set == m_hiddenGoalIds)
         return;
     m_hiddenGoalIds = set;
+    m_scheduleToday.reset();
     emit hiddenGoalIdsChanged();
     reloadMilestones();
+    publishDayRows();
     reloadMarks();
 }
 
@@ -237,8 +262,7 @@ void CalendarViewModel::reloadMilestones()
     QList<QVariantMap> rows;
     const QString day = selectedDayText();
     if (m_context) {
-        for (const auto &due :
-             CalendarSchedule::milestonesDueOn(*m_context, m_selectedDay, hiddenGoals(), Clock::now())) {
+        for (const auto &due : schedule().dueOn(m_selectedDay)) {
             const QString goalColor = due.goal->colorHex().value_or(defaultCategoryColor);
             QVariantList steps;
             for (const Step *step : due.milestone->sortedSteps()) {
@@ -273,7 +297,6 @@ void CalendarViewModel::reloadMilestones()
     m_milestones->setRows(rows);
     if (countChanged)
         emit milestonesChanged();
-    publishDayRows();
 }
 
 void CalendarViewModel::reloadTasks()
@@ -391,7 +414,6 @@ void CalendarViewModel::reloadBills()
         return;
     m_bills = bills;
     emit billsChanged();
-    publishDayRows();
 }
 
 void CalendarViewModel::publishDayRows()
@@ -754,9 +776,10 @@ void CalendarViewModel::storeChanged()
 {
     // Every row follows the records it shows; the lists keep their rows
     // (and the page its row state) wherever the records stay.
+    m_scheduleToday.reset();
     reloadMilestones();
+    reloadBills();
     reloadTasks();
     reloadCategories();
-    reloadBills();
     reloadMarks();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarSchedule.h"
 #include "calendar/KeyedRowsModel.h"
 
 #include <QDate>
@@ -161,6 +162,8 @@ private:
     void setToast(const QString &message);
     void copyTask(const CalendarTask &source, QDate day, bool followUp);
     void reloadMarks();
+    void publishMarks();
+    [[nodiscard]] const CalendarSchedule::MilestoneSchedule &schedule();
     void reloadMilestones();
     void reloadTasks();
     void reloadCategories();
@@ -185,6 +188,11 @@ private:
     QTimer m_toastHide;
     QTimer m_toastClear;
     QDateTime m_repeatUntilDate;
+    // The milestone rules and the shown month's marks, worked out again only
+    // when the records, the hidden goals, the month or the date change.
+    CalendarSchedule::MilestoneSchedule m_schedule;
+    std::optional<QDate> m_scheduleToday;
+    std::vector<CalendarSchedule::DayMarks> m_marks;
     KeyedRowsModel *m_days = nullptr;
     KeyedRowsModel *m_milestones = nullptr;
     KeyedRowsModel *m_tasks = nullptr;

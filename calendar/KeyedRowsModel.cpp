@@ -40,10 +40,7 @@ QHash<int, QByteArray> KeyedRowsModel::roleNames() const
 
 int KeyedRowsModel::indexOf(const QString &key) const
 {
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (keyOf(m_rows.at(i)) == key)
-            return i;
-    return -1;
+    return int(m_keys.indexOf(key));
 }
 
 QVariantMap KeyedRowsModel::get(int row) const
@@ -54,50 +51,60 @@ QVariantMap KeyedRowsModel::get(int row) const
 void KeyedRowsModel::setRows(const QList<QVariantMap> &rows)
 {
     const int oldCount = count();
-    QSet<QString> wanted;
+    QList<QString> keys;
+    keys.reserve(rows.size());
     for (const QVariantMap &r : rows)
-        wanted.insert(keyOf(r));
+        keys.append(keyOf(r));
+    const QSet<QString> wanted(keys.cbegin(), keys.cend());
 
-    for (int i = static_cast<int>(m_rows.size()) - 1; i >= 0; --i) {
-        if (wanted.contains(keyOf(m_rows.at(i))))
+    // Rows that leave, from the bottom so indexes stay valid.
+    for (int i = count() - 1; i >= 0; --i) {
+        if (wanted.contains(m_keys.at(i)))
             continue;
         int first = i;
-        while (first > 0 && !wanted.contains(keyOf(m_rows.at(first - 1))))
+        while (first > 0 && !wanted.contains(m_keys.at(first - 1)))
             --first;
         beginRemoveRows({}, first, i);
         m_rows.remove(first, i - first + 1);
+        m_keys.remove(first, i - first + 1);
         endRemoveRows();
         i = first;
     }
 
+    // Walk the target order: rows above i are final, so a row already present
+    // lies further down and moves up; new rows go in, a run of them at once
+    // (a new day brings a whole list of them).
+    const QSet<QString> staying(m_keys.cbegin(), m_keys.cend());
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantMap &target = rows.at(i);
-        const QString key = keyOf(target);
-        if (i < m_rows.size() && keyOf(m_rows.at(i)) == key) {
-            if (m_rows.at(i) != target) {
-                m_rows[i] = target;
+        const QString &key = keys.at(i);
+        if (i < m_keys.size() && m_keys.at(i) == key) {
+            if (m_rows.at(i) != rows.at(i)) {
+                m_rows[i] = rows.at(i);
                 emit dataChanged(index(i), index(i));
             }
             continue;
         }
-        int from = -1;
-        for (int j = i + 1; j < m_rows.size(); ++j)
-            if (keyOf(m_rows.at(j)) == key) {
-                from = j;
-                break;
+        const int from = staying.contains(key) ? int(m_keys.indexOf(key, i + 1)) : -1;
+        if (from < 0) {
+            int last = i;
+            while (last + 1 < rows.size() && !staying.contains(keys.at(last + 1)))
+                ++last;
+            beginInsertRows({}, i, last);
+            for (int j = i; j <= last; ++j) {
+                m_rows.insert(j, rows.at(j));
+                m_keys.insert(j, keys.at(j));
             }
-        if (from >= 0) {
-            beginMoveRows({}, from, from, {}, i);
-            m_rows.move(from, i);
-            endMoveRows();
-            if (m_rows.at(i) != target) {
-                m_rows[i] = target;
-                emit dataChanged(index(i), index(i));
-            }
-        } else {
-            beginInsertRows({}, i, i);
-            m_rows.insert(i, target);
             endInsertRows();
+            i = last;
+            continue;
+        }
+        beginMoveRows({}, from, from, {}, i);
+        m_rows.move(from, i);
+        m_keys.move(from, i);
+        endMoveRows();
+        if (m_rows.at(i) != rows.at(i)) {
+            m_rows[i] = rows.at(i);
+            emit dataChanged(index(i), index(i));
         }
     }
     if (count() != oldCount)

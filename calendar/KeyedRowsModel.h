@@ -36,4 +36,5 @@ signals:
 private:
     QByteArrayList m_roles;
     QList<QVariantMap> m_rows;
+    QList<QString> m_keys; // the rows' keys, in step with m_rows
 };
