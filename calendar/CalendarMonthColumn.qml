@@ -28,7 +28,6 @@ Rectangle {
                 inset: 4
                 Accessible.name: "Previous month"
                 onClicked: root.viewModel.previousMonth()
-                CalendarFocusRing {}
             }
             Label {
                 objectName: "monthTitle"
@@ -47,7 +46,6 @@ Rectangle {
                 inset: 4
                 Accessible.name: "Next month"
                 onClicked: root.viewModel.nextMonth()
-                CalendarFocusRing {}
             }
         }
 

@@ -360,10 +360,11 @@ void CalendarViewModel::publishTasks()
         it.value()->deleteLater();
         it = m_subtaskRows.erase(it);
     }
+    reloadCategoriesInUse();
     emit tasksChanged();
 }
 
-QVariantList CalendarViewModel::categoriesInUse() const
+void CalendarViewModel::reloadCategoriesInUse()
 {
     QVariantList list;
     QSet<quint64> seen;
@@ -376,7 +377,10 @@ QVariantList CalendarViewModel::categoriesInUse() const
                                 {QStringLiteral("label"), CalendarSchedule::categoryLabel(c->name())},
                                 {QStringLiteral("color"), CalendarSchedule::categoryColor(c->colorHex())}});
     }
-    return list;
+    if (list == m_categoriesInUse)
+        return;
+    m_categoriesInUse = list;
+    emit categoriesInUseChanged();
 }
 
 QString CalendarViewModel::filterCategoryId() const

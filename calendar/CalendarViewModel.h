@@ -41,7 +41,7 @@ class CalendarViewModel : public QObject
     Q_PROPERTY(KeyedRowsModel *tasks READ tasks CONSTANT)
     Q_PROPERTY(KeyedRowsModel *dayRows READ dayRows CONSTANT)
     Q_PROPERTY(int dayTaskCount READ dayTaskCount NOTIFY tasksChanged)
-    Q_PROPERTY(QVariantList categoriesInUse READ categoriesInUse NOTIFY tasksChanged)
+    Q_PROPERTY(QVariantList categoriesInUse READ categoriesInUse NOTIFY categoriesInUseChanged)
     Q_PROPERTY(QString filterCategoryId READ filterCategoryId WRITE setFilterCategoryId NOTIFY tasksChanged)
     Q_PROPERTY(QString filterCategoryLabel READ filterCategoryLabel NOTIFY tasksChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
@@ -84,7 +84,7 @@ public:
     // Every task of the selected day, whatever the filter.
     [[nodiscard]] const QList<CalendarTask *> &tasksForSelectedDate() const { return m_dayTasks; }
     [[nodiscard]] int dayTaskCount() const { return int(m_dayTasks.size()); }
-    [[nodiscard]] QVariantList categoriesInUse() const;
+    [[nodiscard]] QVariantList categoriesInUse() const { return m_categoriesInUse; }
     [[nodiscard]] QString filterCategoryId() const;
     void setFilterCategoryId(const QString &categoryId);
     [[nodiscard]] QString filterCategoryLabel() const;
@@ -148,6 +148,7 @@ signals:
     void selectedDayChanged();
     void milestonesChanged();
     void tasksChanged();
+    void categoriesInUseChanged();
     void categoriesChanged();
     void billsChanged();
     void toastChanged();
@@ -169,6 +170,7 @@ private:
     void reloadCategories();
     void reloadBills();
     void publishTasks();
+    void reloadCategoriesInUse();
     void publishDayRows();
     [[nodiscard]] QSet<quint64> hiddenGoals() const;
     [[nodiscard]] KeyedRowsModel *subtaskRowsFor(CalendarTask &task);
@@ -180,6 +182,8 @@ private:
     QSet<QString> m_hiddenGoalIds;
     QList<CalendarTask *> m_dayTasks;
     QList<TaskCategory *> m_categories;
+    // Kept, so the filter chips are made afresh only when their list changes.
+    QVariantList m_categoriesInUse;
     quint64 m_filterCategory = 0; // none: 0
     int m_dueMilestones = 0;
     QVariantList m_bills;

@@ -65,7 +65,6 @@ Item {
                         inset: 4
                         Accessible.name: "Refresh"
                         onClicked: deadlinesModel.refresh()
-                        CalendarFocusRing {}
                     }
                 }
             }
