@@ -6,6 +6,9 @@
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
 #include "calendar/CalendarSchedule.h"
+#include "calendar/DeadlinesViewModel.h"
+#include "model/CreditCard.h"
+#include "model/Goal.h"
 #include "model/CalendarSubtask.h"
 #include "model/CalendarTask.h"
 #include "model/PersistenceController.h"
@@ -20,7 +23,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -246,3 +252,78 @@ TEST_F(CalendarPageTest, WeeklyTaskWithASubtaskCarryForwardAndACategoryFilter)
     click(waitFor(QStringLiteral("filterChip_All")));
     EXPECT_TRUE(waitUntil([&] { return findIn(m_window->contentItem(), QStringLiteral("taskRow_2")) != nullptr; }));
 }
+
+namespace {
+
+// The deadlines page's one-second clock: a tick that leaves the time left as
+// it was changes no text of the page, and a tick that moves it changes the
+// time-left texts and no other text, so nothing else is drawn again.
+using DeadlinesClockTest = CalendarPageTest;
+
+TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
+{
+    const QDateTime now = Clock::now();
+    auto addGoal = [](const QString &title, const QDateTime &deadline) {
+        Goal *goal = Goal::create(store());
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(title);
+        goal->setCreatedAt(deadline.addDays(-60));
+        goal->setDeadline(deadline);
+    };
+    addGoal(QStringLiteral("Thursday"), now.addDays(2).addSecs(30 * 60));
+    addGoal(QStringLiteral("Tonight"), now.addSecs(5 * 3600 + 30 * 60));
+    addGoal(QStringLiteral("Late"), now.addDays(-3));
+    CreditCard *card = CreditCard::create(store());
+    card->setId(QUuid::createUuid());
+    card->setName(QStringLiteral("Travel"));
+    card->setPaymentDueDay(qint16(now.date().addDays(4).day()));
+    ASSERT_TRUE(store().save());
+
+    m_viewModel->selectDestination(AppDestination::Deadlines);
+    QQuickItem *page = waitFor(QStringLiteral("deadlinesPage"));
+    ASSERT_TRUE(page);
+    auto *vm = qobject_cast<DeadlinesViewModel *>(page->property("viewModel").value<QObject *>());
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(waitFor(QStringLiteral("timeLeftText")));
+    QTest::qWait(1500); // the cards have come in
+
+    // Every text of the page, watched.
+    std::vector<std::pair<QQuickItem *, std::unique_ptr<QSignalSpy>>> texts;
+    QStringList timeLeft;
+    QList<QQuickItem *> items;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        items.append(item);
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(page);
+    for (QQuickItem *item : std::as_const(items)) {
+        const QMetaProperty text = item->metaObject()->property(item->metaObject()->indexOfProperty("text"));
+        if (!text.isValid() || !text.hasNotifySignal())
+            continue;
+        texts.emplace_back(item, std::make_unique<QSignalSpy>(item, text.notifySignal()));
+        if (item->objectName() == QLatin1String("timeLeftText"))
+            timeLeft.append(item->property("text").toString());
+    }
+    timeLeft.sort();
+    EXPECT_EQ(timeLeft, (QStringList{"2d 0h left", "3d overdue", "5h left"}));
+    auto changedTexts = [&texts] {
+        QStringList names;
+        for (auto &[item, spy] : texts)
+            if (!spy->isEmpty())
+                names.append(item->objectName());
+        return names;
+    };
+
+    m_clock->advance(1000);
+    vm->tick();
+    QTest::qWait(300);
+    EXPECT_TRUE(changedTexts().isEmpty()) << changedTexts().join(u' ').toStdString();
+
+    m_clock->advance(3600 * 1000);
+    vm->tick();
+    QTest::qWait(300);
+    EXPECT_EQ(changedTexts(), (QStringList{"timeLeftText", "timeLeftText"}));
+}
+
+} // namespace
