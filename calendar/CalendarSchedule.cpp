@@ -175,10 +175,20 @@ QString countLine(int dueMilestones)
 MilestoneSchedule MilestoneSchedule::of(const ObjectContext &context, const QSet<quint64> &hiddenGoals,
                                          const QDateTime &now)
 {
+    // A goal's days are worked out once for all its milestones: every local
+    // day costs a time-zone lookup.
     MilestoneSchedule schedule;
+    const QDate today = localDay(now);
     for (Goal *goal : goalsByCreation(context, hiddenGoals)) {
+        MilestoneRule goalRule;
+        goalRule.start = localDay(goal->createdAtStored()).value_or(today);
+        goalRule.deadline = localDay(goal->deadlineStored());
         for (Milestone *milestone : goal->sortedMilestones()) {
-            const MilestoneRule rule = MilestoneRule::of(*milestone, *goal, now);
+            if (!milestone->frequency())
+                continue;
+            MilestoneRule rule = goalRule;
+            rule.frequency = fromRawValue<MilestoneFrequency>(*milestone->frequency());
+            rule.oneTimeDay = localDay(milestone->dueDateStored()).value_or(rule.start);
             if (rule.frequency)
                 schedule.m_entries.push_back({{goal, milestone}, rule});
         }
