@@ -83,7 +83,8 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
     , m_days(new KeyedRowsModel(
           {"key", "date", "dayNumber", "isToday", "isSelected", "intensity", "hasTasks", "hasBill"}, this))
     , m_milestones(new KeyedRowsModel({"key", "goalTitle", "milestoneTitle", "goalColor", "frequencyLabel",
-                                       "frequencyIcon", "frequencyColor", "steps"},
+                                       "frequencyIcon", "frequencyColor", "steps", "milestoneId", "stepsDay",
+                                       "stepsVersion"},
                                       this))
     , m_tasks(new KeyedRowsModel({"key", "title", "notes", "hasNotes", "isCompleted", "isFollowUp", "isCarried",
                                   "isRepeating", "hasCategory", "categoryName", "categoryColor", "subtaskCount",
@@ -93,6 +94,7 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
                                     "isCarried", "isRepeating", "hasCategory", "categoryName", "categoryColor",
                                     "subtaskCount", "subtasks", "taskIndex", "goalTitle", "milestoneTitle",
                                     "goalColor", "frequencyLabel", "frequencyIcon", "frequencyColor", "steps",
+                                    "milestoneId", "stepsDay", "stepsVersion",
                                     "bills"},
                                    this))
 {
@@ -116,6 +118,13 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
         m_toastMessage.clear();
         emit toastChanged();
     });
+
+    const auto steps = [this](const QVariantMap &row) {
+        return stepRows(row.value(QStringLiteral("milestoneId")).toString(),
+                        row.value(QStringLiteral("stepsDay")).toString());
+    };
+    m_milestones->setComputedField("steps", steps);
+    m_dayRows->setComputedField("steps", steps);
 
     if (m_context)
         connect(m_context, &ObjectContext::objectsDidChange, this, &CalendarViewModel::storeChanged);
@@ -195,6 +204,25 @@ void CalendarViewModel::publishMarks()
     m_days->setRows(rows);
 }
 
+QVariantList CalendarViewModel::stepRows(const QString &milestoneId, const QString &isoDay) const
+{
+    QVariantList steps;
+    const Milestone *milestone = m_context ? m_context->objectWithId<Milestone>(milestoneId.toULongLong()) : nullptr;
+    if (!milestone)
+        return steps;
+    for (const Step *step : milestone->sortedSteps()) {
+        const QString stepId = step->id() && !step->id()->isNull() ? SettingsKeys::uuidText(step->id()) : QString();
+        steps.append(QVariantMap{
+            {QStringLiteral("key"), idOf(step) + QLatin1Char('/') + isoDay},
+            {QStringLiteral("stepId"), stepId},
+            {QStringLiteral("title"), step->title().value_or(QStringLiteral("Untitled Step"))},
+            {QStringLiteral("isNote"), step->inputType() == QStringLiteral("Write a note")},
+            {QStringLiteral("day"), isoDay},
+        });
+    }
+    return steps;
+}
+
 // ---- selected day ---------------------------------------------------------------
 
 void CalendarViewModel::selectDay(const QString &isoDay)
@@ -262,20 +290,9 @@ void CalendarViewModel::reloadMilestones()
     QList<QVariantMap> rows;
     const QString day = selectedDayText();
     if (m_context) {
+        const QString stepsVersion = QString::number(m_context->generation<Step>());
         for (const auto &due : schedule().dueOn(m_selectedDay)) {
             const QString goalColor = due.goal->colorHex().value_or(defaultCategoryColor);
-            QVariantList steps;
-            for (const Step *step : due.milestone->sortedSteps()) {
-                const QString stepId = step->id() && !step->id()->isNull() ? SettingsKeys::uuidText(step->id())
-                                                                          : QString();
-                steps.append(QVariantMap{
-                    {QStringLiteral("key"), idOf(step) + QLatin1Char('/') + day},
-                    {QStringLiteral("stepId"), stepId},
-                    {QStringLiteral("title"), step->title().value_or(QStringLiteral("Untitled Step"))},
-                    {QStringLiteral("isNote"), step->inputType() == QStringLiteral("Write a note")},
-                    {QStringLiteral("day"), day},
-                });
-            }
             std::optional<MilestoneFrequency> frequency;
             if (const auto &raw = due.milestone->frequency())
                 frequency = fromRawValue<MilestoneFrequency>(*raw);
@@ -288,7 +305,11 @@ void CalendarViewModel::reloadMilestones()
                 {QStringLiteral("frequencyLabel"), frequency ? rawValue(*frequency) : QString()},
                 {QStringLiteral("frequencyIcon"), frequency ? frequencyIcon(*frequency) : QString()},
                 {QStringLiteral("frequencyColor"), frequency ? frequencyColor(*frequency) : QString()},
-                {QStringLiteral("steps"), steps},
+                // The steps are listed only for the cards that are made (see
+                // stepRows); any change to a step moves stepsVersion.
+                {QStringLiteral("milestoneId"), idOf(due.milestone)},
+                {QStringLiteral("stepsDay"), day},
+                {QStringLiteral("stepsVersion"), stepsVersion},
             });
         }
     }

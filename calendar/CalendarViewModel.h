@@ -174,6 +174,8 @@ private:
     void publishDayRows();
     [[nodiscard]] QSet<quint64> hiddenGoals() const;
     [[nodiscard]] KeyedRowsModel *subtaskRowsFor(CalendarTask &task);
+    // The steps of a milestone card for the day, as its step rows read them.
+    [[nodiscard]] QVariantList stepRows(const QString &milestoneId, const QString &isoDay) const;
 
     QPointer<ObjectContext> m_context;
     UserDefaults *m_defaults = nullptr;

@@ -27,7 +27,15 @@ QVariant KeyedRowsModel::data(const QModelIndex &index, int role) const
     const int field = role - Qt::UserRole - 1;
     if (!index.isValid() || index.row() >= m_rows.size() || field < 0 || field >= m_roles.size())
         return {};
-    return m_rows.at(index.row()).value(QString::fromLatin1(m_roles.at(field)));
+    const QString name = QString::fromLatin1(m_roles.at(field));
+    const QVariantMap &row = m_rows.at(index.row());
+    const auto computed = m_computed.constFind(name);
+    return computed != m_computed.cend() ? (*computed)(row) : row.value(name);
+}
+
+void KeyedRowsModel::setComputedField(const QByteArray &role, std::function<QVariant(const QVariantMap &)> compute)
+{
+    m_computed.insert(QString::fromLatin1(role), std::move(compute));
 }
 
 QHash<int, QByteArray> KeyedRowsModel::roleNames() const
@@ -45,7 +53,12 @@ int KeyedRowsModel::indexOf(const QString &key) const
 
 QVariantMap KeyedRowsModel::get(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : QVariantMap();
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    QVariantMap map = m_rows.at(row);
+    for (auto it = m_computed.cbegin(); it != m_computed.cend(); ++it)
+        map.insert(it.key(), it.value()(map));
+    return map;
 }
 
 void KeyedRowsModel::setRows(const QList<QVariantMap> &rows)
