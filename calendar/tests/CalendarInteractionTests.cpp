@@ -327,3 +327,60 @@ TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
 }
 
 } // namespace
+
+namespace {
+
+// A long deadlines page makes the cards in view first and the rest as they
+// are scrolled to, each in its place.
+TEST_F(DeadlinesClockTest, CardsAreMadeAsTheyComeIntoView)
+{
+    const QDateTime now = Clock::now();
+    for (int i = 0; i < 40; ++i) {
+        Goal *goal = Goal::create(store());
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(QStringLiteral("Late %1").arg(i, 2, 10, QLatin1Char('0')));
+        goal->setCreatedAt(now.addDays(-100));
+        goal->setDeadline(now.addDays(-40 + i));
+    }
+    ASSERT_TRUE(store().save());
+    m_viewModel->selectDestination(AppDestination::Deadlines);
+    QQuickItem *scroller = waitFor(QStringLiteral("deadlinesScroller"));
+    ASSERT_TRUE(scroller);
+    ASSERT_TRUE(waitFor(QStringLiteral("deadlineGoalTitle")));
+
+    auto titles = [&] {
+        QStringList shown;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->objectName() == QLatin1String("deadlineGoalTitle"))
+                shown.append(item->property("text").toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(scroller);
+        shown.sort();
+        return shown;
+    };
+    const QStringList first = titles();
+    EXPECT_TRUE(first.contains(QStringLiteral("Late 00")));
+    EXPECT_LT(first.size(), 40) << "every card was made before it was needed";
+
+    for (int step = 0; step < 40 && !titles().contains(QStringLiteral("Late 39")); ++step) {
+        scroller->setProperty("contentY", scroller->property("contentY").toReal() + 400);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(titles().size(), 40);
+    // Cards stand one below the other, in the section's order.
+    QList<qreal> tops;
+    const std::function<void(QQuickItem *)> collectTops = [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("deadlineGoalTitle"))
+            tops.append(item->mapToItem(scroller, QPointF()).y());
+        for (QQuickItem *child : item->childItems())
+            collectTops(child);
+    };
+    collectTops(scroller);
+    ASSERT_EQ(tops.size(), 40);
+    for (qsizetype i = 1; i < tops.size(); ++i)
+        EXPECT_GT(tops[i], tops[i - 1] + 40) << i;
+}
+
+} // namespace
