@@ -14,6 +14,7 @@
 #include "platform/Formatting.h"
 #include "platform/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
+#include "theme/ColorConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -292,7 +293,7 @@ void CalendarViewModel::reloadMilestones()
     if (m_context) {
         const QString stepsVersion = QString::number(m_context->generation<Step>());
         for (const auto &due : schedule().dueOn(m_selectedDay)) {
-            const QString goalColor = due.goal->colorHex().value_or(defaultCategoryColor);
+            const QColor goalColor = goalColorFromHex(due.goal->colorHex());
             std::optional<MilestoneFrequency> frequency;
             if (const auto &raw = due.milestone->frequency())
                 frequency = fromRawValue<MilestoneFrequency>(*raw);

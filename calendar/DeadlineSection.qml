@@ -72,7 +72,7 @@ StaggeredAppearModifier {
                     title: goalSlot.model.title
                     priority: goalSlot.model.priority
                     category: goalSlot.model.category
-                    colorHex: goalSlot.model.colorHex
+                    goalColor: goalSlot.model.goalColor
                     progress: goalSlot.model.progress
                     deadlineMsecs: goalSlot.model.deadlineMsecs
                     urgencyColor: root.tint
