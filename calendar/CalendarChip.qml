@@ -33,7 +33,6 @@ AbstractButton {
         color: chip.selected ? chip.tint
                              : chip.neutral ? ThemeManager.backgroundTertiary
                                             : DesignTokens.withOpacity(chip.tint, 0.15)
-        CalendarFocusRing { control: chip }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -43,7 +43,6 @@ AbstractButton {
                     color: cell.isSelected ? "white"
                                            : cell.isToday ? DesignTokens.paletteCyan : ThemeManager.textPrimary
                 }
-                CalendarFocusRing { control: cell }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

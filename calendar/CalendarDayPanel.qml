@@ -88,7 +88,6 @@ Item {
                                 iconColor: DesignTokens.palettePurple
                                 Accessible.name: "Add task"
                                 onClicked: root.page.showingAddTask = !root.page.showingAddTask
-                                CalendarFocusRing {}
                             }
                         }
 

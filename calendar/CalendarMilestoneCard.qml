@@ -94,7 +94,6 @@ Rectangle {
                 font.weight: Font.DemiBold
                 Accessible.name: card.isExpanded ? "Hide steps" : "Show steps"
                 onClicked: card.isExpanded = !card.isExpanded
-                CalendarFocusRing {}
             }
         }
 

@@ -28,7 +28,6 @@ Rectangle {
                 inset: 4
                 Accessible.name: "Previous month"
                 onClicked: root.viewModel.previousMonth()
-                CalendarFocusRing {}
             }
             Label {
                 objectName: "monthTitle"
@@ -47,7 +46,6 @@ Rectangle {
                 inset: 4
                 Accessible.name: "Next month"
                 onClicked: root.viewModel.nextMonth()
-                CalendarFocusRing {}
             }
         }
 
@@ -78,10 +76,10 @@ Rectangle {
             Repeater {
                 model: root.viewModel.days
                 delegate: CalendarDayCell {
-                    required property string key
-                    objectName: "dayCell_" + key
+                    required property string date
+                    objectName: "dayCell_" + date
                     width: root.cellWidth
-                    onClicked: root.viewModel.selectDay(key)
+                    onClicked: root.viewModel.selectDay(date)
                 }
             }
         }

@@ -47,7 +47,6 @@ ColumnLayout {
             opacity: enabled ? 1 : 0.4
             Accessible.name: "Add"
             onClicked: root.page.addTask()
-            CalendarFocusRing {}
         }
         IconButton {
             objectName: "addTaskCancel"
@@ -56,7 +55,6 @@ ColumnLayout {
             iconColor: ThemeManager.textMuted
             Accessible.name: "Cancel"
             onClicked: root.page.cancelNewTask()
-            CalendarFocusRing {}
         }
     }
 
@@ -112,7 +110,6 @@ ColumnLayout {
                 background: Rectangle {
                     radius: height / 2
                     color: ThemeManager.backgroundTertiary
-                    CalendarFocusRing { control: newChip }
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }

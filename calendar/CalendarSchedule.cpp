@@ -47,6 +47,19 @@ QList<Goal *> goalsByCreation(const ObjectContext &context, const QSet<quint64> 
     return goals;
 }
 
+// repeatsOn with the day's first instant worked out by the caller: a local
+// day's start costs a time-zone lookup, and callers ask for many tasks.
+bool repeatsOnDayStarting(const CalendarTask &task, QDate day, qint64 dayStart)
+{
+    if (!task.repeatFrequency() || !task.dateStored().hasValue() || !day.isValid())
+        return false;
+    if (task.dateStored().msecs >= dayStart)
+        return false;
+    if (task.repeatUntilStored().hasValue() && task.repeatUntilStored().msecs < dayStart)
+        return false;
+    return occursOn(task, day);
+}
+
 } // namespace
 
 MilestoneRule MilestoneRule::of(const Milestone &milestone, const Goal &goal, const QDateTime &now)
@@ -121,12 +134,7 @@ bool repeatsOn(const CalendarTask &task, QDate day)
 {
     if (!task.repeatFrequency() || !task.dateStored().hasValue() || !day.isValid())
         return false;
-    const qint64 start = day.startOfDay().toMSecsSinceEpoch();
-    if (task.dateStored().msecs >= start)
-        return false;
-    if (task.repeatUntilStored().hasValue() && task.repeatUntilStored().msecs < start)
-        return false;
-    return occursOn(task, day);
+    return repeatsOnDayStarting(task, day, day.startOfDay().toMSecsSinceEpoch());
 }
 
 QList<QDate> daysInMonth(QDate inMonth)
@@ -164,8 +172,56 @@ QString countLine(int dueMilestones)
     return QStringLiteral("%1 task%2 today").arg(dueMilestones).arg(dueMilestones == 1 ? "" : "s");
 }
 
+MilestoneSchedule MilestoneSchedule::of(const ObjectContext &context, const QSet<quint64> &hiddenGoals,
+                                         const QDateTime &now)
+{
+    // A goal's days are worked out once for all its milestones: every local
+    // day costs a time-zone lookup.
+    MilestoneSchedule schedule;
+    const QDate today = localDay(now);
+    for (Goal *goal : goalsByCreation(context, hiddenGoals)) {
+        MilestoneRule goalRule;
+        goalRule.start = localDay(goal->createdAtStored()).value_or(today);
+        goalRule.deadline = localDay(goal->deadlineStored());
+        for (Milestone *milestone : goal->sortedMilestones()) {
+            if (!milestone->frequency())
+                continue;
+            MilestoneRule rule = goalRule;
+            rule.frequency = fromRawValue<MilestoneFrequency>(*milestone->frequency());
+            rule.oneTimeDay = localDay(milestone->dueDateStored()).value_or(rule.start);
+            if (rule.frequency)
+                schedule.m_entries.push_back({{goal, milestone}, rule});
+        }
+    }
+    return schedule;
+}
+
+QList<DueMilestone> MilestoneSchedule::dueOn(QDate day) const
+{
+    QList<DueMilestone> due;
+    for (const Entry &entry : m_entries)
+        if (entry.rule.isDueOn(day))
+            due.append(entry.due);
+    return due;
+}
+
+std::vector<int> MilestoneSchedule::dueCounts(const QList<QDate> &days) const
+{
+    std::vector<int> counts(size_t(days.size()), 0);
+    for (const Entry &entry : m_entries)
+        for (qsizetype i = 0; i < days.size(); ++i)
+            if (entry.rule.isDueOn(days[i]))
+                ++counts[size_t(i)];
+    return counts;
+}
+
 std::vector<DayMarks> monthMarks(const ObjectContext &context, QDate inMonth, const QSet<quint64> &hiddenGoals,
                                  const QDateTime &now)
+{
+    return monthMarks(context, MilestoneSchedule::of(context, hiddenGoals, now), inMonth);
+}
+
+std::vector<DayMarks> monthMarks(const ObjectContext &context, const MilestoneSchedule &milestones, QDate inMonth)
 {
     const QList<QDate> days = daysInMonth(inMonth);
     std::vector<DayMarks> marks;
@@ -180,20 +236,7 @@ std::vector<DayMarks> monthMarks(const ObjectContext &context, QDate inMonth, co
     }
     starts.push_back(days.last().addDays(1).startOfDay().toMSecsSinceEpoch());
 
-    // Milestones: one rule per milestone, asked for each day of the month.
-    std::vector<int> dueCount(days.size(), 0);
-    for (const Goal *goal : context.fetch<Goal>()) {
-        if (hiddenGoals.contains(goal->objectId()))
-            continue;
-        for (const Milestone *milestone : goal->milestones()) {
-            const MilestoneRule rule = MilestoneRule::of(*milestone, *goal, now);
-            if (!rule.frequency)
-                continue;
-            for (int i = 0; i < days.size(); ++i)
-                if (rule.isDueOn(days[i]))
-                    ++dueCount[size_t(i)];
-        }
-    }
+    const std::vector<int> dueCount = milestones.dueCounts(days);
 
     // Tasks: a one-off task marks the day that holds its date; a repeating
     // task also marks the later days it recurs on.
@@ -207,7 +250,7 @@ std::vector<DayMarks> monthMarks(const ObjectContext &context, QDate inMonth, co
         }
         if (task->repeatFrequency() && date.msecs < starts[starts.size() - 2]) {
             for (int i = 0; i < days.size(); ++i)
-                if (!marks[size_t(i)].hasTasks && repeatsOn(*task, days[i]))
+                if (!marks[size_t(i)].hasTasks && repeatsOnDayStarting(*task, days[i], starts[size_t(i)]))
                     marks[size_t(i)].hasTasks = true;
         }
     }
@@ -226,12 +269,7 @@ std::vector<DayMarks> monthMarks(const ObjectContext &context, QDate inMonth, co
 QList<DueMilestone> milestonesDueOn(const ObjectContext &context, QDate day, const QSet<quint64> &hiddenGoals,
                                    const QDateTime &now)
 {
-    QList<DueMilestone> due;
-    for (Goal *goal : goalsByCreation(context, hiddenGoals))
-        for (Milestone *milestone : goal->sortedMilestones())
-            if (MilestoneRule::of(*milestone, *goal, now).isDueOn(day))
-                due.append({goal, milestone});
-    return due;
+    return MilestoneSchedule::of(context, hiddenGoals, now).dueOn(day);
 }
 
 QList<CalendarTask *> tasksOn(const ObjectContext &context, QDate day)
@@ -245,7 +283,8 @@ QList<CalendarTask *> tasksOn(const ObjectContext &context, QDate day)
             return t->dateStored().hasValue() && t->dateStored().msecs >= start && t->dateStored().msecs < end;
         },
         byCreatedAt);
-    tasks += context.fetch<CalendarTask>([day](const CalendarTask *t) { return repeatsOn(*t, day); });
+    tasks += context.fetch<CalendarTask>(
+        [day, start](const CalendarTask *t) { return repeatsOnDayStarting(*t, day, start); });
     return tasks;
 }
 

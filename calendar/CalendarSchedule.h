@@ -71,18 +71,45 @@ struct DayMarks
     bool operator==(const DayMarks &) const = default;
 };
 
-// The marks of every day of a month, worked out in one pass over the goals,
-// tasks and bills, leaving out the goals whose object ids are hidden.
-[[nodiscard]] std::vector<DayMarks> monthMarks(const ObjectContext &context, QDate inMonth,
-                                               const QSet<quint64> &hiddenGoals, const QDateTime &now);
-
-// The milestones due on a day, goals by creation time (archived goals
-// included), each goal's milestones by their order.
 struct DueMilestone
 {
     Goal *goal = nullptr;
     Milestone *milestone = nullptr;
 };
+
+// The rules of every scheduled milestone of the shown goals, goals by
+// creation time (archived goals included), each goal's milestones by their
+// order. Working the rules out reads every goal and milestone, so a page
+// keeps one until the records or the hidden goals change and asks it for
+// any day.
+class MilestoneSchedule
+{
+public:
+    MilestoneSchedule() = default;
+    [[nodiscard]] static MilestoneSchedule of(const ObjectContext &context, const QSet<quint64> &hiddenGoals,
+                                              const QDateTime &now);
+
+    [[nodiscard]] QList<DueMilestone> dueOn(QDate day) const;
+    // How many milestones fall due on each of the days.
+    [[nodiscard]] std::vector<int> dueCounts(const QList<QDate> &days) const;
+
+private:
+    struct Entry
+    {
+        DueMilestone due;
+        MilestoneRule rule;
+    };
+    std::vector<Entry> m_entries;
+};
+
+// The marks of every day of a month, worked out in one pass over the goals,
+// tasks and bills, leaving out the goals whose object ids are hidden.
+[[nodiscard]] std::vector<DayMarks> monthMarks(const ObjectContext &context, QDate inMonth,
+                                               const QSet<quint64> &hiddenGoals, const QDateTime &now);
+[[nodiscard]] std::vector<DayMarks> monthMarks(const ObjectContext &context, const MilestoneSchedule &milestones,
+                                               QDate inMonth);
+
+// The milestones due on a day, in the schedule's order.
 [[nodiscard]] QList<DueMilestone> milestonesDueOn(const ObjectContext &context, QDate day,
                                                   const QSet<quint64> &hiddenGoals, const QDateTime &now);
 

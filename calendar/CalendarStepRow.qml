@@ -59,7 +59,6 @@ Item {
             Behavior on scale { NumberAnimation { duration: Motion.springBouncyDuration; easing: Motion.springBouncy } }
             Accessible.name: row.isCheckedToday ? "Untick step" : "Tick step"
             onClicked: row.toggleCheck()
-            CalendarFocusRing {}
         }
         Label {
             objectName: "stepTitle"
@@ -119,7 +118,6 @@ Item {
                 background: Rectangle {
                     radius: height / 2
                     color: DesignTokens.withOpacity(row.goalColor, 0.12)
-                    CalendarFocusRing { control: editButton }
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }

@@ -25,7 +25,7 @@ FocusScope {
     function beginRename() {
         editText = title
         isEditing = true
-        renameField.forceActiveFocus()
+        renameLoader.item.forceActiveFocus()
     }
     function commitRename() {
         viewModel.renameSubtask(key, editText)
@@ -35,7 +35,7 @@ FocusScope {
         notesText = hasNotes ? notes : ""
         showingNotes = !showingNotes
         if (showingNotes)
-            noteField.forceActiveFocus()
+            noteLoader.item.field.forceActiveFocus()
     }
     function saveNotes() {
         viewModel.updateSubtaskNotes(key, notesText)
@@ -66,23 +66,26 @@ FocusScope {
                 iconColor: row.isCompleted ? DesignTokens.palettePurple : ThemeManager.textMuted
                 Accessible.name: row.isCompleted ? "Mark subtask as not done" : "Mark subtask as done"
                 onClicked: row.viewModel.toggleSubtask(row.key)
-                CalendarFocusRing {}
             }
-            TextField {
-                id: renameField
-                objectName: "subtaskRenameField"
+            Loader {
+                id: renameLoader
+                active: row.isEditing
                 Layout.fillWidth: true
-                visible: row.isEditing
-                padding: 0
-                background: null
-                placeholderText: "Subtask title"
-                placeholderTextColor: ThemeManager.textMuted
-                text: row.editText
-                onTextEdited: row.editText = text
-                onAccepted: row.commitRename()
-                font: ThemeManager.font(12, Font.Normal)
-                color: ThemeManager.textPrimary
-                selectByMouse: true
+                visible: active
+                sourceComponent: TextField {
+                    id: renameField
+                    objectName: "subtaskRenameField"
+                    padding: 0
+                    background: null
+                    placeholderText: "Subtask title"
+                    placeholderTextColor: ThemeManager.textMuted
+                    text: row.editText
+                    onTextEdited: row.editText = text
+                    onAccepted: row.commitRename()
+                    font: ThemeManager.font(12, Font.Normal)
+                    color: ThemeManager.textPrimary
+                    selectByMouse: true
+                }
             }
             Label {
                 objectName: "subtaskTitle"
@@ -96,87 +99,93 @@ FocusScope {
                 color: row.isCompleted ? ThemeManager.textMuted : ThemeManager.textSecondary
             }
 
-            RowLayout {
+            Loader {
                 objectName: "subtaskHoverActions"
-                visible: (row.isHovered || row.activeFocus) && !row.isEditing
-                spacing: 6
-                IconButton {
-                    objectName: "subtaskNoteButton"
-                    symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
-                    iconSize: 10
-                    iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
-                    Accessible.name: row.hasNotes ? "Edit note" : "Add note"
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
-                    ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
-                    onClicked: row.toggleNoteEditor()
-                    CalendarFocusRing {}
-                }
-                IconButton {
-                    objectName: "subtaskRenameButton"
-                    symbol: "pencil"
-                    iconSize: 10
-                    iconColor: ThemeManager.textMuted
-                    Accessible.name: "Rename subtask"
-                    onClicked: row.beginRename()
-                    CalendarFocusRing {}
-                }
-                IconButton {
-                    objectName: "subtaskDeleteButton"
-                    symbol: "trash"
-                    iconSize: 10
-                    iconColor: ThemeManager.textMuted
-                    Accessible.name: "Delete subtask"
-                    onClicked: row.viewModel.deleteSubtask(row.key)
-                    CalendarFocusRing {}
+                active: (row.isHovered || row.activeFocus) && !row.isEditing
+                visible: active
+                sourceComponent: RowLayout {
+                    spacing: 6
+                    IconButton {
+                        objectName: "subtaskNoteButton"
+                        symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
+                        iconSize: 10
+                        iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
+                        Accessible.name: row.hasNotes ? "Edit note" : "Add note"
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 500
+                        ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
+                        onClicked: row.toggleNoteEditor()
+                    }
+                    IconButton {
+                        objectName: "subtaskRenameButton"
+                        symbol: "pencil"
+                        iconSize: 10
+                        iconColor: ThemeManager.textMuted
+                        Accessible.name: "Rename subtask"
+                        onClicked: row.beginRename()
+                    }
+                    IconButton {
+                        objectName: "subtaskDeleteButton"
+                        symbol: "trash"
+                        iconSize: 10
+                        iconColor: ThemeManager.textMuted
+                        Accessible.name: "Delete subtask"
+                        onClicked: row.viewModel.deleteSubtask(row.key)
+                    }
                 }
             }
-            IconButton {
-                objectName: "subtaskRenameConfirm"
-                visible: row.isEditing
-                enabled: !row.blank(row.editText)
-                opacity: enabled ? 1 : 0.4
-                symbol: "checkmark.circle.fill"
-                iconSize: 14
-                iconColor: DesignTokens.palettePurple
-                Accessible.name: "Save subtask title"
-                onClicked: row.commitRename()
-                CalendarFocusRing {}
+            Loader {
+                active: row.isEditing
+                visible: active
+                sourceComponent: IconButton {
+                    objectName: "subtaskRenameConfirm"
+                    enabled: !row.blank(row.editText)
+                    opacity: enabled ? 1 : 0.4
+                    symbol: "checkmark.circle.fill"
+                    iconSize: 14
+                    iconColor: DesignTokens.palettePurple
+                    Accessible.name: "Save subtask title"
+                    onClicked: row.commitRename()
+                }
             }
         }
 
-        RowLayout {
+        Loader {
+            id: noteLoader
+            active: row.showingNotes
             Layout.fillWidth: true
             Layout.leftMargin: 38
             Layout.rightMargin: 8
             Layout.bottomMargin: 4
-            visible: row.showingNotes
-            spacing: 8
-            TextArea {
-                id: noteField
-                objectName: "subtaskNoteField"
-                Layout.fillWidth: true
-                Layout.maximumHeight: 3 * 16 + 4
-                padding: 0
-                background: null
-                placeholderText: "Add a note..."
-                placeholderTextColor: ThemeManager.textMuted
-                text: row.notesText
-                onTextChanged: if (activeFocus) row.notesText = text
-                wrapMode: TextEdit.Wrap
-                font: ThemeManager.font(11, Font.Normal)
-                color: ThemeManager.textPrimary
-                selectByMouse: true
-            }
-            IconButton {
-                objectName: "subtaskNoteSave"
-                Layout.alignment: Qt.AlignTop
-                symbol: "checkmark.circle.fill"
-                iconSize: 13
-                iconColor: DesignTokens.palettePurple
-                Accessible.name: "Save note"
-                onClicked: row.saveNotes()
-                CalendarFocusRing {}
+            visible: active
+            sourceComponent: RowLayout {
+                property alias field: noteField
+                spacing: 8
+                TextArea {
+                    id: noteField
+                    objectName: "subtaskNoteField"
+                    Layout.fillWidth: true
+                    Layout.maximumHeight: 3 * 16 + 4
+                    padding: 0
+                    background: null
+                    placeholderText: "Add a note..."
+                    placeholderTextColor: ThemeManager.textMuted
+                    text: row.notesText
+                    onTextChanged: if (activeFocus) row.notesText = text
+                    wrapMode: TextEdit.Wrap
+                    font: ThemeManager.font(11, Font.Normal)
+                    color: ThemeManager.textPrimary
+                    selectByMouse: true
+                }
+                IconButton {
+                    objectName: "subtaskNoteSave"
+                    Layout.alignment: Qt.AlignTop
+                    symbol: "checkmark.circle.fill"
+                    iconSize: 13
+                    iconColor: DesignTokens.palettePurple
+                    Accessible.name: "Save note"
+                    onClicked: row.saveNotes()
+                }
             }
         }
         Label {

@@ -40,7 +40,7 @@ FocusScope {
     function beginRename() {
         editText = title
         isEditing = true
-        renameField.forceActiveFocus()
+        renameLoader.item.forceActiveFocus()
     }
     function commitRename() {
         viewModel.renameTask(key, editText)
@@ -50,7 +50,7 @@ FocusScope {
         notesText = hasNotes ? notes : ""
         showingNotes = !showingNotes
         if (showingNotes)
-            noteField.forceActiveFocus()
+            noteLoader.item.field.forceActiveFocus()
     }
     function saveNotes() {
         viewModel.updateTaskNotes(key, notesText)
@@ -101,23 +101,26 @@ FocusScope {
                     iconColor: row.isCompleted ? DesignTokens.palettePurple : ThemeManager.textMuted
                     Accessible.name: row.isCompleted ? "Mark as not done" : "Mark as done"
                     onClicked: row.viewModel.toggleTask(row.key)
-                    CalendarFocusRing {}
                 }
-                TextField {
-                    id: renameField
-                    objectName: "taskRenameField"
+                Loader {
+                    id: renameLoader
+                    active: row.isEditing
                     Layout.fillWidth: true
-                    visible: row.isEditing
-                    padding: 0
-                    background: null
-                    placeholderText: "Task title"
-                    placeholderTextColor: ThemeManager.textMuted
-                    text: row.editText
-                    onTextEdited: row.editText = text
-                    onAccepted: row.commitRename()
-                    font: ThemeManager.font(13, Font.Normal)
-                    color: ThemeManager.textPrimary
-                    selectByMouse: true
+                    visible: active
+                    sourceComponent: TextField {
+                        id: renameField
+                        objectName: "taskRenameField"
+                        padding: 0
+                        background: null
+                        placeholderText: "Task title"
+                        placeholderTextColor: ThemeManager.textMuted
+                        text: row.editText
+                        onTextEdited: row.editText = text
+                        onAccepted: row.commitRename()
+                        font: ThemeManager.font(13, Font.Normal)
+                        color: ThemeManager.textPrimary
+                        selectByMouse: true
+                    }
                 }
                 Label {
                     objectName: "taskTitle"
@@ -179,194 +182,194 @@ FocusScope {
                 }
                 Item { Layout.fillWidth: chipsRow.visible }
 
-                IconButton {
-                    objectName: "renameConfirm"
-                    visible: row.isEditing
-                    enabled: !row.blank(row.editText)
-                    opacity: enabled ? 1 : 0.4
-                    symbol: "checkmark.circle.fill"
-                    iconSize: 16
-                    iconColor: DesignTokens.palettePurple
-                    Accessible.name: "Save title"
-                    onClicked: row.commitRename()
-                    CalendarFocusRing {}
+                Loader {
+                    active: row.isEditing
+                    visible: active
+                    sourceComponent: IconButton {
+                        objectName: "renameConfirm"
+                        enabled: !row.blank(row.editText)
+                        opacity: enabled ? 1 : 0.4
+                        symbol: "checkmark.circle.fill"
+                        iconSize: 16
+                        iconColor: DesignTokens.palettePurple
+                        Accessible.name: "Save title"
+                        onClicked: row.commitRename()
+                    }
                 }
 
-                RowLayout {
+                Loader {
                     objectName: "taskHoverActions"
-                    visible: !row.isEditing && row.showActions
-                    spacing: 6
+                    active: !row.isEditing && row.showActions
+                    visible: active
+                    sourceComponent: RowLayout {
+                        spacing: 6
 
-                    AbstractButton {
-                        id: tomorrowButton
-                        objectName: "tomorrowButton"
-                        visible: !row.isCompleted
-                        focusPolicy: Qt.StrongFocus
-                        leftPadding: 7
-                        rightPadding: 7
-                        topPadding: 3
-                        bottomPadding: 3
-                        Accessible.name: "Tomorrow"
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 500
-                        ToolTip.text: "Carry forward to tomorrow"
-                        hoverEnabled: true
-                        onClicked: row.viewModel.carryForward(row.key)
-                        contentItem: Row {
-                            spacing: 3
-                            Icon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: "arrow.right.to.line"
-                                size: 10
-                                color: DesignTokens.paletteAmber
+                        AbstractButton {
+                            id: tomorrowButton
+                            objectName: "tomorrowButton"
+                            visible: !row.isCompleted
+                            focusPolicy: Qt.StrongFocus
+                            leftPadding: 7
+                            rightPadding: 7
+                            topPadding: 3
+                            bottomPadding: 3
+                            Accessible.name: "Tomorrow"
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 500
+                            ToolTip.text: "Carry forward to tomorrow"
+                            hoverEnabled: true
+                            onClicked: row.viewModel.carryForward(row.key)
+                            contentItem: Row {
+                                spacing: 3
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: "arrow.right.to.line"
+                                    size: 10
+                                    color: DesignTokens.paletteAmber
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: "Tomorrow"
+                                    font: ThemeManager.font(10, Font.Medium)
+                                    color: DesignTokens.paletteAmber
+                                }
                             }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "Tomorrow"
-                                font: ThemeManager.font(10, Font.Medium)
-                                color: DesignTokens.paletteAmber
-                            }
-                        }
-                        background: Rectangle {
-                            radius: height / 2
-                            color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.12)
-                            CalendarFocusRing { control: tomorrowButton }
-                        }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    }
-
-                    AbstractButton {
-                        id: followUpButton
-                        objectName: "followUpButton"
-                        focusPolicy: Qt.StrongFocus
-                        leftPadding: 7
-                        rightPadding: 7
-                        topPadding: 3
-                        bottomPadding: 3
-                        hoverEnabled: true
-                        Accessible.name: "Follow-up"
-                        ToolTip.visible: hovered && !followUpPopover.visible
-                        ToolTip.delay: 500
-                        ToolTip.text: "Schedule a follow-up"
-                        onClicked: {
-                            row.showingFollowUpPopover = true
-                            followUpPopover.open()
-                        }
-                        contentItem: Row {
-                            spacing: 3
-                            readonly property color tint: row.isFollowUp ? DesignTokens.paletteAmber
-                                                                         : ThemeManager.textMuted
-                            Icon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: "bell.badge"
-                                size: 10
-                                color: parent.tint
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "Follow-up"
-                                font: ThemeManager.font(10, Font.Medium)
-                                color: parent.tint
-                            }
-                        }
-                        background: Rectangle {
-                            radius: height / 2
-                            color: ThemeManager.backgroundTertiary
-                            CalendarFocusRing { control: followUpButton }
-                        }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
-
-                        Popup {
-                            id: followUpPopover
-                            objectName: "followUpPopover"
-                            y: followUpButton.height + 6
-                            x: followUpButton.width - width
-                            width: 300
-                            padding: 24
-                            focus: true
-                            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-                            onClosed: row.showingFollowUpPopover = false
                             background: Rectangle {
-                                radius: 12
-                                color: ThemeManager.backgroundSecondary
-                                border.width: 1
-                                border.color: DesignTokens.glassBorder
+                                radius: height / 2
+                                color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.12)
                             }
-                            // Built while open only: a month grid per row adds up.
-                            contentItem: Loader {
-                                active: followUpPopover.visible
-                                sourceComponent: ColumnLayout {
-                                    spacing: 16
-                                    Label {
-                                        text: "Schedule Follow-up"
-                                        font: ThemeManager.font(15, Font.Bold)
-                                        color: ThemeManager.textPrimary
-                                    }
-                                    GraphicalDatePicker {
-                                        objectName: "followUpPicker"
-                                        Layout.alignment: Qt.AlignHCenter
-                                        selectedDate: row.followUpDate
-                                        accentColor: DesignTokens.paletteAmber
-                                        // No follow-up before tomorrow.
-                                        onPicked: value => row.followUpDate
-                                                  = row.viewModel.atLeast(value, row.viewModel.followUpMinimum())
-                                    }
-                                    RowLayout {
-                                        Layout.fillWidth: true
-                                        TextButton {
-                                            objectName: "followUpCancel"
-                                            text: "Cancel"
-                                            font: ThemeManager.font(13, Font.Medium)
-                                            textColor: ThemeManager.textSecondary
-                                            onClicked: followUpPopover.close()
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        }
+
+                        AbstractButton {
+                            id: followUpButton
+                            objectName: "followUpButton"
+                            focusPolicy: Qt.StrongFocus
+                            leftPadding: 7
+                            rightPadding: 7
+                            topPadding: 3
+                            bottomPadding: 3
+                            hoverEnabled: true
+                            Accessible.name: "Follow-up"
+                            ToolTip.visible: hovered && !followUpPopover.visible
+                            ToolTip.delay: 500
+                            ToolTip.text: "Schedule a follow-up"
+                            onClicked: {
+                                row.showingFollowUpPopover = true
+                                followUpPopover.open()
+                            }
+                            contentItem: Row {
+                                spacing: 3
+                                readonly property color tint: row.isFollowUp ? DesignTokens.paletteAmber
+                                                                             : ThemeManager.textMuted
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: "bell.badge"
+                                    size: 10
+                                    color: parent.tint
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: "Follow-up"
+                                    font: ThemeManager.font(10, Font.Medium)
+                                    color: parent.tint
+                                }
+                            }
+                            background: Rectangle {
+                                radius: height / 2
+                                color: ThemeManager.backgroundTertiary
+                            }
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                            Popup {
+                                id: followUpPopover
+                                objectName: "followUpPopover"
+                                y: followUpButton.height + 6
+                                x: followUpButton.width - width
+                                width: 300
+                                padding: 24
+                                focus: true
+                                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                                onClosed: row.showingFollowUpPopover = false
+                                background: Rectangle {
+                                    radius: 12
+                                    color: ThemeManager.backgroundSecondary
+                                    border.width: 1
+                                    border.color: DesignTokens.glassBorder
+                                }
+                                // Built while open only: a month grid per row adds up.
+                                contentItem: Loader {
+                                    active: followUpPopover.visible
+                                    sourceComponent: ColumnLayout {
+                                        spacing: 16
+                                        Label {
+                                            text: "Schedule Follow-up"
+                                            font: ThemeManager.font(15, Font.Bold)
+                                            color: ThemeManager.textPrimary
                                         }
-                                        Item { Layout.fillWidth: true }
-                                        FilledButton {
-                                            objectName: "followUpConfirm"
-                                            text: "Confirm"
-                                            font: ThemeManager.font(13, Font.Medium)
-                                            verticalPadding: 4
-                                            fillColor: DesignTokens.paletteAmber
-                                            onClicked: {
-                                                row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
-                                                followUpPopover.close()
+                                        GraphicalDatePicker {
+                                            objectName: "followUpPicker"
+                                            Layout.alignment: Qt.AlignHCenter
+                                            selectedDate: row.followUpDate
+                                            accentColor: DesignTokens.paletteAmber
+                                            // No follow-up before tomorrow.
+                                            onPicked: value => row.followUpDate
+                                                      = row.viewModel.atLeast(value, row.viewModel.followUpMinimum())
+                                        }
+                                        RowLayout {
+                                            Layout.fillWidth: true
+                                            TextButton {
+                                                objectName: "followUpCancel"
+                                                text: "Cancel"
+                                                font: ThemeManager.font(13, Font.Medium)
+                                                textColor: ThemeManager.textSecondary
+                                                onClicked: followUpPopover.close()
+                                            }
+                                            Item { Layout.fillWidth: true }
+                                            FilledButton {
+                                                objectName: "followUpConfirm"
+                                                text: "Confirm"
+                                                font: ThemeManager.font(13, Font.Medium)
+                                                verticalPadding: 4
+                                                fillColor: DesignTokens.paletteAmber
+                                                onClicked: {
+                                                    row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
+                                                    followUpPopover.close()
+                                                }
                                             }
                                         }
                                     }
                                 }
                             }
                         }
-                    }
 
-                    IconButton {
-                        objectName: "taskNoteButton"
-                        symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
-                        iconSize: 11
-                        iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
-                        Accessible.name: row.hasNotes ? "Edit note" : "Add note"
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 500
-                        ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
-                        onClicked: row.toggleNoteEditor()
-                        CalendarFocusRing {}
-                    }
-                    IconButton {
-                        objectName: "taskRenameButton"
-                        symbol: "pencil"
-                        iconSize: 11
-                        iconColor: ThemeManager.textMuted
-                        Accessible.name: "Rename"
-                        onClicked: row.beginRename()
-                        CalendarFocusRing {}
-                    }
-                    IconButton {
-                        objectName: "taskDeleteButton"
-                        symbol: "trash"
-                        iconSize: 11
-                        iconColor: ThemeManager.textMuted
-                        Accessible.name: "Delete task"
-                        onClicked: row.viewModel.deleteTask(row.key)
-                        CalendarFocusRing {}
+                        IconButton {
+                            objectName: "taskNoteButton"
+                            symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
+                            iconSize: 11
+                            iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
+                            Accessible.name: row.hasNotes ? "Edit note" : "Add note"
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 500
+                            ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
+                            onClicked: row.toggleNoteEditor()
+                        }
+                        IconButton {
+                            objectName: "taskRenameButton"
+                            symbol: "pencil"
+                            iconSize: 11
+                            iconColor: ThemeManager.textMuted
+                            Accessible.name: "Rename"
+                            onClicked: row.beginRename()
+                        }
+                        IconButton {
+                            objectName: "taskDeleteButton"
+                            symbol: "trash"
+                            iconSize: 11
+                            iconColor: ThemeManager.textMuted
+                            Accessible.name: "Delete task"
+                            onClicked: row.viewModel.deleteTask(row.key)
+                        }
                     }
                 }
 
@@ -379,43 +382,46 @@ FocusScope {
                     font.weight: Font.DemiBold
                     Accessible.name: row.isExpanded ? "Hide subtasks" : "Show subtasks"
                     onClicked: row.isExpanded = !row.isExpanded
-                    CalendarFocusRing {}
                 }
             }
 
             // ---- note ----------------------------------------------------------
-            RowLayout {
+            Loader {
+                id: noteLoader
+                active: row.showingNotes
                 Layout.fillWidth: true
                 Layout.leftMargin: 8
                 Layout.rightMargin: 8
                 Layout.bottomMargin: 8
-                visible: row.showingNotes
-                spacing: 8
-                TextArea {
-                    id: noteField
-                    objectName: "taskNoteField"
-                    Layout.fillWidth: true
-                    Layout.maximumHeight: 4 * 17 + 4
-                    padding: 0
-                    background: null
-                    placeholderText: "Add a note..."
-                    placeholderTextColor: ThemeManager.textMuted
-                    text: row.notesText
-                    onTextChanged: if (activeFocus) row.notesText = text
-                    wrapMode: TextEdit.Wrap
-                    font: ThemeManager.font(12, Font.Normal)
-                    color: ThemeManager.textPrimary
-                    selectByMouse: true
-                }
-                IconButton {
-                    objectName: "taskNoteSave"
-                    Layout.alignment: Qt.AlignTop
-                    symbol: "checkmark.circle.fill"
-                    iconSize: 14
-                    iconColor: DesignTokens.palettePurple
-                    Accessible.name: "Save note"
-                    onClicked: row.saveNotes()
-                    CalendarFocusRing {}
+                visible: active
+                sourceComponent: RowLayout {
+                    property alias field: noteField
+                    spacing: 8
+                    TextArea {
+                        id: noteField
+                        objectName: "taskNoteField"
+                        Layout.fillWidth: true
+                        Layout.maximumHeight: 4 * 17 + 4
+                        padding: 0
+                        background: null
+                        placeholderText: "Add a note..."
+                        placeholderTextColor: ThemeManager.textMuted
+                        text: row.notesText
+                        onTextChanged: if (activeFocus) row.notesText = text
+                        wrapMode: TextEdit.Wrap
+                        font: ThemeManager.font(12, Font.Normal)
+                        color: ThemeManager.textPrimary
+                        selectByMouse: true
+                    }
+                    IconButton {
+                        objectName: "taskNoteSave"
+                        Layout.alignment: Qt.AlignTop
+                        symbol: "checkmark.circle.fill"
+                        iconSize: 14
+                        iconColor: DesignTokens.palettePurple
+                        Accessible.name: "Save note"
+                        onClicked: row.saveNotes()
+                    }
                 }
             }
             Label {
@@ -451,50 +457,53 @@ FocusScope {
                     }
                 }
 
-                RowLayout {
+                Loader {
+                    id: newSubtaskLoader
+                    active: row.showingAddSubtask
                     Layout.fillWidth: true
                     Layout.leftMargin: 28
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
                     Layout.rightMargin: 8
-                    visible: row.showingAddSubtask
-                    spacing: 8
-                    Icon { symbol: "arrow.turn.down.right"; size: 10; color: ThemeManager.textMuted }
-                    TextField {
-                        id: subtaskField
-                        objectName: "newSubtaskField"
-                        Layout.fillWidth: true
-                        padding: 0
-                        background: null
-                        placeholderText: "New subtask..."
-                        placeholderTextColor: ThemeManager.textMuted
-                        text: row.newSubtaskTitle
-                        onTextEdited: row.newSubtaskTitle = text
-                        onAccepted: row.commitNewSubtask()
-                        Keys.onEscapePressed: row.cancelNewSubtask()
-                        font: ThemeManager.font(12, Font.Normal)
-                        color: ThemeManager.textPrimary
-                        selectByMouse: true
-                    }
-                    IconButton {
-                        objectName: "newSubtaskConfirm"
-                        enabled: !row.blank(row.newSubtaskTitle)
-                        opacity: enabled ? 1 : 0.4
-                        symbol: "checkmark.circle.fill"
-                        iconSize: 16
-                        iconColor: DesignTokens.palettePurple
-                        Accessible.name: "Add subtask"
-                        onClicked: row.commitNewSubtask()
-                        CalendarFocusRing {}
-                    }
-                    IconButton {
-                        objectName: "newSubtaskCancel"
-                        symbol: "xmark.circle"
-                        iconSize: 16
-                        iconColor: ThemeManager.textMuted
-                        Accessible.name: "Cancel"
-                        onClicked: row.cancelNewSubtask()
-                        CalendarFocusRing {}
+                    visible: active
+                    sourceComponent: RowLayout {
+                        property alias field: subtaskField
+                        spacing: 8
+                        Icon { symbol: "arrow.turn.down.right"; size: 10; color: ThemeManager.textMuted }
+                        TextField {
+                            id: subtaskField
+                            objectName: "newSubtaskField"
+                            Layout.fillWidth: true
+                            padding: 0
+                            background: null
+                            placeholderText: "New subtask..."
+                            placeholderTextColor: ThemeManager.textMuted
+                            text: row.newSubtaskTitle
+                            onTextEdited: row.newSubtaskTitle = text
+                            onAccepted: row.commitNewSubtask()
+                            Keys.onEscapePressed: row.cancelNewSubtask()
+                            font: ThemeManager.font(12, Font.Normal)
+                            color: ThemeManager.textPrimary
+                            selectByMouse: true
+                        }
+                        IconButton {
+                            objectName: "newSubtaskConfirm"
+                            enabled: !row.blank(row.newSubtaskTitle)
+                            opacity: enabled ? 1 : 0.4
+                            symbol: "checkmark.circle.fill"
+                            iconSize: 16
+                            iconColor: DesignTokens.palettePurple
+                            Accessible.name: "Add subtask"
+                            onClicked: row.commitNewSubtask()
+                        }
+                        IconButton {
+                            objectName: "newSubtaskCancel"
+                            symbol: "xmark.circle"
+                            iconSize: 16
+                            iconColor: ThemeManager.textMuted
+                            Accessible.name: "Cancel"
+                            onClicked: row.cancelNewSubtask()
+                        }
                     }
                 }
                 AbstractButton {
@@ -509,7 +518,7 @@ FocusScope {
                     Accessible.name: "Add subtask"
                     onClicked: {
                         row.showingAddSubtask = true
-                        subtaskField.forceActiveFocus()
+                        newSubtaskLoader.item.field.forceActiveFocus()
                     }
                     contentItem: Row {
                         spacing: 4
@@ -526,7 +535,7 @@ FocusScope {
                             color: ThemeManager.textMuted
                         }
                     }
-                    background: Item { CalendarFocusRing { control: addSubtaskButton; anchors.fill: parent; radius: 6 } }
+                    background: Rectangle { color: "transparent"; radius: 6 }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }

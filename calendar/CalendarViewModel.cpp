@@ -81,10 +81,11 @@ CalendarViewModel::CalendarViewModel(QObject *parent)
 CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_days(new KeyedRowsModel({"key", "dayNumber", "isToday", "isSelected", "intensity", "hasTasks", "hasBill"},
-                                this))
+    , m_days(new KeyedRowsModel(
+          {"key", "date", "dayNumber", "isToday", "isSelected", "intensity", "hasTasks", "hasBill"}, this))
     , m_milestones(new KeyedRowsModel({"key", "goalTitle", "milestoneTitle", "goalColor", "frequencyLabel",
-                                       "frequencyIcon", "frequencyColor", "steps"},
+                                       "frequencyIcon", "frequencyColor", "steps", "milestoneId", "stepsDay",
+                                       "stepsVersion"},
                                       this))
     , m_tasks(new KeyedRowsModel({"key", "title", "notes", "hasNotes", "isCompleted", "isFollowUp", "isCarried",
                                   "isRepeating", "hasCategory", "categoryName", "categoryColor", "subtaskCount",
@@ -94,6 +95,7 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
                                     "isCarried", "isRepeating", "hasCategory", "categoryName", "categoryColor",
                                     "subtaskCount", "subtasks", "taskIndex", "goalTitle", "milestoneTitle",
                                     "goalColor", "frequencyLabel", "frequencyIcon", "frequencyColor", "steps",
+                                    "milestoneId", "stepsDay", "stepsVersion",
                                     "bills"},
                                    this))
 {
@@ -118,12 +120,19 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
         emit toastChanged();
     });
 
+    const auto steps = [this](const QVariantMap &row) {
+        return stepRows(row.value(QStringLiteral("milestoneId")).toString(),
+                        row.value(QStringLiteral("stepsDay")).toString());
+    };
+    m_milestones->setComputedField("steps", steps);
+    m_dayRows->setComputedField("steps", steps);
+
     if (m_context)
         connect(m_context, &ObjectContext::objectsDidChange, this, &CalendarViewModel::storeChanged);
     reloadMilestones();
+    reloadBills();
     reloadTasks();
     reloadCategories();
-    reloadBills();
     reloadMarks();
 }
 
@@ -155,22 +164,64 @@ void CalendarViewModel::nextMonth()
     reloadMarks();
 }
 
+const CalendarSchedule::MilestoneSchedule &CalendarViewModel::schedule()
+{
+    // A goal without a creation date is scheduled from today, so the rules
+    // are worked out again on a new day.
+    const QDateTime now = Clock::now();
+    const QDate today = now.toLocalTime().date();
+    if (m_scheduleToday != today) {
+        m_schedule = m_context ? CalendarSchedule::MilestoneSchedule::of(*m_context, hiddenGoals(), now)
+                               : CalendarSchedule::MilestoneSchedule();
+        m_scheduleToday = today;
+    }
+    return m_schedule;
+}
+
 void CalendarViewModel::reloadMarks()
 {
+    m_marks = m_context ? CalendarSchedule::monthMarks(*m_context, schedule(), m_currentMonth)
+                        : std::vector<CalendarSchedule::DayMarks>();
+    publishMarks();
+}
+
+void CalendarViewModel::publishMarks()
+{
+    // Cells are keyed by their day of the month, so another month updates
+    // the cells in place instead of making them afresh.
     QList<QVariantMap> rows;
+    rows.reserve(qsizetype(m_marks.size()));
     const QDate today = Clock::now().toLocalTime().date();
-    if (m_context) {
-        for (const auto &m : CalendarSchedule::monthMarks(*m_context, m_currentMonth, hiddenGoals(), Clock::now())) {
-            rows.append(QVariantMap{{QStringLiteral("key"), m.day.toString(Qt::ISODate)},
-                         {QStringLiteral("dayNumber"), m.day.day()},
-                         {QStringLiteral("isToday"), m.day == today},
-                         {QStringLiteral("isSelected"), m.day == m_selectedDay},
-                         {QStringLiteral("intensity"), m.intensity},
-                         {QStringLiteral("hasTasks"), m.hasTasks},
-                         {QStringLiteral("hasBill"), m.hasBill}});
-        }
+    for (const auto &m : m_marks) {
+        rows.append(QVariantMap{{QStringLiteral("key"), QString::number(m.day.day())},
+                                {QStringLiteral("date"), m.day.toString(Qt::ISODate)},
+                                {QStringLiteral("dayNumber"), m.day.day()},
+                                {QStringLiteral("isToday"), m.day == today},
+                                {QStringLiteral("isSelected"), m.day == m_selectedDay},
+                                {QStringLiteral("intensity"), m.intensity},
+                                {QStringLiteral("hasTasks"), m.hasTasks},
+                                {QStringLiteral("hasBill"), m.hasBill}});
     }
     m_days->setRows(rows);
+}
+
+QVariantList CalendarViewModel::stepRows(const QString &milestoneId, const QString &isoDay) const
+{
+    QVariantList steps;
+    const Milestone *milestone = m_context ? m_context->objectWithId<Milestone>(milestoneId.toULongLong()) : nullptr;
+    if (!milestone)
+        return steps;
+    for (const Step *step : milestone->sortedSteps()) {
+        const QString stepId = step->id() && !step->id()->isNull() ? SettingsKeys::uuidText(step->id()) : QString();
+        steps.append(QVariantMap{
+            {QStringLiteral("key"), idOf(step) + QLatin1Char('/') + isoDay},
+            {QStringLiteral("stepId"), stepId},
+            {QStringLiteral("title"), step->title().value_or(QStringLiteral("Untitled Step"))},
+            {QStringLiteral("isNote"), step->inputType() == QStringLiteral("Write a note")},
+            {QStringLiteral("day"), isoDay},
+        });
+    }
+    return steps;
 }
 
 // ---- selected day ---------------------------------------------------------------
@@ -192,9 +243,9 @@ void CalendarViewModel::selectDay(QDate day)
         emit selectedDayChanged();
     }
     reloadMilestones();
-    reloadTasks();
     reloadBills();
-    reloadMarks();
+    reloadTasks();
+    publishMarks();
 }
 
 QString CalendarViewModel::selectedDateTitle() const
@@ -220,8 +271,10 @@ void CalendarViewModel::setHiddenGoalIds(const QStringList &ids)
     if (set == m_hiddenGoalIds)
         return;
     m_hiddenGoalIds = set;
+    m_scheduleToday.reset();
     emit hiddenGoalIdsChanged();
     reloadMilestones();
+    publishDayRows();
     reloadMarks();
 }
 
@@ -238,21 +291,9 @@ void CalendarViewModel::reloadMilestones()
     QList<QVariantMap> rows;
     const QString day = selectedDayText();
     if (m_context) {
-        for (const auto &due :
-             CalendarSchedule::milestonesDueOn(*m_context, m_selectedDay, hiddenGoals(), Clock::now())) {
+        const QString stepsVersion = QString::number(m_context->generation<Step>());
+        for (const auto &due : schedule().dueOn(m_selectedDay)) {
             const QColor goalColor = goalColorFromHex(due.goal->colorHex());
-            QVariantList steps;
-            for (const Step *step : due.milestone->sortedSteps()) {
-                const QString stepId = step->id() && !step->id()->isNull() ? SettingsKeys::uuidText(step->id())
-                                                                          : QString();
-                steps.append(QVariantMap{
-                    {QStringLiteral("key"), idOf(step) + QLatin1Char('/') + day},
-                    {QStringLiteral("stepId"), stepId},
-                    {QStringLiteral("title"), step->title().value_or(QStringLiteral("Untitled Step"))},
-                    {QStringLiteral("isNote"), step->inputType() == QStringLiteral("Write a note")},
-                    {QStringLiteral("day"), day},
-                });
-            }
             std::optional<MilestoneFrequency> frequency;
             if (const auto &raw = due.milestone->frequency())
                 frequency = fromRawValue<MilestoneFrequency>(*raw);
@@ -265,7 +306,11 @@ void CalendarViewModel::reloadMilestones()
                 {QStringLiteral("frequencyLabel"), frequency ? rawValue(*frequency) : QString()},
                 {QStringLiteral("frequencyIcon"), frequency ? frequencyIcon(*frequency) : QString()},
                 {QStringLiteral("frequencyColor"), frequency ? frequencyColor(*frequency) : QString()},
-                {QStringLiteral("steps"), steps},
+                // The steps are listed only for the cards that are made (see
+                // stepRows); any change to a step moves stepsVersion.
+                {QStringLiteral("milestoneId"), idOf(due.milestone)},
+                {QStringLiteral("stepsDay"), day},
+                {QStringLiteral("stepsVersion"), stepsVersion},
             });
         }
     }
@@ -274,7 +319,6 @@ void CalendarViewModel::reloadMilestones()
     m_milestones->setRows(rows);
     if (countChanged)
         emit milestonesChanged();
-    publishDayRows();
 }
 
 void CalendarViewModel::reloadTasks()
@@ -338,10 +382,11 @@ void CalendarViewModel::publishTasks()
         it.value()->deleteLater();
         it = m_subtaskRows.erase(it);
     }
+    reloadCategoriesInUse();
     emit tasksChanged();
 }
 
-QVariantList CalendarViewModel::categoriesInUse() const
+void CalendarViewModel::reloadCategoriesInUse()
 {
     QVariantList list;
     QSet<quint64> seen;
@@ -354,7 +399,10 @@ QVariantList CalendarViewModel::categoriesInUse() const
                                 {QStringLiteral("label"), CalendarSchedule::categoryLabel(c->name())},
                                 {QStringLiteral("color"), CalendarSchedule::categoryColor(c->colorHex())}});
     }
-    return list;
+    if (list == m_categoriesInUse)
+        return;
+    m_categoriesInUse = list;
+    emit categoriesInUseChanged();
 }
 
 QString CalendarViewModel::filterCategoryId() const
@@ -392,7 +440,6 @@ void CalendarViewModel::reloadBills()
         return;
     m_bills = bills;
     emit billsChanged();
-    publishDayRows();
 }
 
 void CalendarViewModel::publishDayRows()
@@ -755,9 +802,10 @@ void CalendarViewModel::storeChanged()
 {
     // Every row follows the records it shows; the lists keep their rows
     // (and the page its row state) wherever the records stay.
+    m_scheduleToday.reset();
     reloadMilestones();
+    reloadBills();
     reloadTasks();
     reloadCategories();
-    reloadBills();
     reloadMarks();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarSchedule.h"
 #include "calendar/KeyedRowsModel.h"
 
 #include <QDate>
@@ -40,7 +41,7 @@ class CalendarViewModel : public QObject
     Q_PROPERTY(KeyedRowsModel *tasks READ tasks CONSTANT)
     Q_PROPERTY(KeyedRowsModel *dayRows READ dayRows CONSTANT)
     Q_PROPERTY(int dayTaskCount READ dayTaskCount NOTIFY tasksChanged)
-    Q_PROPERTY(QVariantList categoriesInUse READ categoriesInUse NOTIFY tasksChanged)
+    Q_PROPERTY(QVariantList categoriesInUse READ categoriesInUse NOTIFY categoriesInUseChanged)
     Q_PROPERTY(QString filterCategoryId READ filterCategoryId WRITE setFilterCategoryId NOTIFY tasksChanged)
     Q_PROPERTY(QString filterCategoryLabel READ filterCategoryLabel NOTIFY tasksChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
@@ -83,7 +84,7 @@ public:
     // Every task of the selected day, whatever the filter.
     [[nodiscard]] const QList<CalendarTask *> &tasksForSelectedDate() const { return m_dayTasks; }
     [[nodiscard]] int dayTaskCount() const { return int(m_dayTasks.size()); }
-    [[nodiscard]] QVariantList categoriesInUse() const;
+    [[nodiscard]] QVariantList categoriesInUse() const { return m_categoriesInUse; }
     [[nodiscard]] QString filterCategoryId() const;
     void setFilterCategoryId(const QString &categoryId);
     [[nodiscard]] QString filterCategoryLabel() const;
@@ -147,6 +148,7 @@ signals:
     void selectedDayChanged();
     void milestonesChanged();
     void tasksChanged();
+    void categoriesInUseChanged();
     void categoriesChanged();
     void billsChanged();
     void toastChanged();
@@ -161,14 +163,19 @@ private:
     void setToast(const QString &message);
     void copyTask(const CalendarTask &source, QDate day, bool followUp);
     void reloadMarks();
+    void publishMarks();
+    [[nodiscard]] const CalendarSchedule::MilestoneSchedule &schedule();
     void reloadMilestones();
     void reloadTasks();
     void reloadCategories();
     void reloadBills();
     void publishTasks();
+    void reloadCategoriesInUse();
     void publishDayRows();
     [[nodiscard]] QSet<quint64> hiddenGoals() const;
     [[nodiscard]] KeyedRowsModel *subtaskRowsFor(CalendarTask &task);
+    // The steps of a milestone card for the day, as its step rows read them.
+    [[nodiscard]] QVariantList stepRows(const QString &milestoneId, const QString &isoDay) const;
 
     QPointer<ObjectContext> m_context;
     UserDefaults *m_defaults = nullptr;
@@ -177,6 +184,8 @@ private:
     QSet<QString> m_hiddenGoalIds;
     QList<CalendarTask *> m_dayTasks;
     QList<TaskCategory *> m_categories;
+    // Kept, so the filter chips are made afresh only when their list changes.
+    QVariantList m_categoriesInUse;
     quint64 m_filterCategory = 0; // none: 0
     int m_dueMilestones = 0;
     QVariantList m_bills;
@@ -185,6 +194,11 @@ private:
     QTimer m_toastHide;
     QTimer m_toastClear;
     QDateTime m_repeatUntilDate;
+    // The milestone rules and the shown month's marks, worked out again only
+    // when the records, the hidden goals, the month or the date change.
+    CalendarSchedule::MilestoneSchedule m_schedule;
+    std::optional<QDate> m_scheduleToday;
+    std::vector<CalendarSchedule::DayMarks> m_marks;
     KeyedRowsModel *m_days = nullptr;
     KeyedRowsModel *m_milestones = nullptr;
     KeyedRowsModel *m_tasks = nullptr;

@@ -15,6 +15,20 @@ StaggeredAppearModifier {
     property KeyedRowsModel finance
     property DeadlinesViewModel viewModel
     readonly property int total: (goals ? goals.count : 0) + (finance ? finance.count : 0)
+    // The part of the section in view, in its own coordinates (the page
+    // follows its scrolling); everything while no page says.
+    property real viewTop: -Infinity
+    property real viewBottom: Infinity
+    property real goalCardHeight: 92
+    property real financeCardHeight: 84
+
+    // Whether a card's place lies within a screen of the part in view. Until
+    // the layout has placed them every card sits at the top, so only the
+    // first counts as placed there.
+    function isNear(slot, index) {
+        const margin = 600
+        return (index === 0 || slot.y > 0) && slot.y < viewBottom + margin && slot.y + slot.height > viewTop - margin
+    }
 
     visible: total > 0
 
@@ -37,18 +51,56 @@ StaggeredAppearModifier {
                 color: ThemeManager.textMuted
             }
         }
+        // A card is made when it comes near the part in view and kept after,
+        // so a long list shows at once; until then its place keeps the height
+        // of the cards made so far.
         Repeater {
             model: root.goals
-            delegate: DeadlineCardView {
+            delegate: Loader {
+                id: goalSlot
+                required property int index
+                required property var model
+                readonly property bool near: root.isNear(goalSlot, index)
+                property bool seen: false
+                onNearChanged: if (near) seen = true
+                Component.onCompleted: seen = near
                 Layout.fillWidth: true
-                urgencyColor: root.tint
-                viewModel: root.viewModel
+                Layout.preferredHeight: item ? item.implicitHeight : root.goalCardHeight
+                active: seen || near
+                onLoaded: root.goalCardHeight = item.implicitHeight
+                sourceComponent: DeadlineCardView {
+                    title: goalSlot.model.title
+                    priority: goalSlot.model.priority
+                    category: goalSlot.model.category
+                    goalColor: goalSlot.model.goalColor
+                    progress: goalSlot.model.progress
+                    deadlineMsecs: goalSlot.model.deadlineMsecs
+                    urgencyColor: root.tint
+                    viewModel: root.viewModel
+                }
             }
         }
         Repeater {
             model: root.finance
-            delegate: FinanceDeadlineCardView {
+            delegate: Loader {
+                id: financeSlot
+                required property int index
+                required property var model
+                readonly property bool near: root.isNear(financeSlot, index)
+                property bool seen: false
+                onNearChanged: if (near) seen = true
+                Component.onCompleted: seen = near
                 Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.implicitHeight : root.financeCardHeight
+                active: seen || near
+                onLoaded: root.financeCardHeight = item.implicitHeight
+                sourceComponent: FinanceDeadlineCardView {
+                    label: financeSlot.model.label
+                    amountText: financeSlot.model.amountText
+                    dueDateText: financeSlot.model.dueDateText
+                    icon: financeSlot.model.icon
+                    color: financeSlot.model.color
+                }
             }
         }
     }

@@ -65,7 +65,6 @@ Item {
                         inset: 4
                         Accessible.name: "Refresh"
                         onClicked: deadlinesModel.refresh()
-                        CalendarFocusRing {}
                     }
                 }
             }
@@ -80,6 +79,8 @@ Item {
                 finance: deadlinesModel.overdueFinance
                 viewModel: deadlinesModel
                 delay: 0.05
+                viewTop: scroller.contentY - content.y - y
+                viewBottom: viewTop + scroller.height
             }
             DeadlineSection {
                 objectName: "todaySection"
@@ -91,6 +92,8 @@ Item {
                 finance: deadlinesModel.todayFinance
                 viewModel: deadlinesModel
                 delay: 0.1
+                viewTop: scroller.contentY - content.y - y
+                viewBottom: viewTop + scroller.height
             }
             DeadlineSection {
                 objectName: "weekSection"
@@ -102,6 +105,8 @@ Item {
                 finance: deadlinesModel.weekFinance
                 viewModel: deadlinesModel
                 delay: 0.15
+                viewTop: scroller.contentY - content.y - y
+                viewBottom: viewTop + scroller.height
             }
             DeadlineSection {
                 objectName: "upcomingSection"
@@ -113,6 +118,8 @@ Item {
                 finance: deadlinesModel.upcomingFinance
                 viewModel: deadlinesModel
                 delay: 0.2
+                viewTop: scroller.contentY - content.y - y
+                viewBottom: viewTop + scroller.height
             }
 
             ColumnLayout {

@@ -27,7 +27,15 @@ QVariant KeyedRowsModel::data(const QModelIndex &index, int role) const
     const int field = role - Qt::UserRole - 1;
     if (!index.isValid() || index.row() >= m_rows.size() || field < 0 || field >= m_roles.size())
         return {};
-    return m_rows.at(index.row()).value(QString::fromLatin1(m_roles.at(field)));
+    const QString name = QString::fromLatin1(m_roles.at(field));
+    const QVariantMap &row = m_rows.at(index.row());
+    const auto computed = m_computed.constFind(name);
+    return computed != m_computed.cend() ? (*computed)(row) : row.value(name);
+}
+
+void KeyedRowsModel::setComputedField(const QByteArray &role, std::function<QVariant(const QVariantMap &)> compute)
+{
+    m_computed.insert(QString::fromLatin1(role), std::move(compute));
 }
 
 QHash<int, QByteArray> KeyedRowsModel::roleNames() const
@@ -40,75 +48,76 @@ QHash<int, QByteArray> KeyedRowsModel::roleNames() const
 
 int KeyedRowsModel::indexOf(const QString &key) const
 {
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (keyOf(m_rows.at(i)) == key)
-            return i;
-    return -1;
+    return int(m_keys.indexOf(key));
 }
 
 QVariantMap KeyedRowsModel::get(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : QVariantMap();
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    QVariantMap map = m_rows.at(row);
+    for (auto it = m_computed.cbegin(); it != m_computed.cend(); ++it)
+        map.insert(it.key(), it.value()(map));
+    return map;
 }
 
 void KeyedRowsModel::setRows(const QList<QVariantMap> &rows)
 {
     const int oldCount = count();
-    QSet<QString> wanted;
+    QList<QString> keys;
+    keys.reserve(rows.size());
     for (const QVariantMap &r : rows)
-        wanted.insert(keyOf(r));
+        keys.append(keyOf(r));
+    const QSet<QString> wanted(keys.cbegin(), keys.cend());
 
-    for (int i = static_cast<int>(m_rows.size()) - 1; i >= 0; --i) {
-        if (wanted.contains(keyOf(m_rows.at(i))))
+    // Rows that leave, from the bottom so indexes stay valid.
+    for (int i = count() - 1; i >= 0; --i) {
+        if (wanted.contains(m_keys.at(i)))
             continue;
         int first = i;
-        while (first > 0 && !wanted.contains(keyOf(m_rows.at(first - 1))))
+        while (first > 0 && !wanted.contains(m_keys.at(first - 1)))
             --first;
         beginRemoveRows({}, first, i);
         m_rows.remove(first, i - first + 1);
+        m_keys.remove(first, i - first + 1);
         endRemoveRows();
         i = first;
     }
 
-    // Nothing stays (a first fill, another day): one insert, so a view
-    // builds its delegates once rather than row by row.
-    if (m_rows.isEmpty() && !rows.isEmpty()) {
-        beginInsertRows({}, 0, int(rows.size()) - 1);
-        m_rows = rows;
-        endInsertRows();
-        if (count() != oldCount)
-            emit countChanged();
-        return;
-    }
-
+    // Walk the target order: rows above i are final, so a row already present
+    // lies further down and moves up; new rows go in, a run of them at once
+    // (a new day brings a whole list of them).
+    const QSet<QString> staying(m_keys.cbegin(), m_keys.cend());
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantMap &target = rows.at(i);
-        const QString key = keyOf(target);
-        if (i < m_rows.size() && keyOf(m_rows.at(i)) == key) {
-            if (m_rows.at(i) != target) {
-                m_rows[i] = target;
+        const QString &key = keys.at(i);
+        if (i < m_keys.size() && m_keys.at(i) == key) {
+            if (m_rows.at(i) != rows.at(i)) {
+                m_rows[i] = rows.at(i);
                 emit dataChanged(index(i), index(i));
             }
             continue;
         }
-        int from = -1;
-        for (int j = i + 1; j < m_rows.size(); ++j)
-            if (keyOf(m_rows.at(j)) == key) {
-                from = j;
-                break;
+        const int from = staying.contains(key) ? int(m_keys.indexOf(key, i + 1)) : -1;
+        if (from < 0) {
+            int last = i;
+            while (last + 1 < rows.size() && !staying.contains(keys.at(last + 1)))
+                ++last;
+            beginInsertRows({}, i, last);
+            for (int j = i; j <= last; ++j) {
+                m_rows.insert(j, rows.at(j));
+                m_keys.insert(j, keys.at(j));
             }
-        if (from >= 0) {
-            beginMoveRows({}, from, from, {}, i);
-            m_rows.move(from, i);
-            endMoveRows();
-            if (m_rows.at(i) != target) {
-                m_rows[i] = target;
-                emit dataChanged(index(i), index(i));
-            }
-        } else {
-            beginInsertRows({}, i, i);
-            m_rows.insert(i, target);
             endInsertRows();
+            i = last;
+            continue;
+        }
+        beginMoveRows({}, from, from, {}, i);
+        m_rows.move(from, i);
+        m_keys.move(from, i);
+        endMoveRows();
+        if (m_rows.at(i) != rows.at(i)) {
+            m_rows[i] = rows.at(i);
+            emit dataChanged(index(i), index(i));
         }
     }
     if (count() != oldCount)

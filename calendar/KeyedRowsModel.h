@@ -4,6 +4,8 @@
 #include <QByteArrayList>
 #include <QList>
 #include <QVariantMap>
+
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 // A live list whose rows are plain maps named by a "key" field. setRows
@@ -27,6 +29,10 @@ public:
     void setRows(const QList<QVariantMap> &rows);
     [[nodiscard]] const QList<QVariantMap> &rows() const { return m_rows; }
     [[nodiscard]] int indexOf(const QString &key) const;
+    // A field worked out from its row only when a delegate reads it, for a
+    // field that costs and that few rows show. The row itself must carry
+    // whatever changes the field, so that the row updates when it does.
+    void setComputedField(const QByteArray &role, std::function<QVariant(const QVariantMap &)> compute);
     // The row as a map, for tests and tools.
     Q_INVOKABLE QVariantMap get(int row) const;
 
@@ -36,4 +42,6 @@ signals:
 private:
     QByteArrayList m_roles;
     QList<QVariantMap> m_rows;
+    QList<QString> m_keys; // the rows' keys, in step with m_rows
+    QHash<QString, std::function<QVariant(const QVariantMap &)>> m_computed;
 };

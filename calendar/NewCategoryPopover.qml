@@ -93,7 +93,6 @@ Rectangle {
                         color: swatch.modelData.hex
                         border.width: swatch.isSelected ? 2 : 0
                         border.color: "white"
-                        CalendarFocusRing { control: swatch; inset: -3 }
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }

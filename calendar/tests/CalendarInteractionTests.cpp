@@ -6,6 +6,9 @@
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
 #include "calendar/CalendarSchedule.h"
+#include "calendar/DeadlinesViewModel.h"
+#include "model/CreditCard.h"
+#include "model/Goal.h"
 #include "model/CalendarSubtask.h"
 #include "model/CalendarTask.h"
 #include "model/PersistenceController.h"
@@ -20,7 +23,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -246,3 +252,135 @@ TEST_F(CalendarPageTest, WeeklyTaskWithASubtaskCarryForwardAndACategoryFilter)
     click(waitFor(QStringLiteral("filterChip_All")));
     EXPECT_TRUE(waitUntil([&] { return findIn(m_window->contentItem(), QStringLiteral("taskRow_2")) != nullptr; }));
 }
+
+namespace {
+
+// The deadlines page's one-second clock: a tick that leaves the time left as
+// it was changes no text of the page, and a tick that moves it changes the
+// time-left texts and no other text, so nothing else is drawn again.
+using DeadlinesClockTest = CalendarPageTest;
+
+TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
+{
+    const QDateTime now = Clock::now();
+    auto addGoal = [](const QString &title, const QDateTime &deadline) {
+        Goal *goal = Goal::create(store());
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(title);
+        goal->setCreatedAt(deadline.addDays(-60));
+        goal->setDeadline(deadline);
+    };
+    addGoal(QStringLiteral("Thursday"), now.addDays(2).addSecs(30 * 60));
+    addGoal(QStringLiteral("Tonight"), now.addSecs(5 * 3600 + 30 * 60));
+    addGoal(QStringLiteral("Late"), now.addDays(-3));
+    CreditCard *card = CreditCard::create(store());
+    card->setId(QUuid::createUuid());
+    card->setName(QStringLiteral("Travel"));
+    card->setPaymentDueDay(qint16(now.date().addDays(4).day()));
+    ASSERT_TRUE(store().save());
+
+    m_viewModel->selectDestination(AppDestination::Deadlines);
+    QQuickItem *page = waitFor(QStringLiteral("deadlinesPage"));
+    ASSERT_TRUE(page);
+    auto *vm = qobject_cast<DeadlinesViewModel *>(page->property("viewModel").value<QObject *>());
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(waitFor(QStringLiteral("timeLeftText")));
+    QTest::qWait(1500); // the cards have come in
+
+    // Every text of the page, watched.
+    std::vector<std::pair<QQuickItem *, std::unique_ptr<QSignalSpy>>> texts;
+    QStringList timeLeft;
+    QList<QQuickItem *> items;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        items.append(item);
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(page);
+    for (QQuickItem *item : std::as_const(items)) {
+        const QMetaProperty text = item->metaObject()->property(item->metaObject()->indexOfProperty("text"));
+        if (!text.isValid() || !text.hasNotifySignal())
+            continue;
+        texts.emplace_back(item, std::make_unique<QSignalSpy>(item, text.notifySignal()));
+        if (item->objectName() == QLatin1String("timeLeftText"))
+            timeLeft.append(item->property("text").toString());
+    }
+    timeLeft.sort();
+    EXPECT_EQ(timeLeft, (QStringList{"2d 0h left", "3d overdue", "5h left"}));
+    auto changedTexts = [&texts] {
+        QStringList names;
+        for (auto &[item, spy] : texts)
+            if (!spy->isEmpty())
+                names.append(item->objectName());
+        return names;
+    };
+
+    m_clock->advance(1000);
+    vm->tick();
+    QTest::qWait(300);
+    EXPECT_TRUE(changedTexts().isEmpty()) << changedTexts().join(u' ').toStdString();
+
+    m_clock->advance(3600 * 1000);
+    vm->tick();
+    QTest::qWait(300);
+    EXPECT_EQ(changedTexts(), (QStringList{"timeLeftText", "timeLeftText"}));
+}
+
+} // namespace
+
+namespace {
+
+// A long deadlines page makes the cards in view first and the rest as they
+// are scrolled to, each in its place.
+TEST_F(DeadlinesClockTest, CardsAreMadeAsTheyComeIntoView)
+{
+    const QDateTime now = Clock::now();
+    for (int i = 0; i < 40; ++i) {
+        Goal *goal = Goal::create(store());
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(QStringLiteral("Late %1").arg(i, 2, 10, QLatin1Char('0')));
+        goal->setCreatedAt(now.addDays(-100));
+        goal->setDeadline(now.addDays(-40 + i));
+    }
+    ASSERT_TRUE(store().save());
+    m_viewModel->selectDestination(AppDestination::Deadlines);
+    QQuickItem *scroller = waitFor(QStringLiteral("deadlinesScroller"));
+    ASSERT_TRUE(scroller);
+    ASSERT_TRUE(waitFor(QStringLiteral("deadlineGoalTitle")));
+
+    auto titles = [&] {
+        QStringList shown;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->objectName() == QLatin1String("deadlineGoalTitle"))
+                shown.append(item->property("text").toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(scroller);
+        shown.sort();
+        return shown;
+    };
+    const QStringList first = titles();
+    EXPECT_TRUE(first.contains(QStringLiteral("Late 00")));
+    EXPECT_LT(first.size(), 40) << "every card was made before it was needed";
+
+    for (int step = 0; step < 40 && !titles().contains(QStringLiteral("Late 39")); ++step) {
+        scroller->setProperty("contentY", scroller->property("contentY").toReal() + 400);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(titles().size(), 40);
+    // Cards stand one below the other, in the section's order.
+    QList<qreal> tops;
+    const std::function<void(QQuickItem *)> collectTops = [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("deadlineGoalTitle"))
+            tops.append(item->mapToItem(scroller, QPointF()).y());
+        for (QQuickItem *child : item->childItems())
+            collectTops(child);
+    };
+    collectTops(scroller);
+    ASSERT_EQ(tops.size(), 40);
+    for (qsizetype i = 1; i < tops.size(); ++i)
+        EXPECT_GT(tops[i], tops[i - 1] + 40) << i;
+}
+
+} // namespace

@@ -194,6 +194,11 @@ TEST_F(ScheduleTest, MonthMarksEqualTheRulesOfEachDay)
     for (const DayMarks &m : marks) {
         SCOPED_TRACE(m.day.toString(Qt::ISODate).toStdString());
         const int due = int(milestonesDueOn(context(), m.day, hiddenIds, Clock::now()).size());
+        int dueByRule = 0;
+        for (const Goal *goal : {health, work})
+            for (const Milestone *milestone : goal->milestones())
+                dueByRule += isMilestoneDue(*milestone, QDateTime(m.day, QTime(12, 0)), *goal, Clock::now()) ? 1 : 0;
+        EXPECT_EQ(due, dueByRule);
         EXPECT_DOUBLE_EQ(m.intensity, intensityFor(due));
         EXPECT_EQ(m.hasTasks, !tasksOn(context(), m.day).isEmpty());
         EXPECT_EQ(m.hasBill, !billsDueOn(context(), m.day).isEmpty());

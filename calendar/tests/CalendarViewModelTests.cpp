@@ -282,6 +282,45 @@ TEST_F(CalendarViewModelTest, MonthMovesKeepTheSelectedDay)
         EXPECT_FALSE(row.value(QStringLiteral("isSelected")).toBool());
 }
 
+// A milestone card's steps are listed for the selected day and follow the
+// step records: a renamed step reaches its card's row.
+TEST_F(CalendarViewModelTest, MilestoneStepsFollowTheDayAndTheRecords)
+{
+    Goal *goal = addGoal(at(2025, 3, 1));
+    Milestone *milestone = addMilestone(goal, QStringLiteral("Daily"));
+    Step *step = Step::create(context());
+    step->setId(QUuid::createUuid());
+    step->setTitle(QStringLiteral("Stretch"));
+    step->setInputType(QStringLiteral("Write a note"));
+    step->setMilestone(milestone);
+    context().save();
+    CalendarViewModel vm(&context());
+    auto firstStep = [&vm] {
+        const QVariantList steps = vm.milestones()->get(0).value(QStringLiteral("steps")).toList();
+        return steps.isEmpty() ? QVariantMap() : steps.first().toMap();
+    };
+    ASSERT_EQ(vm.milestones()->count(), 1);
+    EXPECT_EQ(firstStep().value(QStringLiteral("title")).toString(), QStringLiteral("Stretch"));
+    EXPECT_TRUE(firstStep().value(QStringLiteral("isNote")).toBool());
+    EXPECT_EQ(firstStep().value(QStringLiteral("day")).toString(), QStringLiteral("2025-03-10"));
+    EXPECT_EQ(firstStep().value(QStringLiteral("stepId")).toString(), SettingsKeys::uuidText(step->id()));
+
+    QSignalSpy changed(vm.milestones(), &QAbstractItemModel::dataChanged);
+    QSignalSpy dayRowChanged(vm.dayRows(), &QAbstractItemModel::dataChanged);
+    step->setTitle(QStringLiteral("Stretch well"));
+    context().save();
+    settle();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(dayRowChanged.count(), 1);
+    EXPECT_EQ(firstStep().value(QStringLiteral("title")).toString(), QStringLiteral("Stretch well"));
+
+    vm.selectDay(QDate(2025, 3, 11));
+    EXPECT_EQ(firstStep().value(QStringLiteral("day")).toString(), QStringLiteral("2025-03-11"));
+    const QModelIndex card = vm.dayRows()->index(vm.dayRows()->indexOf(QStringLiteral("m") + id(milestone)));
+    const int stepsRole = vm.dayRows()->roleNames().key("steps");
+    EXPECT_EQ(vm.dayRows()->data(card, stepsRole).toList().size(), 1);
+}
+
 // Ticks and notes are kept per step and day under the settings' step keys.
 TEST_F(CalendarViewModelTest, StepMarksArePerDay)
 {

@@ -34,6 +34,12 @@ bool pressInFirstTask(QQuickWindow &window, const QString &control, QString *err
 {
     QQuickItem *row = waitForScreenshotItem(window, QStringLiteral("taskRow_0"));
     QQuickItem *button = row ? findScreenshotItem(row, control) : nullptr;
+    if (row && !button) {
+        // A row makes its actions while pointed at or focused, as by Tab.
+        row->forceActiveFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        button = findScreenshotItem(row, control);
+    }
     if (!button) {
         *error = QStringLiteral("the first task row has no %1").arg(control);
         return false;
