@@ -1,5 +1,6 @@
 #include "tests/GuiTestSupport.h"
 
+#include "platform/UrlOpener.h"
 #include "platform/UserDefaults.h"
 #include "theme/ControlStyle.h"
 
@@ -67,6 +68,8 @@ void prepareGuiTestProcess()
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("QSG_RHI_BACKEND", "opengl");
     UserDefaults::setStandard(std::make_unique<MemoryUserDefaults>());
+    // A test that presses "Open link" must not start a browser.
+    UrlOpener::setShared(std::make_unique<RecordingUrlOpener>());
 }
 
 void prepareEngine(QQmlEngine &engine)

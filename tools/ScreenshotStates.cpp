@@ -25,6 +25,10 @@ bool showCalendarBills(QQuickWindow &window, QString *error);
 bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
 bool showCalendarNoteSteps(QQuickWindow &window, QString *error);
+bool showLinksAddForm(QQuickWindow &window, QString *error);
+bool showLinksEditForm(QQuickWindow &window, QString *error);
+bool showLinksFiltered(QQuickWindow &window, QString *error);
+bool showLinksHover(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -46,6 +50,10 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
     {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
     {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
+    {AppDestination::Links, "add", "the form for a new link", showLinksAddForm},
+    {AppDestination::Links, "edit", "the form editing the first link", showLinksEditForm},
+    {AppDestination::Links, "filtered", "the second category picked in the sidebar", showLinksFiltered},
+    {AppDestination::Links, "hover", "the pointer over the second row, its buttons shown", showLinksHover},
 };
 
 } // namespace
