@@ -18,7 +18,8 @@ Rectangle {
 
     color: ThemeManager.backgroundPrimary
     implicitWidth: 440
-    implicitHeight: 600
+    // As tall as its fields: the presenter's sheet follows this, within the window.
+    implicitHeight: headerRow.implicitHeight + footerRow.implicitHeight + sections.implicitHeight + 3 * 64 + 2
 
     LinkFormModel {
         id: formModel
@@ -60,6 +61,7 @@ Rectangle {
         spacing: 0
 
         RowLayout {
+            id: headerRow
             Layout.fillWidth: true
             Layout.margins: 32
             Label {
@@ -228,6 +230,7 @@ Rectangle {
 
         Divider {}
         RowLayout {
+            id: footerRow
             Layout.fillWidth: true
             Layout.margins: 32
             TextButton {

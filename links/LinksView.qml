@@ -153,6 +153,9 @@ Item {
                 model: linksModel.rows
                 topMargin: 16
                 bottomMargin: 16
+                // Rows past the edge would be built in the background, and a
+                // new category can drop those rows before they are done.
+                cacheBuffer: 0
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -221,6 +224,8 @@ Item {
         width: 440
         height: 560
         surfaceColor: ThemeManager.backgroundPrimary
+        // The form grows with the list of categories; the sheet follows it.
+        onAboutToShow: _wantedHeight = Qt.binding(() => sheetItem ? sheetItem.implicitHeight : 560)
         sheet: Component {
             LinkFormSheet {
                 objectName: "linkForm"
