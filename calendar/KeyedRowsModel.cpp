@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 QString keyOf(const QVariantMap &row)
 {
@@ -70,6 +72,11 @@ void KeyedRowsModel::setRows(const QList<QVariantMap> &rows)
         i = first;
     }
 
+    QSet<QString> present;
+    present.reserve(m_rows.size());
+    for (const QVariantMap &r : std::as_const(m_rows))
+        present.insert(keyOf(r));
+
     for (int i = 0; i < rows.size(); ++i) {
         const QVariantMap &target = rows.at(i);
         const QString key = keyOf(target);
@@ -80,24 +87,35 @@ void KeyedRowsModel::setRows(const QList<QVariantMap> &rows)
             }
             continue;
         }
-        int from = -1;
-        for (int j = i + 1; j < m_rows.size(); ++j)
-            if (keyOf(m_rows.at(j)) == key) {
-                from = j;
-                break;
-            }
-        if (from >= 0) {
-            beginMoveRows({}, from, from, {}, i);
-            m_rows.move(from, i);
-            endMoveRows();
-            if (m_rows.at(i) != target) {
-                m_rows[i] = target;
-                emit dataChanged(index(i), index(i));
-            }
-        } else {
+        if (!present.contains(key)) {
+            // A run of new rows goes in as one insertion: a view then lays
+            // out once, not once per row, when a long list fills up.
+            qsizetype end = i + 1;
+            while (end < rows.size() && !present.contains(keyOf(rows.at(end))))
+                ++end;
+            beginInsertRows({}, i, int(end - 1));
+            m_rows.insert(i, end - i, QVariantMap());
+            std::copy(rows.begin() + i, rows.begin() + end, m_rows.begin() + i);
+            endInsertRows();
+            i = int(end - 1);
+            continue;
+        }
+        // Rows above i are final, so a row already present lies further down.
+        int from = i + 1;
+        while (from < m_rows.size() && keyOf(m_rows.at(from)) != key)
+            ++from;
+        if (from == m_rows.size()) { // a key given twice: the second is a row of its own
             beginInsertRows({}, i, i);
             m_rows.insert(i, target);
             endInsertRows();
+            continue;
+        }
+        beginMoveRows({}, from, from, {}, i);
+        m_rows.move(from, i);
+        endMoveRows();
+        if (m_rows.at(i) != target) {
+            m_rows[i] = target;
+            emit dataChanged(index(i), index(i));
         }
     }
     if (count() != oldCount)

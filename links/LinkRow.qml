@@ -40,7 +40,10 @@ FocusScope {
         opacity: root.isHovered ? 1 : 0.5
         Behavior on opacity { NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy } }
     }
-    FocusRing { radius: 12 + gap + border.width; shown: root.activeFocus && !actions.hasFocus }
+    FocusRing {
+        radius: 12 + gap + border.width
+        shown: root.activeFocus && !(actions.item && actions.item.hasFocus)
+    }
 
     RowLayout {
         id: content
@@ -67,7 +70,7 @@ FocusScope {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            Label {
+            Text {
                 objectName: "linkTitle"
                 Layout.fillWidth: true
                 text: root.title
@@ -76,7 +79,7 @@ FocusScope {
                 font: ThemeManager.font(13, Font.Medium)
                 color: ThemeManager.textPrimary
             }
-            Label {
+            Text {
                 objectName: "linkUrl"
                 Layout.fillWidth: true
                 text: root.url
@@ -88,37 +91,41 @@ FocusScope {
             }
         }
 
-        RowLayout {
+        // The buttons are built when first wanted: most rows of a long list
+        // are never hovered, and a row is then quicker to build.
+        Loader {
             id: actions
-            readonly property bool hasFocus: openButton.activeFocus || editButton.activeFocus || deleteButton.activeFocus
-            spacing: 4
+            active: root.showsActions || opacity > 0
             opacity: root.showsActions ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy } }
-
-            ActionButton {
-                id: openButton
-                objectName: "openLinkButton"
-                symbol: "arrow.up.right.square"
-                iconColor: DesignTokens.paletteSky
-                tip: "Open link"
-                onClicked: root.openRequested()
-            }
-            ActionButton {
-                id: editButton
-                objectName: "editLinkButton"
-                symbol: "pencil"
-                iconColor: ThemeManager.textSecondary
-                tip: "Edit"
-                onClicked: root.editRequested()
-            }
-            ActionButton {
-                id: deleteButton
-                objectName: "deleteLinkButton"
-                symbol: "trash"
-                iconColor: DesignTokens.paletteCrimson
-                tip: "Delete"
-                onClicked: root.deleteRequested()
+            sourceComponent: RowLayout {
+                readonly property bool hasFocus: openButton.activeFocus || editButton.activeFocus || deleteButton.activeFocus
+                spacing: 4
+                ActionButton {
+                    id: openButton
+                    objectName: "openLinkButton"
+                    symbol: "arrow.up.right.square"
+                    iconColor: DesignTokens.paletteSky
+                    tip: "Open link"
+                    onClicked: root.openRequested()
+                }
+                ActionButton {
+                    id: editButton
+                    objectName: "editLinkButton"
+                    symbol: "pencil"
+                    iconColor: ThemeManager.textSecondary
+                    tip: "Edit"
+                    onClicked: root.editRequested()
+                }
+                ActionButton {
+                    id: deleteButton
+                    objectName: "deleteLinkButton"
+                    symbol: "trash"
+                    iconColor: DesignTokens.paletteCrimson
+                    tip: "Delete"
+                    onClicked: root.deleteRequested()
+                }
             }
         }
     }

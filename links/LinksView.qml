@@ -174,10 +174,10 @@ Item {
                     required property bool isFirstGroup
 
                     width: ListView.view.width
-                    height: kind === "header" ? header.implicitHeight + (isFirstGroup ? 0 : 24) + 8
+                    height: kind === "header" ? header.y + header.implicitHeight + 8
                                               : row.implicitHeight + 8
 
-                    Label {
+                    Text {
                         id: header
                         visible: entry.kind === "header"
                         x: 32
@@ -185,22 +185,25 @@ Item {
                         width: parent.width - 64
                         text: entry.text
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         font.family: ThemeManager.fontFamily
                         font.pixelSize: 10
                         font.letterSpacing: 1.2
                         color: ThemeManager.textMuted
                     }
-                    LinkRow {
+                    Loader {
                         id: row
-                        objectName: entry.kind === "link" ? "linkRow_" + entry.text : ""
-                        visible: entry.kind === "link"
+                        active: entry.kind === "link"
                         x: 16
                         width: parent.width - 32
-                        title: entry.text
-                        url: entry.url
-                        onOpenRequested: linksModel.openLink(entry.objectId)
-                        onEditRequested: page.openForm(entry.objectId)
-                        onDeleteRequested: linksModel.deleteLink(entry.objectId)
+                        sourceComponent: LinkRow {
+                            objectName: "linkRow_" + entry.text
+                            title: entry.text
+                            url: entry.url
+                            onOpenRequested: linksModel.openLink(entry.objectId)
+                            onEditRequested: page.openForm(entry.objectId)
+                            onDeleteRequested: linksModel.deleteLink(entry.objectId)
+                        }
                     }
                 }
             }

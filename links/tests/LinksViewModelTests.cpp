@@ -129,6 +129,20 @@ TEST_F(LinksViewModelTest, ListsFollowTheStoreAndTheSelectionRowByRow)
     EXPECT_EQ(resets.size(), 0);
 }
 
+// A view lays out once per insertion: a list that fills up with many links
+// at once must arrive as one insertion, not one per row.
+TEST_F(LinksViewModelTest, NewRowsArriveInOneInsertion)
+{
+    LinksViewModel vm(&context());
+    QSignalSpy inserted(vm.rows(), &QAbstractItemModel::rowsInserted);
+    for (int i = 0; i < 50; ++i)
+        addLink(QStringLiteral("Link %1").arg(i), i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even"), i);
+    settle();
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.first().at(1).toInt(), 0);
+    EXPECT_EQ(inserted.first().at(2).toInt(), 51);
+}
+
 TEST_F(LinksViewModelTest, OpeningHandsOnlyWebAddressesToTheBrowser)
 {
     auto recorder = std::make_unique<RecordingUrlOpener>();
