@@ -4,6 +4,7 @@
 #include "platform/UserDefaults.h"
 #include "theme/ControlStyle.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -118,4 +119,49 @@ QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
+}
+
+bool waitUntil(const std::function<bool()> &condition, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+namespace {
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+} // namespace
+
+void hoverItem(QQuickWindow *window, QQuickItem *item)
+{
+    if (!item)
+        return;
+    scrollIntoView(item);
+    QTest::mouseMove(window, centreOf(item));
+    QTest::qWait(150);
+}
+
+void clickItem(QQuickWindow *window, QQuickItem *item)
+{
+    if (!item)
+        return;
+    scrollIntoView(item);
+    QTest::mouseMove(window, centreOf(item));
+    QTest::qWait(30);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item));
+    QTest::qWait(200);
+}
+
+void typeText(QQuickWindow *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::qWait(30);
 }

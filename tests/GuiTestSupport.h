@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class QQmlEngine;
 class QQmlApplicationEngine;
 class QQuickItem;
@@ -47,3 +49,13 @@ void prepareEngine(QQmlEngine &engine);
 // Scrolls every enclosing Flickable so that the item's centre is in view, as a
 // person would with the wheel before clicking.
 void scrollIntoView(QQuickItem *target);
+
+// Turns the event loop until the condition holds; false when `ms` passed first.
+bool waitUntil(const std::function<bool()> &condition, int ms = 4000);
+
+// The pointer and the keys on the drawn window, as a person uses them; the
+// item is scrolled into view first.
+void hoverItem(QQuickWindow *window, QQuickItem *item);
+void clickItem(QQuickWindow *window, QQuickItem *item);
+// Types Latin-1 text into whatever holds the keyboard focus.
+void typeText(QQuickWindow *window, const QString &text);

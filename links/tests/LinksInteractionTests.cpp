@@ -14,7 +14,6 @@
 #include "platform/store/ObjectContext.h"
 #include "theme/ThemeManager.h"
 
-#include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -58,18 +57,6 @@ protected:
         PersistenceController::setShared(nullptr);
     }
 
-    template<class F>
-    static bool waitUntil(F &&condition, int ms = 4000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(20);
-        }
-        return true;
-    }
-
     QQuickItem *find(const QString &name, QQuickItem *within = nullptr)
     {
         return findVisible(within ? within : m_window->contentItem(), name);
@@ -86,35 +73,17 @@ protected:
         return item;
     }
 
-    static QPoint centreOf(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
     void hover(QQuickItem *item)
     {
         ASSERT_TRUE(item);
-        scrollIntoView(item);
-        QTest::mouseMove(m_window, centreOf(item));
-        QTest::qWait(150);
+        hoverItem(m_window, item);
     }
-
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
-        scrollIntoView(item);
-        QTest::mouseMove(m_window, centreOf(item));
-        QTest::qWait(30);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
-        QTest::qWait(200);
+        clickItem(m_window, item);
     }
-
-    void type(const QString &text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(m_window, c.toLatin1());
-        QTest::qWait(30);
-    }
+    void type(const QString &text) { typeText(m_window, text); }
 
     // Fills the open form and saves it: a new category is typed when
     // `newCategory` is set, otherwise the ticked one stays.
