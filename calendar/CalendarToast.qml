@@ -3,13 +3,14 @@ import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Velmora
 
-// The confirmation after carrying a task forward: it rises in from the bottom
-// edge and falls back out when it is done.
+// A short message (the confirmation after carrying a task forward): it rises
+// in from the bottom edge and falls back out when it is done.
 Item {
     id: root
 
     property string message
     property bool shown: false
+    property string symbol: "arrow.right.to.line"
 
     width: capsule.width
     height: capsule.height + 24
@@ -44,7 +45,7 @@ Item {
             spacing: 8
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                symbol: "arrow.right.to.line"
+                symbol: root.symbol
                 size: 12
                 color: "white"
             }

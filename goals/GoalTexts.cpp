@@ -1,6 +1,7 @@
 #include "goals/GoalTexts.h"
 
 #include "platform/NumberText.h"
+#include "platform/TextOrder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,31 +11,17 @@
 
 bool GoalTexts::canonicallyEqual(const QString &a, const QString &b)
 {
-    if (a == b)
-        return true;
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+    return TextOrder::canonicallyEqual(a, b);
 }
 
 bool GoalTexts::codePointLess(const QString &a, const QString &b)
 {
-    const QList<uint> x = a.normalized(QString::NormalizationForm_C).toUcs4();
-    const QList<uint> y = b.normalized(QString::NormalizationForm_C).toUcs4();
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+    return TextOrder::codePointLess(a, b);
 }
 
 QStringList GoalTexts::sortedCategories(const QStringList &categories)
 {
-    QStringList nfc;
-    nfc.reserve(categories.size());
-    for (const QString &c : categories)
-        nfc.append(c.normalized(QString::NormalizationForm_C));
-    std::sort(nfc.begin(), nfc.end(), [](const QString &a, const QString &b) {
-        const QList<uint> x = a.toUcs4();
-        const QList<uint> y = b.toUcs4();
-        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
-    });
-    nfc.erase(std::unique(nfc.begin(), nfc.end()), nfc.end());
-    return nfc;
+    return TextOrder::sortedDistinct(categories);
 }
 
 namespace {

@@ -17,10 +17,8 @@ public:
     // Seven U+2022 bullets.
     static inline const QString maskedTitle = QString(7, QChar(0x2022));
 
-    // Texts equal after canonical normalisation count as one.
+    // Categories follow the app's one text order (platform/TextOrder.h).
     [[nodiscard]] static bool canonicallyEqual(const QString &a, const QString &b);
-    // Ascending Unicode code points of the NFC forms: case-sensitive, not
-    // locale-aware (UTF-16 order would misplace characters above U+FFFF).
     [[nodiscard]] static bool codePointLess(const QString &a, const QString &b);
     // Distinct categories (canonically) in code-point order.
     [[nodiscard]] static QStringList sortedCategories(const QStringList &categories);

@@ -1,5 +1,6 @@
 #include "tests/GuiTestSupport.h"
 
+#include "platform/UrlOpener.h"
 #include "platform/UserDefaults.h"
 #include "theme/ControlStyle.h"
 
@@ -68,6 +69,8 @@ void prepareGuiTestProcess()
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("QSG_RHI_BACKEND", "opengl");
     UserDefaults::setStandard(std::make_unique<MemoryUserDefaults>());
+    // A test that presses "Open link" must not start a browser.
+    UrlOpener::setShared(std::make_unique<RecordingUrlOpener>());
 }
 
 void prepareEngine(QQmlEngine &engine)
@@ -142,22 +145,36 @@ bool waitUntil(const std::function<bool()> &condition, int ms)
     return true;
 }
 
-void clickItem(QQuickWindow *window, QQuickItem *item)
+namespace {
+QPoint centreOf(QQuickItem *item)
 {
-    if (!window || !item)
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+} // namespace
+
+void hoverItem(QQuickWindow *window, QQuickItem *item)
+{
+    if (!item)
         return;
     scrollIntoView(item);
-    QTest::qWait(30);
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseMove(window, centre);
-    QTest::qWait(30);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(window, centreOf(item));
     QTest::qWait(150);
+}
+
+void clickItem(QQuickWindow *window, QQuickItem *item)
+{
+    if (!item)
+        return;
+    scrollIntoView(item);
+    QTest::mouseMove(window, centreOf(item));
+    QTest::qWait(30);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item));
+    QTest::qWait(200);
 }
 
 void typeText(QQuickWindow *window, const QString &text)
 {
-    for (const QChar c : text)
+    for (QChar c : text)
         QTest::keyClick(window, c.toLatin1());
-    QTest::qWait(50);
+    QTest::qWait(30);
 }

@@ -57,8 +57,9 @@ void scrollIntoView(QQuickItem *target);
 // Turns the event loop until the condition holds; false when ms passed first.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int ms = 4000);
 
-// Scrolls the item into view, moves the mouse onto its centre and clicks it,
-// then lets the click's work settle.
+// The pointer and the keys on the drawn window, as a person uses them; the
+// item is scrolled into view first.
+void hoverItem(QQuickWindow *window, QQuickItem *item);
 void clickItem(QQuickWindow *window, QQuickItem *item);
 
 // Types the text into whatever holds the keyboard focus, key by key.

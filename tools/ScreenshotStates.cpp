@@ -35,6 +35,10 @@ bool showSettingsExportBanner(QQuickWindow &window, QString *error);
 bool showOnboardingName(QQuickWindow &window, QString *error);
 bool showOnboardingGoal(QQuickWindow &window, QString *error);
 bool showOnboardingAllSet(QQuickWindow &window, QString *error);
+bool showLinksAddForm(QQuickWindow &window, QString *error);
+bool showLinksEditForm(QQuickWindow &window, QString *error);
+bool showLinksFiltered(QQuickWindow &window, QString *error);
+bool showLinksHover(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheet(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheetFilled(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheetEdit(QQuickWindow &window, QString *error);
@@ -86,6 +90,10 @@ const ScreenshotState kStates[] = {
     {AppDestination::Settings, "onboarding-name", "the first-run flow's name page (--overlay onboarding)", showOnboardingName},
     {AppDestination::Settings, "onboarding-goal", "the first-run flow's goal page (--overlay onboarding)", showOnboardingGoal},
     {AppDestination::Settings, "onboarding-all-set", "the first-run flow's last page (--overlay onboarding)", showOnboardingAllSet},
+    {AppDestination::Links, "add", "the form for a new link", showLinksAddForm},
+    {AppDestination::Links, "edit", "the form editing the first link", showLinksEditForm},
+    {AppDestination::Links, "filtered", "the second category picked in the sidebar", showLinksFiltered},
+    {AppDestination::Links, "hover", "the pointer over the second row, its buttons shown", showLinksHover},
     {AppDestination::Expenses, "expense-sheet", "the expense sheet", showFinanceExpenseSheet},
     {AppDestination::Expenses, "expense-sheet-filled", "the expense sheet, filled in, linked to a goal", showFinanceExpenseSheetFilled},
     {AppDestination::Expenses, "expense-sheet-edit", "the expense sheet editing an expense", showFinanceExpenseSheetEdit},
