@@ -25,6 +25,21 @@ bool showCalendarBills(QQuickWindow &window, QString *error);
 bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
 bool showCalendarNoteSteps(QQuickWindow &window, QString *error);
+bool showFinanceExpenseSheet(QQuickWindow &window, QString *error);
+bool showFinanceExpenseSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceExpenseSheetEdit(QQuickWindow &window, QString *error);
+bool showFinanceIncomeSheet(QQuickWindow &window, QString *error);
+bool showFinanceIncomeSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceBankAccountSheet(QQuickWindow &window, QString *error);
+bool showFinanceBankAccountSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceCardSheet(QQuickWindow &window, QString *error);
+bool showFinanceCardSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceBillSheet(QQuickWindow &window, QString *error);
+bool showFinanceBillSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceSubscriptionSheet(QQuickWindow &window, QString *error);
+bool showFinanceSubscriptionSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceInvestmentSheet(QQuickWindow &window, QString *error);
+bool showFinanceInvestmentSheetFilled(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -46,6 +61,21 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
     {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
     {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
+    {AppDestination::Expenses, "expense-sheet", "the expense sheet", showFinanceExpenseSheet},
+    {AppDestination::Expenses, "expense-sheet-filled", "the expense sheet, filled in, linked to a goal", showFinanceExpenseSheetFilled},
+    {AppDestination::Expenses, "expense-sheet-edit", "the expense sheet editing an expense", showFinanceExpenseSheetEdit},
+    {AppDestination::Expenses, "income-sheet", "the income sheet", showFinanceIncomeSheet},
+    {AppDestination::Expenses, "income-sheet-edit", "the income sheet editing an income", showFinanceIncomeSheetFilled},
+    {AppDestination::Expenses, "bank-account-sheet", "the bank account sheet", showFinanceBankAccountSheet},
+    {AppDestination::Expenses, "bank-account-sheet-edit", "the bank account sheet editing an account", showFinanceBankAccountSheetFilled},
+    {AppDestination::Expenses, "card-sheet", "the credit card sheet", showFinanceCardSheet},
+    {AppDestination::Expenses, "card-sheet-filled", "the credit card sheet, filled in", showFinanceCardSheetFilled},
+    {AppDestination::Expenses, "bill-sheet", "the bill sheet", showFinanceBillSheet},
+    {AppDestination::Expenses, "bill-sheet-filled", "the bill sheet, filled in, paid by card", showFinanceBillSheetFilled},
+    {AppDestination::Expenses, "subscription-sheet", "the subscription sheet", showFinanceSubscriptionSheet},
+    {AppDestination::Expenses, "subscription-sheet-filled", "the subscription sheet, filled in", showFinanceSubscriptionSheetFilled},
+    {AppDestination::Expenses, "investment-sheet", "the investment sheet", showFinanceInvestmentSheet},
+    {AppDestination::Expenses, "investment-sheet-filled", "the investment sheet, a fixed deposit filled in", showFinanceInvestmentSheetFilled},
 };
 
 } // namespace
