@@ -100,18 +100,6 @@ QString moneyText(double amount, const QString &currencyCode)
     return Formatting::money(finiteAmount(amount), currencyCode, 0);
 }
 
-QVariantList cardChoices(const QList<CreditCard *> &cards)
-{
-    QVariantList out;
-    for (const CreditCard *card : cards) {
-        if (!card->id())
-            continue;
-        out.append(QVariantMap{{QStringLiteral("id"), card->id()->toString(QUuid::WithoutBraces).toUpper()},
-                               {QStringLiteral("name"), card->name().value_or(QStringLiteral("Card"))}});
-    }
-    return out;
-}
-
 // ---- Fetches -------------------------------------------------------------
 
 QList<Bill *> fetchBills(const ObjectContext &context)

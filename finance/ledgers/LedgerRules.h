@@ -5,8 +5,6 @@
 #include <QString>
 #include <QUuid>
 
-#include <QVariantList>
-
 #include <optional>
 
 class Bill;
@@ -54,8 +52,6 @@ struct MonthWindow
 [[nodiscard]] QString currencyCode();
 // An amount in that currency without fraction digits, as every ledger shows.
 [[nodiscard]] QString moneyText(double amount, const QString &currencyCode);
-// The cards an entry sheet offers: [{id: "UUID", name: "Visa"}], oldest first.
-[[nodiscard]] QVariantList cardChoices(const QList<CreditCard *> &cards);
 
 // ---- Fetches -------------------------------------------------------------
 
