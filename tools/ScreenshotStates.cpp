@@ -40,6 +40,11 @@ bool showFinanceSubscriptionSheet(QQuickWindow &window, QString *error);
 bool showFinanceSubscriptionSheetFilled(QQuickWindow &window, QString *error);
 bool showFinanceInvestmentSheet(QQuickWindow &window, QString *error);
 bool showFinanceInvestmentSheetFilled(QQuickWindow &window, QString *error);
+bool showLedgerBills(QQuickWindow &window, QString *error);
+bool showLedgerBillsEmpty(QQuickWindow &window, QString *error);
+bool showLedgerCommitments(QQuickWindow &window, QString *error);
+bool showLedgerInvestments(QQuickWindow &window, QString *error);
+bool showLedgerInvestmentsMonthly(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -76,6 +81,11 @@ const ScreenshotState kStates[] = {
     {AppDestination::Expenses, "subscription-sheet-filled", "the subscription sheet, filled in", showFinanceSubscriptionSheetFilled},
     {AppDestination::Expenses, "investment-sheet", "the investment sheet", showFinanceInvestmentSheet},
     {AppDestination::Expenses, "investment-sheet-filled", "the investment sheet, a fixed deposit filled in", showFinanceInvestmentSheetFilled},
+    {AppDestination::Expenses, "bills", "the Bills tab, this month's paid and unpaid bills", showLedgerBills},
+    {AppDestination::Expenses, "bills-empty", "the Bills tab without bills", showLedgerBillsEmpty},
+    {AppDestination::Expenses, "commitments", "the Commitments tab, inactive subscriptions open", showLedgerCommitments},
+    {AppDestination::Expenses, "investments", "the Investments tab, portfolio", showLedgerInvestments},
+    {AppDestination::Expenses, "investments-monthly", "the Investments tab, this month's buys", showLedgerInvestmentsMonthly},
 };
 
 } // namespace
