@@ -18,6 +18,27 @@ Item {
     onVisibleChanged: if (visible) investmentsModel.refresh()
     onShowAddInvestmentChanged: if (showAddInvestment) addInvestmentPopup.open()
 
+    component StatCell: ColumnLayout {
+        id: cell
+        property string label
+        property string value
+        property color tint
+        spacing: 2
+        Label {
+            objectName: "stat" + cell.label
+            Layout.alignment: Qt.AlignHCenter
+            text: cell.value
+            font: ThemeManager.font(14, Font.Bold)
+            color: cell.tint
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: cell.label
+            font: ThemeManager.font(10, Font.Normal)
+            color: ThemeManager.textMuted
+        }
+    }
+
     Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
 
     Flickable {
@@ -164,34 +185,24 @@ Item {
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: DesignTokens.glassFill }
                     RowLayout {
                         Layout.fillWidth: true
-                        Repeater {
-                            model: [
-                                { label: "Invested", value: investmentsModel.investedText,
-                                  color: ThemeManager.textSecondary },
-                                { label: "P&L", value: investmentsModel.profitText,
-                                  color: investmentsModel.profitNegative ? DesignTokens.paletteCrimson
-                                                                         : DesignTokens.paletteEmerald },
-                                { label: "Holdings", value: String(investmentsModel.holdingCount),
-                                  color: DesignTokens.paletteViolet }
-                            ]
-                            delegate: ColumnLayout {
-                                required property var modelData
-                                Layout.fillWidth: true
-                                spacing: 2
-                                Label {
-                                    objectName: "stat" + modelData.label
-                                    Layout.alignment: Qt.AlignHCenter
-                                    text: modelData.value
-                                    font: ThemeManager.font(14, Font.Bold)
-                                    color: modelData.color
-                                }
-                                Label {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    text: modelData.label
-                                    font: ThemeManager.font(10, Font.Normal)
-                                    color: ThemeManager.textMuted
-                                }
-                            }
+                        spacing: 0
+                        StatCell {
+                            label: "Invested"
+                            value: investmentsModel.investedText
+                            tint: ThemeManager.textSecondary
+                        }
+                        Item { Layout.fillWidth: true }
+                        StatCell {
+                            label: "P&L"
+                            value: investmentsModel.profitText
+                            tint: investmentsModel.profitNegative ? DesignTokens.paletteCrimson
+                                                                  : DesignTokens.paletteEmerald
+                        }
+                        Item { Layout.fillWidth: true }
+                        StatCell {
+                            label: "Holdings"
+                            value: String(investmentsModel.holdingCount)
+                            tint: DesignTokens.paletteViolet
                         }
                     }
                 }
