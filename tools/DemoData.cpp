@@ -22,6 +22,7 @@ bool DemoData::fill(ObjectContext &context, const QDateTime &now)
     fillDemoFinance(set);
     fillDemoLinks(set);
     fillDemoCalendar(set);
+    fillDemoLedgers(set);
     QString error;
     return context.save(&error);
 }

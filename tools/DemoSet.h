@@ -26,3 +26,4 @@ void fillDemoDailyRecord(DemoSet &set);
 void fillDemoFinance(DemoSet &set);
 void fillDemoCalendar(DemoSet &set);
 void fillDemoLinks(DemoSet &set);
+void fillDemoLedgers(DemoSet &set);

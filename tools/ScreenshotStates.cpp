@@ -59,6 +59,11 @@ bool showJournalEmptyDay(QQuickWindow &window, QString *error);
 bool showJournalLogSheet(QQuickWindow &window, QString *error);
 bool showDashboardGoalSheet(QQuickWindow &window, QString *error);
 bool showAchievementsAddSheet(QQuickWindow &window, QString *error);
+bool showLedgerBills(QQuickWindow &window, QString *error);
+bool showLedgerBillsEmpty(QQuickWindow &window, QString *error);
+bool showLedgerCommitments(QQuickWindow &window, QString *error);
+bool showLedgerInvestments(QQuickWindow &window, QString *error);
+bool showLedgerInvestmentsMonthly(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -114,6 +119,11 @@ const ScreenshotState kStates[] = {
     {AppDestination::Journal, "log-sheet", "the Log Progress sheet", showJournalLogSheet},
     {AppDestination::Dashboard, "goal-sheet", "the newest goal's page in a sheet", showDashboardGoalSheet},
     {AppDestination::Achievements, "add-sheet", "the add-win sheet", showAchievementsAddSheet},
+    {AppDestination::Expenses, "bills", "the Bills tab, this month's paid and unpaid bills", showLedgerBills},
+    {AppDestination::Expenses, "bills-empty", "the Bills tab without bills", showLedgerBillsEmpty},
+    {AppDestination::Expenses, "commitments", "the Commitments tab, inactive subscriptions open", showLedgerCommitments},
+    {AppDestination::Expenses, "investments", "the Investments tab, portfolio", showLedgerInvestments},
+    {AppDestination::Expenses, "investments-monthly", "the Investments tab, this month's buys", showLedgerInvestmentsMonthly},
 };
 
 } // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "calendar/KeyedRowsModel.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class CreditCard;
+class ObjectContext;
+class Subscription;
+
+// The Commitments tab: credit cards with this month's spend and the next
+// bill, subscriptions split into active and inactive with their monthly cost.
+class CommitmentsViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(KeyedRowsModel *cardRows READ cardRows CONSTANT)
+    Q_PROPERTY(KeyedRowsModel *activeRows READ activeRows CONSTANT)
+    Q_PROPERTY(KeyedRowsModel *inactiveRows READ inactiveRows CONSTANT)
+    Q_PROPERTY(bool hasSubscriptions READ hasSubscriptions NOTIFY changed)
+    Q_PROPERTY(QString monthlyTotalText READ monthlyTotalText NOTIFY changed)
+    Q_PROPERTY(QString activeCountText READ activeCountText NOTIFY changed)
+    Q_PROPERTY(QString inactiveTitle READ inactiveTitle NOTIFY changed)
+    Q_PROPERTY(QVariantList cardChoices READ cardChoices NOTIFY changed)
+public:
+    explicit CommitmentsViewModel(QObject *parent = nullptr);
+    explicit CommitmentsViewModel(ObjectContext *context, QObject *parent = nullptr);
+
+    [[nodiscard]] KeyedRowsModel *cardRows() const { return m_cardRows; }
+    [[nodiscard]] KeyedRowsModel *activeRows() const { return m_activeRows; }
+    [[nodiscard]] KeyedRowsModel *inactiveRows() const { return m_inactiveRows; }
+    [[nodiscard]] bool hasSubscriptions() const { return !m_subscriptions.isEmpty(); }
+    [[nodiscard]] QString monthlyTotalText() const;
+    [[nodiscard]] QString activeCountText() const;
+    [[nodiscard]] QString inactiveTitle() const;
+    [[nodiscard]] QVariantList cardChoices() const;
+
+    [[nodiscard]] const QList<CreditCard *> &creditCards() const { return m_creditCards; }
+    [[nodiscard]] const QList<Subscription *> &subscriptions() const { return m_subscriptions; }
+    [[nodiscard]] double cardSpendThisMonth(const CreditCard &card) const;
+    [[nodiscard]] double cardBilledThisMonth(const CreditCard &card) const;
+    [[nodiscard]] CreditCard *creditCardWithID(const QUuid &id) const;
+    [[nodiscard]] double monthlySubscriptionTotal() const;
+
+    Q_INVOKABLE void fetchCreditCards();
+    Q_INVOKABLE void fetchSubscriptions();
+    // What the page does each time it is shown.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void addCreditCard(const QString &name, int statementCloseDay, int paymentDueDay);
+    // The subscription sheet's result; `cardId` is the card's id in text form
+    // or empty.
+    Q_INVOKABLE void addSubscription(const QString &name, double price, const QString &billingCycle,
+                                     const QDateTime &renewalDate, const QString &paymentMethod,
+                                     const QString &cardId);
+    Q_INVOKABLE void toggleSubscriptionStatus(const QString &key);
+    Q_INVOKABLE void deleteCard(const QString &key);
+    Q_INVOKABLE void deleteSubscription(const QString &key);
+
+signals:
+    void changed();
+
+private:
+    void rebuildCards();
+    void rebuildSubscriptions();
+    void save();
+
+    QPointer<ObjectContext> m_context;
+    KeyedRowsModel *m_cardRows = nullptr;
+    KeyedRowsModel *m_activeRows = nullptr;
+    KeyedRowsModel *m_inactiveRows = nullptr;
+    QList<CreditCard *> m_creditCards;
+    QList<Subscription *> m_subscriptions;
+    QString m_currencyCode;
+};
