@@ -33,8 +33,9 @@ public:
     // In the first copy: answers later starts. Needs the application object.
     bool listen();
     // In a later copy: asks the running one to show its window, waiting up to
-    // timeoutMs for it to answer (it may be starting up itself).
-    bool wakeRunningCopy(int timeoutMs = 5000);
+    // timeoutMs for it to answer (it may be starting up itself, and a long-time
+    // user's store on a busy machine takes a while).
+    bool wakeRunningCopy(int timeoutMs = 15000);
 
     [[nodiscard]] const QString &dataFolder() const { return m_folder; }
     [[nodiscard]] static QString lockFilePath(const QString &dataFolder);

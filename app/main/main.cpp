@@ -84,8 +84,6 @@ int main(int argc, char *argv[])
         return stopStartup(engine, startupFailureNotice(failure, dataFolder, runningCopy.error()),
                            QStringLiteral("Velmora cannot start: ") + runningCopy.error());
     }
-    runningCopy.listen();
-
     QString error;
     if (!AppStartup::openServices(&error))
         return stopStartup(engine, PersistenceController::shared().openFailureNotice(), error);
@@ -100,6 +98,8 @@ int main(int argc, char *argv[])
 
     AppStartup::performStartupTasks();
 
+    // Answered from here on, when there is a window to show: a start in the
+    // meantime waits for it.
     if (window) {
         QObject::connect(&runningCopy, &RunningCopy::wakeRequested, window, [window] {
             AppStartup::bringToFront(window);
@@ -107,6 +107,7 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
         });
     }
+    runningCopy.listen();
 
 #ifdef VELMORA_STARTUP_PROBE
     // Benchmark build only: report the first frame and end the process

@@ -62,16 +62,20 @@ TEST(TwoCopies, ASecondStartWakesTheFirstAndEndsWithoutOpeningTheStore)
 
     QProcess first;
     ASSERT_TRUE(start(first));
-    // It answers once its socket is there (the name depends on the runtime
-    // folder, which this process now shares with the copies).
+    // Its socket is there once its window is (the name depends on the
+    // runtime folder, which this process now shares with the copies).
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     const QString socket = RunningCopy::serverName(folder);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+    const QDeadlineTimer listening(30000);
+    while (!QFileInfo::exists(socket) && first.state() == QProcess::Running && !listening.hasExpired())
+        first.waitForFinished(50);
+    ASSERT_TRUE(QFileInfo::exists(socket)) << "the first copy never listened: "
+                                           << first.readAllStandardError().toStdString();
     const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
 
     QProcess second;
     ASSERT_TRUE(start(second));
-    ASSERT_TRUE(second.waitForFinished(15000));
+    ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_TRUE(second.readAllStandardOutput().contains("already running"));
