@@ -18,8 +18,8 @@ if [ ! -f "$SAN_BUILD/build.ninja" ]; then
 fi
 cmake --build "$SAN_BUILD" --target sanitized_tests --parallel "$(nproc)"
 
-# Leaks: only the one-off allocations inside the font database and the GL
-# driver are let through (scripts/lsan.supp); anything of ours fails.
+# Leaks: only the one-off allocations inside the font database are let
+# through (scripts/lsan.supp); anything of ours fails.
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
