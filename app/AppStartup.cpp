@@ -1,6 +1,7 @@
 #include "app/AppStartup.h"
 
 #include "app/StartupTasks.h"
+#include "model/StoreNotices.h"
 #include "model/PersistenceController.h"
 #include "model/ReminderTimesStore.h"
 #include "settings/NotificationScheduler.h"
@@ -8,6 +9,10 @@
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "theme/ThemeManager.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 
 bool AppStartup::openServices(QString *error)
 {
@@ -34,4 +39,32 @@ void AppStartup::performStartupTasks()
                                                                     PersistenceController::shared().viewContext());
     });
     StartupTasks::perform(defaults, [&defaults] { PersistenceController::shared().wipeOnce(defaults); });
+}
+
+QQuickWindow *AppStartup::createStartupFailureWindow(QQmlEngine &engine, const StoreNotice &notice)
+{
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/StartupFailureWindow.qml")));
+    QObject *object = component.createWithInitialProperties({
+        {QStringLiteral("heading"), notice.title},
+        {QStringLiteral("message"), notice.message},
+        {QStringLiteral("path"), notice.path},
+        {QStringLiteral("detail"), notice.detail},
+    });
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+    return window;
+}
+
+void AppStartup::bringToFront(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->requestActivate();
 }

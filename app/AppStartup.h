@@ -2,6 +2,10 @@
 
 #include <QString>
 
+class QQmlEngine;
+class QQuickWindow;
+struct StoreNotice;
+
 // The process's start-up, in its fixed order: the store first (a store that
 // cannot be opened stops the process before any window exists), then
 // analytics and "app_open". The window's root, and with it the one
@@ -15,4 +19,11 @@ public:
     // The work that follows the first showing of the root: the one-time wipe,
     // notification permission and deadline reminders.
     static void performStartupTasks();
+
+    // The small window that says why start-up stopped; closing it ends the
+    // event loop. Null when it could not be built.
+    static QQuickWindow *createStartupFailureWindow(QQmlEngine &engine, const StoreNotice &notice);
+
+    // A later start asked for the window: show it in front, restored.
+    static void bringToFront(QQuickWindow *window);
 };

@@ -37,5 +37,7 @@ Item {
         z: 10
     }
 
+    StoreMovedAsideNotice {}
+
     Component.onCompleted: contentModel.rootShown()
 }

@@ -60,7 +60,15 @@ function(velmora_add_gtest name)
   add_test(NAME ${name} COMMAND ${name})
   # Tests pin the zone and locale; "now" is pinned by each test through Clock.
   set_tests_properties(${name} PROPERTIES
+    LABELS sanitized
     ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
+  set_property(GLOBAL APPEND PROPERTY VELMORA_SANITIZED_TESTS ${name})
+endfunction()
+
+# velmora_sanitized_gui_test(name): a window test the sanitizer build runs too.
+function(velmora_sanitized_gui_test name)
+  set_property(TEST ${name} APPEND PROPERTY LABELS sanitized)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_SANITIZED_TESTS ${name})
 endfunction()
 
 # velmora_add_gui_test(name sources... LIBS libs...)

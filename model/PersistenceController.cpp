@@ -59,11 +59,13 @@ void PersistenceController::adopt(OpenedObjectStore opened)
         m_context = std::move(opened.context);
     } else {
         m_open = false;
+        m_openDetail = opened.error;
+        m_failure = classifyOpenFailure(opened.status, m_path);
         m_openError = (opened.recoveryAttempted ? QStringLiteral("Store recovery failed: ")
                                                 : QStringLiteral("Store load error: "))
             + opened.error;
         if (opened.status == SqliteStore::Status::Locked)
-            m_openError += QStringLiteral(" (is Velmora already running?)");
+            m_openError += QStringLiteral(" (another program holds it)");
         SqliteStore::Options memory;
         memory.inMemory = true;
         m_context = std::move(openObjectStore(storeModel(), memory).context);
@@ -71,6 +73,12 @@ void PersistenceController::adopt(OpenedObjectStore opened)
     m_context->setParent(nullptr);
     connect(m_context.get(), &ObjectContext::saveFailed, this, &PersistenceController::saveFailed);
     connect(m_context.get(), &ObjectContext::saveSucceeded, this, &PersistenceController::saveSucceeded);
+}
+
+StoreNotice PersistenceController::openFailureNotice() const
+{
+    const QString where = m_failure == StartupFailure::ReadOnlyFolder ? QFileInfo(m_path).absolutePath() : m_path;
+    return startupFailureNotice(m_failure, where, m_openDetail);
 }
 
 QString PersistenceController::defaultStorePath()

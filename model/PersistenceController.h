@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/StoreNotices.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QObject>
@@ -39,8 +40,13 @@ public:
     // but nothing in it is kept.
     [[nodiscard]] bool isOpen() const { return m_open; }
     [[nodiscard]] const QString &openError() const { return m_openError; }
-    // Where an unreadable store was moved, if one was.
+    // Why no store could be opened, and what the window says about it.
+    [[nodiscard]] StartupFailure openFailure() const { return m_failure; }
+    [[nodiscard]] StoreNotice openFailureNotice() const;
+    // Where an unreadable store was moved, if one was, and what the window
+    // says about it.
     [[nodiscard]] const QString &movedAsideTo() const { return m_movedAsideTo; }
+    [[nodiscard]] StoreNotice movedAsideNotice() const { return ::movedAsideNotice(m_movedAsideTo); }
     [[nodiscard]] const QString &storePath() const { return m_path; }
 
     [[nodiscard]] ObjectContext *viewContext() const { return m_context.get(); }
@@ -78,6 +84,8 @@ private:
     QString m_path;
     bool m_open = false;
     QString m_openError;
+    QString m_openDetail;
+    StartupFailure m_failure = StartupFailure::None;
     QString m_movedAsideTo;
     std::unique_ptr<ObjectContext> m_context;
 };

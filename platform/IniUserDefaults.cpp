@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -206,7 +207,7 @@ void IniUserDefaults::setValue(const QString &key, const QVariant &value)
         return;
     }
     m_settings.setValue(key, *text);
-    sync();
+    sync(key, *text);
     emit valueChanged(key);
 }
 
@@ -215,20 +216,40 @@ void IniUserDefaults::remove(const QString &key)
     if (!m_settings.contains(key))
         return;
     m_settings.remove(key);
-    sync();
+    sync(key, std::nullopt);
     emit valueChanged(key);
 }
 
-void IniUserDefaults::sync()
+void IniUserDefaults::sync(const QString &key, const std::optional<QString> &written)
 {
     m_settings.sync();
-    if (m_settings.status() != QSettings::NoError) {
-        // Writes report no error to their callers; one line helps whoever
-        // wonders why a setting did not stick.
-        static bool warned = false;
-        if (!warned) {
-            warned = true;
+    // Writes report no error to their callers; one line of each kind helps
+    // whoever wonders why a setting did not stick or where it went.
+    const auto warnCannotWrite = [this] {
+        if (!std::exchange(m_warnedCannotWrite, true))
             qWarning("IniUserDefaults: cannot write %s", qUtf8Printable(m_settings.fileName()));
-        }
+    };
+    switch (m_settings.status()) {
+    case QSettings::NoError:
+        return;
+    case QSettings::AccessError:
+        warnCannotWrite();
+        return;
+    case QSettings::FormatError:
+        break;
     }
+    // A line of the old file that could not be parsed leaves FormatError for
+    // good, and QSettings then records no later write failure, so whether
+    // this write reached the file is asked of the file itself.
+    const QSettings onDisk(m_settings.fileName(), QSettings::IniFormat);
+    const QVariant stored = onDisk.value(key);
+    const bool landed = written ? stored.typeId() == QMetaType::QString && stored.toString() == *written
+                                : !stored.isValid();
+    if (!landed) {
+        warnCannotWrite();
+        return;
+    }
+    if (!std::exchange(m_warnedUnreadableLines, true))
+        qWarning("IniUserDefaults: %s has lines that cannot be read; they are left as they are",
+                 qUtf8Printable(m_settings.fileName()));
 }

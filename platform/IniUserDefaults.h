@@ -35,7 +35,10 @@ public:
     [[nodiscard]] static QVariant decode(const QString &text);
 
 private:
-    void sync();
+    // written is the text now kept under key, or nullopt after a removal.
+    void sync(const QString &key, const std::optional<QString> &written);
 
     QSettings m_settings;
+    bool m_warnedCannotWrite = false;
+    bool m_warnedUnreadableLines = false;
 };

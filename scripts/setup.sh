@@ -24,6 +24,7 @@ PACKAGES=(
   fonts-comfortaa fonts-cantarell fonts-texgyre
   fonts-lato fonts-adf-gillius fonts-adf-baskervald fonts-adf-ikarius
   imagemagick
+  clang libclang-rt-14-dev
 )
 
 # npm comes with Node.js where that is installed; otherwise Debian's npm.

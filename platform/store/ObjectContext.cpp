@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <future>
 #include <limits>
 #include <thread>
 
@@ -56,7 +57,7 @@ ObjectContext::ObjectContext(std::unique_ptr<SqliteStore> store, QObject *parent
     , m_interner(std::make_unique<StringInterner>())
 {
     qRegisterMetaType<ObjectChanges>();
-    load();
+    load(LoadCheck::QuickCheck);
 }
 
 ObjectContext::~ObjectContext()
@@ -234,12 +235,25 @@ bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
     return true;
 }
 
-void ObjectContext::load()
+void ObjectContext::load(LoadCheck check)
 {
     const auto &entities = model().entities();
     m_objects.assign(entities.size(), {});
     m_generations.assign(entities.size(), 0);
     sqlite3 *db = m_store->handle();
+    const auto keepJournal = [db] {
+        // Keep the journal of a damaged store as it is, so it moves aside
+        // with the file rather than being folded into it on close.
+        int unused = 0;
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &unused);
+    };
+
+    // Damage the rows we read never touch (an index, a free page) is found
+    // by the quick check, which reads every page on its own connection while
+    // the rows are read here; it costs a core, not the wait.
+    std::future<std::optional<QString>> damage;
+    if (check == LoadCheck::QuickCheck && !m_store->options().inMemory)
+        damage = std::async(std::launch::async, &SqliteStore::quickCheck, m_store->options().path);
 
     std::vector<LoadSlice> slices;
     for (const EntityDescription *e : entities)
@@ -254,12 +268,17 @@ void ObjectContext::load()
             if (m_loadStatus == SqliteStore::Status::Opened)
                 m_loadStatus = SqliteStore::Status::Failed;
             m_loadError = QString::fromUtf8(sqlite3_errmsg(db));
-            if (m_loadStatus == SqliteStore::Status::Unreadable) {
-                // Keep the journal of a damaged store as it is, so it moves
-                // aside with the file rather than being folded into it on close.
-                int unused = 0;
-                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &unused);
-            }
+            if (m_loadStatus == SqliteStore::Status::Unreadable)
+                keepJournal();
+            deleteRecords(slices);
+            return; // the future's destructor waits for the check
+        }
+    }
+    if (damage.valid()) {
+        if (std::optional<QString> found = damage.get()) {
+            m_loadStatus = SqliteStore::Status::Unreadable;
+            m_loadError = *found;
+            keepJournal();
             deleteRecords(slices);
             return;
         }
@@ -599,7 +618,7 @@ void ObjectContext::detachAll()
 void ObjectContext::reset()
 {
     detachAll();
-    load();
+    load(LoadCheck::None);
     emit didReset();
 }
 

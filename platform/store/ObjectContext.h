@@ -161,7 +161,8 @@ private:
     void markUpdated(Record *record);
     void noteChanged(Record *record); // announcement only, nothing to write
     void scheduleAnnouncement();
-    void load();
+    enum class LoadCheck { None, QuickCheck };
+    void load(LoadCheck check);
     struct LoadSlice;
     int readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *interner);
     bool readInParallel(std::vector<LoadSlice> &slices);

@@ -3,6 +3,9 @@
 #include "platform/store/Record.h"
 #include "platform/store/StringInterner.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -335,6 +338,14 @@ bool SqliteStore::migrate(Status *status, QString *error)
             return fail(rc);
         version = sqlite3_column_int(st.s, 0);
     }
+    if (!m_options.inMemory) {
+        QString why;
+        if (!sizeMatchesPageCount(&why)) {
+            *status = Status::Unreadable;
+            *error = why;
+            return false;
+        }
+    }
     if (version > m_model.version()) {
         *status = Status::Unreadable;
         *error = QStringLiteral("the store was written by a newer version (%1, this one reads up to %2)")
@@ -429,13 +440,70 @@ bool SqliteStore::migrate(Status *status, QString *error)
               + " (key TEXT PRIMARY KEY, value TEXT)");
     if (rc != SQLITE_OK)
         return abort(rc);
-    rc = exec("PRAGMA user_version=" + QByteArray::number(m_model.version()));
-    if (rc != SQLITE_OK)
-        return abort(rc);
+    // A store already at this version is left unwritten, so opening one
+    // costs no sync and leaves a damaged store's journal as it found it.
+    if (version != m_model.version()) {
+        rc = exec("PRAGMA user_version=" + QByteArray::number(m_model.version()));
+        if (rc != SQLITE_OK)
+            return abort(rc);
+    }
     rc = exec("COMMIT");
     if (rc != SQLITE_OK)
         return abort(rc);
     return true;
+}
+
+bool SqliteStore::sizeMatchesPageCount(QString *why)
+{
+    auto pragma = [this](const char *sql) -> qint64 {
+        Stmt st;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st.s, nullptr) != SQLITE_OK || sqlite3_step(st.s) != SQLITE_ROW)
+            return -1;
+        return sqlite3_column_int64(st.s, 0);
+    };
+    const qint64 pageSize = pragma("PRAGMA page_size");
+    const qint64 pageCount = pragma("PRAGMA page_count");
+    if (pageSize <= 0 || pageCount < 0)
+        return true; // unreadable in another way; the reads that follow say how
+    const qint64 size = QFileInfo(m_options.path).size();
+    // SQLite rounds a partial last page up and reads the missing bytes as
+    // zeros, so a file cut short inside its last page opens silently with
+    // rows gone and a phantom of empty fields. A whole file is a whole number
+    // of pages, and with no frames in the journal it holds every page.
+    const QFileInfo wal(m_options.path + QStringLiteral("-wal"));
+    constexpr qint64 kWalHeaderBytes = 32;
+    const bool journalHoldsPages = wal.exists() && wal.size() > kWalHeaderBytes;
+    if (size % pageSize != 0 || (!journalHoldsPages && size < pageCount * pageSize)) {
+        *why = QStringLiteral("the file is %1 bytes long, not the %2 pages of %3 bytes it should hold")
+                   .arg(size)
+                   .arg(pageCount)
+                   .arg(pageSize);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> SqliteStore::quickCheck(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    auto close = qScopeGuard([&db] { sqlite3_close_v2(db); });
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK)
+        return std::nullopt;
+    Stmt st;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st.s, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st.s);
+    if (rc == SQLITE_ROW) {
+        const QString verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.s, 0)));
+        if (verdict == u"ok")
+            return std::nullopt;
+        // SQLite's report spans lines; the store's messages are one line.
+        return QStringLiteral("the store failed its quick check: ") + verdict.simplified();
+    }
+    if (classify(rc) == Status::Unreadable)
+        return QStringLiteral("the store failed its quick check: ") + errorText(db);
+    return std::nullopt;
 }
 
 bool SqliteStore::begin(QString *error)

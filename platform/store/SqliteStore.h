@@ -70,6 +70,12 @@ public:
     [[nodiscard]] std::optional<QString> metadata(const QString &key) const;
     bool setMetadata(const QString &key, const QString &value, QString *error = nullptr);
 
+    // Runs SQLite's quick check of the file at path on a read-only connection
+    // of its own, so it can overlap other readers. Returns what it found
+    // wrong, or nothing when the file passed or could not be checked at all
+    // (opening it is the real open's business).
+    [[nodiscard]] static std::optional<QString> quickCheck(const QString &path);
+
     // Classifies the last SQLite result code of this connection.
     [[nodiscard]] static Status classify(int sqliteCode);
     [[nodiscard]] QString lastError() const;
@@ -80,6 +86,7 @@ public:
 private:
     SqliteStore(const ObjectModel &model, const Options &options, sqlite3 *db);
     bool migrate(Status *status, QString *error);
+    bool sizeMatchesPageCount(QString *why);
     Statements &statements(const EntityDescription &entity);
 
     const ObjectModel &m_model;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -170,12 +171,63 @@ TEST_F(IniUserDefaultsTest, CorruptOrForeignValuesReadAsAbsent)
     EXPECT_TRUE(reopened.boolValue("good"));
 }
 
-TEST_F(IniUserDefaultsTest, AnUnwritableFileReportsNothingToTheCaller)
+namespace {
+// Collects the warnings printed while it lives.
+class WarningLog
+{
+public:
+    WarningLog() { s_lines.clear(), m_previous = qInstallMessageHandler(&WarningLog::handle); }
+    ~WarningLog() { qInstallMessageHandler(m_previous); }
+    [[nodiscard]] qsizetype count(const char *fragment) const
+    {
+        return std::count_if(s_lines.cbegin(), s_lines.cend(),
+                             [&](const QString &l) { return l.contains(QLatin1String(fragment)); });
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines.append(message); }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+} // namespace
+
+TEST_F(IniUserDefaultsTest, AnUnwritableFileReportsNothingToTheCallerAndWarnsOnce)
 {
     QDir().mkpath(path()); // a directory where the file should be
+    WarningLog log;
     IniUserDefaults d(path());
     d.setValue("a", true); // must neither crash nor throw
-    SUCCEED();
+    d.setValue("b", false);
+    d.remove("a");
+    EXPECT_EQ(log.count("cannot write"), 1);
+}
+
+// An old file with a line QSettings cannot parse used to be reported as a
+// write failure on every run, although the value was written.
+TEST_F(IniUserDefaultsTest, AnUnparsableLineIsNotReportedAsAWriteFailure)
+{
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    writeFile("[General]\n\x01\x02garbage line without equals\n"
+              "good=\"{\\\"type\\\":\\\"Bool\\\",\\\"value\\\":true}\"\n");
+    WarningLog log;
+    {
+        IniUserDefaults d(path());
+        d.setValue("fresh", QStringLiteral("kept"));
+        d.setValue("other", qint64(7));
+        d.remove("good");
+    }
+    EXPECT_EQ(log.count("cannot write"), 0);
+    EXPECT_EQ(log.count("cannot be read"), 1);
+    IniUserDefaults reopened(path());
+    EXPECT_EQ(reopened.stringValue("fresh"), QStringLiteral("kept"));
+    EXPECT_EQ(reopened.integerValue("other"), 7);
+    EXPECT_FALSE(reopened.contains("good"));
+
+    // Once the file also cannot be written, that is said as well.
+    QFile::remove(path());
+    QDir().mkpath(path());
+    reopened.setValue("fresh", QStringLiteral("lost"));
+    EXPECT_EQ(log.count("cannot write"), 1);
 }
 
 TEST(UserDefaultsReads, FallbackReadsUseTheDefaultForAbsentAndWrongTypes)

@@ -110,6 +110,31 @@ TEST(StoreFile, UnreadableStoresAreMovedAsideWithTheirJournalAndANewOneOpens)
              const QByteArray bytes = validStoreBytes(p);
              writeFile(p, bytes.left(bytes.size() / 2 + 100));
          }},
+        // SQLite alone opens this one silently, rows missing and a phantom
+        // row of empty fields in their place.
+        {"cut inside its last page",
+         [](const QString &p) {
+             const QByteArray bytes = validStoreBytes(p);
+             writeFile(p, bytes.left(bytes.size() - 100));
+         }},
+        {"cut by whole pages",
+         [](const QString &p) {
+             const QByteArray bytes = validStoreBytes(p);
+             writeFile(p, bytes.left(bytes.size() - 2 * 4096));
+         }},
+        // Only the quick check reads index pages at open.
+        {"damaged index page",
+         [](const QString &p) {
+             writeItems(p, 3000);
+             exec(p, "PRAGMA wal_checkpoint(TRUNCATE)");
+             const qint64 page = scalar(p, "SELECT pageno FROM dbstat WHERE name = 'Item_owner' "
+                                           "AND pagetype = 'leaf' ORDER BY pageno LIMIT 1");
+             ASSERT_GT(page, 1);
+             QFile file(p);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek((page - 1) * 4096 + 8));
+             ASSERT_EQ(file.write(QByteArray(64, '\x7f')), 64);
+         }},
         {"future version", [](const QString &p) {
              validStoreBytes(p);
              exec(p, "PRAGMA user_version=99");

@@ -1,0 +1,119 @@
+#include "tests/GuiTestSupport.h"
+
+#include "app/AppStartup.h"
+#include "app/AppViewModel.h"
+#include "model/PersistenceController.h"
+#include "model/StoreNotices.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "theme/ThemeManager.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    ASSERT_TRUE(item);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+}
+
+QString text(QQuickItem *root, const char *name)
+{
+    QQuickItem *item = findVisible(root, QString::fromLatin1(name));
+    return item ? item->property("text").toString() : QStringLiteral("<not shown>");
+}
+
+} // namespace
+
+// Someone who starts the program from the desktop never sees standard
+// output: the window itself says that the store was kept aside, as what and
+// where, until they acknowledge it.
+TEST(StoreWindow, AStoreKeptAsideIsToldInTheWindowUntilAcknowledged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pellmoor.sqlite"));
+    {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, '\x42'));
+    }
+    testing::internal::CaptureStdout();
+    auto persistence = std::make_unique<PersistenceController>(path);
+    testing::internal::GetCapturedStdout();
+    const QString keptName = QFileInfo(persistence->movedAsideTo()).fileName();
+    ASSERT_FALSE(keptName.isEmpty());
+    PersistenceController::setShared(std::move(persistence));
+
+    ScopedClock clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
+    auto defaults = std::make_unique<MemoryUserDefaults>();
+    defaults->setValue(QStringLiteral("onboardingComplete"), true);
+    defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    AppViewModel viewModel(*defaults);
+    UserDefaults::setStandard(std::move(defaults));
+    ThemeManager::setShared(nullptr);
+    AppViewModel::setInstance(&viewModel);
+    {
+        WarningCollector warnings;
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = loadMainWindow(engine);
+        ASSERT_TRUE(window);
+        QObject *notice = window->findChild<QObject *>(QStringLiteral("storeMovedAsideNotice"));
+        ASSERT_TRUE(notice);
+        QTRY_VERIFY_WITH_TIMEOUT(notice->property("opened").toBool(), 3000);
+        const QString message = notice->property("message").toString();
+        EXPECT_TRUE(message.contains(keptName)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QFileInfo(path).absolutePath())) << message.toStdString();
+        EXPECT_EQ(notice->property("title").toString(), QStringLiteral("Velmora started with a new store"));
+
+        click(window, findVisible(window->contentItem(), QStringLiteral("alertAction_OK")));
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->property("visible").toBool(), 3000);
+        EXPECT_EQ(warnings.take(), QStringList());
+    }
+    AppViewModel::setInstance(nullptr);
+    PersistenceController::setShared(nullptr);
+}
+
+// A start-up that has to stop shows why, with the path, and the window's
+// Quit (or Escape) ends it.
+TEST(StoreWindow, TheStartUpFailureWindowShowsTheCauseAndThePathAndQuits)
+{
+    const StoreNotice notice = startupFailureNotice(StartupFailure::StoreIsFolder,
+                                                    QStringLiteral("/home/someone/.local/share/Velmora/Pellmoor.sqlite"),
+                                                    QStringLiteral("unable to open database file"));
+    for (const bool byKeyboard : {false, true}) {
+        SCOPED_TRACE(byKeyboard ? "Escape" : "Quit");
+        WarningCollector warnings;
+        QQmlEngine engine;
+        prepareEngine(engine);
+        std::unique_ptr<QQuickWindow> window(AppStartup::createStartupFailureWindow(engine, notice));
+        ASSERT_TRUE(window);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QQuickItem *root = window->contentItem();
+        EXPECT_EQ(text(root, "startupFailureHeading"), QStringLiteral("Velmora could not start"));
+        EXPECT_EQ(text(root, "startupFailureMessage"), notice.message);
+        EXPECT_EQ(text(root, "startupFailurePath"), notice.path);
+        EXPECT_EQ(text(root, "startupFailureDetail"), QStringLiteral("unable to open database file"));
+
+        if (byKeyboard) {
+            window->requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        } else {
+            click(window.get(), findVisible(root, QStringLiteral("startupFailureQuit")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 3000);
+        EXPECT_EQ(warnings.take(), QStringList());
+    }
+}

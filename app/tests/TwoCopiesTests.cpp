@@ -1,0 +1,102 @@
+#include "model/Goal.h"
+#include "model/PersistenceController.h"
+#include "platform/RunningCopy.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads what the process wrote so far until it contains text.
+bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!seen.contains(text) && !deadline.hasExpired()) {
+        process.waitForReadyRead(50);
+        seen += process.readAllStandardOutput();
+        if (process.state() != QProcess::Running && !process.bytesAvailable())
+            break;
+    }
+    return seen.contains(text);
+}
+
+} // namespace
+
+// Two copies over one store each kept their own objects: one undid the
+// other's renames and made its saves fail for good after a delete. A second
+// start now brings the running window to the front and ends without opening
+// the store, and the first copy goes on with its data.
+TEST(TwoCopies, ASecondStartWakesTheFirstAndEndsWithoutOpeningTheStore)
+{
+    QTemporaryDir home;
+    const QString dataHome = home.filePath(QStringLiteral("data"));
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString folder = dataHome + QStringLiteral("/Velmora");
+    const QString store = folder + QStringLiteral("/Pellmoor.sqlite");
+    {
+        PersistenceController seed(store);
+        ASSERT_TRUE(seed.isOpen());
+        seed.viewContext()->insert<Goal>()->setTitle(QStringLiteral("Run a marathon"));
+        ASSERT_TRUE(seed.viewContext()->save());
+        seed.markWiped(); // a store in use, past its first-launch wipe
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    auto start = [&](QProcess &p) {
+        p.setProcessEnvironment(env);
+        p.setProgram(QStringLiteral(VELMORA_APP_BINARY));
+        p.start();
+        return p.waitForStarted(5000);
+    };
+
+    QProcess first;
+    ASSERT_TRUE(start(first));
+    // Its socket is there once its window is (the name depends on the
+    // runtime folder, which this process now shares with the copies).
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    const QString socket = RunningCopy::serverName(folder);
+    const QDeadlineTimer listening(30000);
+    while (!QFileInfo::exists(socket) && first.state() == QProcess::Running && !listening.hasExpired())
+        first.waitForFinished(50);
+    ASSERT_TRUE(QFileInfo::exists(socket)) << "the first copy never listened: "
+                                           << first.readAllStandardError().toStdString();
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
+
+    QProcess second;
+    ASSERT_TRUE(start(second));
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(second.readAllStandardOutput().contains("already running"));
+
+    QByteArray firstOutput;
+    EXPECT_TRUE(waitForOutput(first, firstOutput, "brought this window to the front", 5000))
+        << firstOutput.toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running) << "the first copy must keep running";
+    // The second start left no trace in the data folder.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), filesBefore);
+
+    first.terminate();
+    if (!first.waitForFinished(5000)) {
+        first.kill();
+        first.waitForFinished(5000);
+    }
+
+    PersistenceController after(store);
+    ASSERT_TRUE(after.isOpen());
+    EXPECT_TRUE(after.movedAsideTo().isEmpty());
+    const QList<Goal *> goals = after.viewContext()->fetch<Goal>();
+    ASSERT_EQ(goals.size(), 1);
+    EXPECT_EQ(goals.first()->title(), QStringLiteral("Run a marathon"));
+}
