@@ -25,6 +25,13 @@ bool showCalendarBills(QQuickWindow &window, QString *error);
 bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
 bool showCalendarNoteSteps(QQuickWindow &window, QString *error);
+bool showFinanceAllocations(QQuickWindow &window, QString *error);
+bool showFinanceAllocationsNextMonth(QQuickWindow &window, QString *error);
+bool showFinanceFirstRun(QQuickWindow &window, QString *error);
+bool showFinanceFirstRunCards(QQuickWindow &window, QString *error);
+bool showFinanceFirstRunDone(QQuickWindow &window, QString *error);
+bool showFinanceLocked(QQuickWindow &window, QString *error);
+bool showFinanceLockPrompt(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -46,6 +53,14 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
     {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
     {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
+    {AppDestination::Finance, "allocations", "the Monthly Allocations tab, this month", showFinanceAllocations},
+    {AppDestination::Finance, "allocations-next-month", "the Monthly Allocations tab, a month without income",
+     showFinanceAllocationsNextMonth},
+    {AppDestination::Finance, "first-run", "the first-run sheet, cash reserve", showFinanceFirstRun},
+    {AppDestination::Finance, "first-run-cards", "the first-run sheet, credit cards", showFinanceFirstRunCards},
+    {AppDestination::Finance, "first-run-done", "the first-run sheet, closing page", showFinanceFirstRunDone},
+    {AppDestination::Finance, "locked", "the lock screen after a cancelled prompt", showFinanceLocked},
+    {AppDestination::Finance, "lock-prompt", "the lock screen with the password prompt", showFinanceLockPrompt},
 };
 
 } // namespace
