@@ -2,6 +2,7 @@
 
 #include "calendar/KeyedRowsModel.h"
 #include "finance/CashFlowLedger.h"
+#include "platform/store/ObjectContext.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -11,7 +12,6 @@
 
 #include <memory>
 
-class ObjectContext;
 
 // The Monthly Allocations page: one month's incomes, its fixed allocations
 // (by billed month) and its dynamic spending (by date), with bank balances

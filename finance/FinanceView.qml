@@ -55,7 +55,7 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    source: FinanceSectionModel.pageOf(root.selectedTab)
+                    source: section.pageOf(root.selectedTab)
                     onLoaded: {
                         if (item.standInTitle !== undefined)
                             item.standInTitle = section.tabs[root.selectedTab].title
@@ -69,7 +69,7 @@ Item {
         id: lockScreen
         objectName: "financeLockScreen"
         anchors.fill: parent
-        authVM: authVM
+        authVM: root.authViewModel
         opacity: authVM.locked ? 1 : 0
         visible: authVM.lockEnabled && opacity > 0
         Behavior on opacity {
@@ -80,26 +80,38 @@ Item {
     SheetPopup {
         id: prompt
         objectName: "ownerAuthPrompt"
+
+        // Closed because the attempt ended, not by the person.
+        property bool closingForAnswer: false
+
         width: 400
         surfaceColor: ThemeManager.backgroundElevated
         sheet: Component {
             OwnerAuthPrompt {
-                authVM: authVM
+                authVM: root.authViewModel
             }
         }
-        // Escape or a click elsewhere is a cancelled prompt.
         onClosed: {
-            if (authVM.promptOpen && !authVM.checking)
+            if (closingForAnswer) {
+                closingForAnswer = false
+                // Asked again while the last prompt was still fading out.
+                if (authVM.promptOpen)
+                    open()
+            } else if (authVM.promptOpen && !authVM.checking) {
+                // Escape: a cancelled prompt.
                 authVM.cancelPrompt()
+            }
         }
     }
     Connections {
         target: authVM
         function onChanged() {
-            if (authVM.promptOpen && !prompt.opened && !prompt.visible)
+            if (authVM.promptOpen && !prompt.visible) {
                 prompt.open()
-            else if (!authVM.promptOpen && prompt.visible)
+            } else if (!authVM.promptOpen && prompt.visible && !prompt.closingForAnswer) {
+                prompt.closingForAnswer = true
                 prompt.close()
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/KeyedRowsModel.h"
 #include "finance/OverviewFigures.h"
+#include "platform/store/ObjectContext.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +11,6 @@
 
 class BankAccount;
 class CreditCard;
-class ObjectContext;
 
 // The finance overview: net worth, this month's flow, the bank accounts,
 // six months of income and spending, and the health score. It does not

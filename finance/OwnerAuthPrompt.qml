@@ -76,6 +76,8 @@ FocusScope {
         }
     }
 
+    Component.onCompleted: password.forceActiveFocus()
+
     function submit() {
         const typed = password.text
         password.clear()

@@ -53,14 +53,14 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
     {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
     {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
-    {AppDestination::Finance, "allocations", "the Monthly Allocations tab, this month", showFinanceAllocations},
-    {AppDestination::Finance, "allocations-next-month", "the Monthly Allocations tab, a month without income",
+    {AppDestination::Expenses, "allocations", "the Monthly Allocations tab, this month", showFinanceAllocations},
+    {AppDestination::Expenses, "allocations-next-month", "the Monthly Allocations tab, a month without income",
      showFinanceAllocationsNextMonth},
-    {AppDestination::Finance, "first-run", "the first-run sheet, cash reserve", showFinanceFirstRun},
-    {AppDestination::Finance, "first-run-cards", "the first-run sheet, credit cards", showFinanceFirstRunCards},
-    {AppDestination::Finance, "first-run-done", "the first-run sheet, closing page", showFinanceFirstRunDone},
-    {AppDestination::Finance, "locked", "the lock screen after a cancelled prompt", showFinanceLocked},
-    {AppDestination::Finance, "lock-prompt", "the lock screen with the password prompt", showFinanceLockPrompt},
+    {AppDestination::Expenses, "first-run", "the first-run sheet, cash reserve", showFinanceFirstRun},
+    {AppDestination::Expenses, "first-run-cards", "the first-run sheet, credit cards", showFinanceFirstRunCards},
+    {AppDestination::Expenses, "first-run-done", "the first-run sheet, closing page", showFinanceFirstRunDone},
+    {AppDestination::Expenses, "locked", "the lock screen after a cancelled prompt", showFinanceLocked},
+    {AppDestination::Expenses, "lock-prompt", "the lock screen with the password prompt", showFinanceLockPrompt},
 };
 
 } // namespace

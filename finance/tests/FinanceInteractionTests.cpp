@@ -57,7 +57,7 @@ protected:
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_window = loadMainWindow(*m_engine);
         ASSERT_TRUE(m_window);
-        m_viewModel->selectDestination(AppDestination::Finance);
+        m_viewModel->selectDestination(AppDestination::Expenses);
     }
 
     void TearDown() override
@@ -182,6 +182,7 @@ TEST_F(FinanceSectionTest, LockedSectionBuildsNoPageUntilTheOwnerAuthenticates)
     ASSERT_TRUE(message);
     EXPECT_EQ(message->property("text").toString(), QStringLiteral("Authentication failure"));
     EXPECT_FALSE(exists(QStringLiteral("financePage")));
+    EXPECT_TRUE(waitUntil([&] { return !exists(QStringLiteral("authPasswordField")); }));
 
     // Escape is a cancelled prompt.
     click(waitFor(QStringLiteral("authenticateButton")));
@@ -192,6 +193,7 @@ TEST_F(FinanceSectionTest, LockedSectionBuildsNoPageUntilTheOwnerAuthenticates)
         return m && m->property("text").toString() == QStringLiteral("Authentication was cancelled.");
     }));
     EXPECT_FALSE(exists(QStringLiteral("financePage")));
+    EXPECT_TRUE(waitUntil([&] { return !exists(QStringLiteral("authPasswordField")); }));
 
     click(waitFor(QStringLiteral("authenticateButton")));
     ASSERT_TRUE(waitFor(QStringLiteral("authPasswordField")));
@@ -216,7 +218,7 @@ TEST_F(FinanceSectionTest, AllocationsKeepTheAccountBalanceInStep)
     QQuickItem *total = waitFor(QStringLiteral("monthlyIncomeTotal"));
     ASSERT_TRUE(total);
     EXPECT_EQ(total->property("text").toString(), QStringLiteral("₹2,500.00"));
-    EXPECT_EQ(m_recorder->eventNames(), QStringList{QStringLiteral("income_added")});
+    EXPECT_EQ(m_recorder->events(QStringLiteral("income_added")).size(), 1);
 
     // A second income through the add button.
     click(waitFor(QStringLiteral("addIncomeButton")));

@@ -31,7 +31,7 @@ QQuickItem *showFinanceAgain(QQuickWindow &window)
     AppViewModel *app = AppViewModel::instance();
     app->selectDestination(AppDestination::Dashboard);
     settle(100);
-    app->selectDestination(AppDestination::Finance);
+    app->selectDestination(AppDestination::Expenses);
     settle(300);
     return financeView(window);
 }
