@@ -43,8 +43,11 @@ QString ring(QPointF c, double outer, double inner)
 QString sector(QPointF c, double R, double r, double a, double b, double inset, double corner)
 {
     const double sweep = b - a;
-    if (sweep * r <= inset + 0.5)
+    // Under half a pixel at the rim it could not be seen; a thin sector
+    // gives up part of its gap rather than vanish.
+    if (sweep * R < 0.5)
         return {};
+    inset = std::min(inset, sweep * r / 2);
     const double dR = inset / 2 / R;
     const double dr = inset / 2 / r;
     corner = std::max(0.0, std::min({corner, (R - r) / 2, (sweep * r - inset) / 2}));

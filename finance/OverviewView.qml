@@ -68,6 +68,7 @@ Item {
                 OverviewSummaryCard {
                     objectName: "netWorthCard"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     symbol: "chart.pie.fill"
                     accent: DesignTokens.paletteIndigo
@@ -77,6 +78,7 @@ Item {
                 OverviewSummaryCard {
                     objectName: "thisMonthCard"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     symbol: "arrow.up.arrow.down.circle.fill"
                     accent: vm.thisMonthNet >= 0 ? DesignTokens.paletteEmerald : DesignTokens.paletteCrimson
@@ -87,6 +89,7 @@ Item {
                 OverviewSummaryCard {
                     objectName: "spendableCard"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     symbol: "banknote.fill"
                     accent: DesignTokens.paletteCyan

@@ -56,13 +56,15 @@ TEST(ChartGeometry, DonutSharesTheTurnAndDrawsOneSliceAsAWholeRing)
     EXPECT_TRUE(split[0].path.contains(QStringLiteral("0 1 1 ")));
     EXPECT_FALSE(split[1].path.contains(QStringLiteral("0 1 1 ")));
 
-    // Nothing to draw for values that take no part; a sliver too thin for
-    // the gap between sectors is left out instead of drawn inside out.
+    // Nothing to draw for values that take no part or would stay under half
+    // a pixel; a thin slice still shows, giving up part of its gap.
     const auto odd = ChartGeometry::donut({0, std::nan(""), -5, 1e-9, 10}, 120);
     ASSERT_EQ(odd.size(), 5);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(odd[i].path.isEmpty()) << i;
     EXPECT_FALSE(odd[4].path.isEmpty());
+    const auto thin = ChartGeometry::donut({39.99, 4160.01}, 120);
+    EXPECT_FALSE(thin[0].path.isEmpty());
     EXPECT_TRUE(ChartGeometry::donut({}, 120).isEmpty());
 }
 
