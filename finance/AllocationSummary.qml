@@ -75,7 +75,7 @@ ColumnLayout {
     }
 
     Rectangle {
-        visible: !!root.viewModel && root.viewModel.fixedExpenses.count > 0
+        visible: !!root.viewModel && root.viewModel.hasAllocations
         Layout.fillWidth: true
         implicitHeight: 1
         color: DesignTokens.glassBorder

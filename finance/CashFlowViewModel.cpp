@@ -12,6 +12,8 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -49,10 +51,7 @@ CashFlowViewModel::CashFlowViewModel(ObjectContext *context, QObject *parent)
     , m_context(context)
     , m_selectedMonth(FinanceMonths::monthStart(Clock::now()))
     , m_currencyCode(Settings().financeCurrencyCode())
-    , m_incomeRows(new KeyedRowsModel({"key", "title", "dateText", "amountText"}, this))
-    , m_fixedRows(new KeyedRowsModel({"key", "title", "amountText", "color", "isLast"}, this))
-    , m_dynamicRows(new KeyedRowsModel({"key", "title", "dateText", "category", "amountText", "isLast"}, this))
-    , m_pageRows(new KeyedRowsModel({"key", "kind", "first", "last", "title", "dateText", "category", "amountText",
+    , m_pageRows(new FinanceRowsModel({"key", "kind", "first", "last", "title", "dateText", "category", "amountText",
                                      "color"},
                                     this))
 {
@@ -170,6 +169,7 @@ bool CashFlowViewModel::inlineAmountParses() const
 
 void CashFlowViewModel::loadMonth()
 {
+
     m_month = m_context ? CashFlowLedger::loadMonth(*m_context, m_selectedMonth) : CashFlowMonth{};
     publishRows();
     emit monthChanged();
@@ -177,38 +177,49 @@ void CashFlowViewModel::loadMonth()
 
 void CashFlowViewModel::publishRows()
 {
-    QList<QVariantMap> incomes;
-    for (const Income *i : std::as_const(m_month.incomes))
-        incomes.append(QVariantMap{{QStringLiteral("key"), QString::number(i->objectId())},
-                        {QStringLiteral("title"), i->title().value_or(QStringLiteral("Untitled"))},
-                        {QStringLiteral("dateText"), i->date() ? FinanceAmounts::shortDay(*i->date()) : QString()},
-                        {QStringLiteral("amountText"), FinanceAmounts::cents(i->amount(), m_currencyCode)}});
-    m_incomeRows->setRows(incomes);
+    // A month has at most 31 day texts; formatting each once keeps a month
+    // of thousands of entries cheap.
+    QHash<qint64, QString> dayTexts;
+    auto dayText = [&dayTexts](const std::optional<QDateTime> &date) {
+        if (!date)
+            return QString();
+        const qint64 day = date->date().toJulianDay();
+        auto it = dayTexts.find(day);
+        if (it == dayTexts.end())
+            it = dayTexts.insert(day, FinanceAmounts::shortDay(*date));
+        return *it;
+    };
+    const QString untitled = QStringLiteral("Untitled");
 
-    QList<QVariantMap> fixed;
+    m_incomeRows.clear();
+    for (const Income *i : std::as_const(m_month.incomes))
+        m_incomeRows.append(QVariantMap{{QStringLiteral("key"), QString::number(i->objectId())},
+                                        {QStringLiteral("title"), i->title().value_or(untitled)},
+                                        {QStringLiteral("dateText"), dayText(i->date())},
+                                        {QStringLiteral("amountText"), FinanceAmounts::cents(i->amount(), m_currencyCode)}});
+
+    m_fixedRows.clear();
     const auto &fixedList = m_month.fixedExpenses;
     for (qsizetype n = 0; n < fixedList.size(); ++n) {
         const Expense *e = fixedList[n];
-        fixed.append(QVariantMap{{QStringLiteral("key"), QString::number(e->objectId())},
-                      {QStringLiteral("title"), e->title().value_or(QStringLiteral("Untitled"))},
-                      {QStringLiteral("amountText"), FinanceAmounts::cents(e->amount(), m_currencyCode)},
-                      {QStringLiteral("color"), allocationColor(n)},
-                      {QStringLiteral("isLast"), n == fixedList.size() - 1}});
+        m_fixedRows.append(QVariantMap{{QStringLiteral("key"), QString::number(e->objectId())},
+                                       {QStringLiteral("title"), e->title().value_or(untitled)},
+                                       {QStringLiteral("amountText"), FinanceAmounts::cents(e->amount(), m_currencyCode)},
+                                       {QStringLiteral("color"), allocationColor(n)},
+                                       {QStringLiteral("isLast"), n == fixedList.size() - 1}});
     }
-    m_fixedRows->setRows(fixed);
 
-    QList<QVariantMap> dynamic;
+    m_dynamicRows.clear();
     const auto &dynamicList = m_month.dynamicExpenses;
     for (qsizetype n = 0; n < dynamicList.size(); ++n) {
         const Expense *e = dynamicList[n];
-        dynamic.append(QVariantMap{{QStringLiteral("key"), QString::number(e->objectId())},
-                        {QStringLiteral("title"), e->title().value_or(QStringLiteral("Untitled"))},
-                        {QStringLiteral("dateText"), e->date() ? FinanceAmounts::shortDay(*e->date()) : QString()},
-                        {QStringLiteral("category"), e->category().value_or(QString())},
-                        {QStringLiteral("amountText"), FinanceAmounts::cents(e->amount(), m_currencyCode)},
-                        {QStringLiteral("isLast"), n == dynamicList.size() - 1}});
+        m_dynamicRows.append(QVariantMap{{QStringLiteral("key"), QString::number(e->objectId())},
+                                         {QStringLiteral("title"), e->title().value_or(untitled)},
+                                         {QStringLiteral("dateText"), dayText(e->date())},
+                                         {QStringLiteral("category"), e->category().value_or(QString())},
+                                         {QStringLiteral("amountText"), FinanceAmounts::cents(e->amount(), m_currencyCode)},
+                                         {QStringLiteral("isLast"), n == dynamicList.size() - 1}});
     }
-    m_dynamicRows->setRows(dynamic);
     publishPageRows();
 }
 
@@ -240,20 +251,20 @@ void CashFlowViewModel::publishPageRows()
         return out;
     };
 
-    QList<QVariantMap> income = kinded(m_incomeRows->rows(), QStringLiteral("income"));
+    QList<QVariantMap> income = kinded(m_incomeRows, QStringLiteral("income"));
     if (!hasIncomes() || m_inlineEntryOpen)
         income.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("incomeEntry")},
                        {QStringLiteral("kind"), QStringLiteral("incomeEntry")}});
     card(QStringLiteral("incomeTop"), income);
     if (hasIncomes()) {
-        card(QStringLiteral("allocationTop"), kinded(m_fixedRows->rows(), QStringLiteral("allocation")));
-        QList<QVariantMap> dynamic = kinded(m_dynamicRows->rows(), QStringLiteral("dynamic"));
+        card(QStringLiteral("allocationTop"), kinded(m_fixedRows, QStringLiteral("allocation")));
+        QList<QVariantMap> dynamic = kinded(m_dynamicRows, QStringLiteral("dynamic"));
         if (dynamic.isEmpty())
             dynamic.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("dynamicEmpty")},
                             {QStringLiteral("kind"), QStringLiteral("dynamicEmpty")}});
         card(QStringLiteral("dynamicTop"), dynamic);
     }
-    m_pageRows->setRows(rows);
+    m_pageRows->setRows(std::move(rows));
 }
 
 void CashFlowViewModel::moveMonth(int offset)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar/KeyedRowsModel.h"
 #include "finance/CashFlowLedger.h"
+#include "finance/FinanceRowsModel.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QDateTime>
@@ -23,14 +23,12 @@ class CashFlowViewModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(QDateTime selectedMonth READ selectedMonth NOTIFY monthChanged)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY monthChanged)
-    Q_PROPERTY(KeyedRowsModel *incomes READ incomes CONSTANT)
-    Q_PROPERTY(KeyedRowsModel *fixedExpenses READ fixedExpenses CONSTANT)
-    Q_PROPERTY(KeyedRowsModel *dynamicExpenses READ dynamicExpenses CONSTANT)
     // The page below the month bar as one list, so only the rows in view
     // are built however long a month is: each row names its kind and
     // whether it opens or closes its card.
-    Q_PROPERTY(KeyedRowsModel *pageRows READ pageRows CONSTANT)
+    Q_PROPERTY(FinanceRowsModel *pageRows READ pageRows CONSTANT)
     Q_PROPERTY(bool hasIncomes READ hasIncomes NOTIFY monthChanged)
+    Q_PROPERTY(bool hasAllocations READ hasAllocations NOTIFY monthChanged)
     Q_PROPERTY(double totalIncome READ totalIncome NOTIFY monthChanged)
     Q_PROPERTY(double totalFixed READ totalFixed NOTIFY monthChanged)
     Q_PROPERTY(double totalDynamic READ totalDynamic NOTIFY monthChanged)
@@ -54,11 +52,14 @@ public:
 
     [[nodiscard]] QDateTime selectedMonth() const { return m_selectedMonth; }
     [[nodiscard]] QString monthTitle() const;
-    [[nodiscard]] KeyedRowsModel *incomes() const { return m_incomeRows; }
-    [[nodiscard]] KeyedRowsModel *fixedExpenses() const { return m_fixedRows; }
-    [[nodiscard]] KeyedRowsModel *dynamicExpenses() const { return m_dynamicRows; }
-    [[nodiscard]] KeyedRowsModel *pageRows() const { return m_pageRows; }
+    // The month's rows as the page shows them: {key, title, dateText,
+    // category, amountText, color, isLast}.
+    [[nodiscard]] const QList<QVariantMap> &incomes() const { return m_incomeRows; }
+    [[nodiscard]] const QList<QVariantMap> &fixedExpenses() const { return m_fixedRows; }
+    [[nodiscard]] const QList<QVariantMap> &dynamicExpenses() const { return m_dynamicRows; }
+    [[nodiscard]] FinanceRowsModel *pageRows() const { return m_pageRows; }
     [[nodiscard]] bool hasIncomes() const { return !m_month.incomes.isEmpty(); }
+    [[nodiscard]] bool hasAllocations() const { return !m_month.fixedExpenses.isEmpty(); }
     [[nodiscard]] double totalIncome() const;
     [[nodiscard]] double totalFixed() const;
     [[nodiscard]] double totalDynamic() const;
@@ -123,10 +124,10 @@ private:
     QDateTime m_selectedMonth;
     CashFlowMonth m_month;
     QString m_currencyCode;
-    KeyedRowsModel *m_incomeRows = nullptr;
-    KeyedRowsModel *m_fixedRows = nullptr;
-    KeyedRowsModel *m_dynamicRows = nullptr;
-    KeyedRowsModel *m_pageRows = nullptr;
+    QList<QVariantMap> m_incomeRows;
+    QList<QVariantMap> m_fixedRows;
+    QList<QVariantMap> m_dynamicRows;
+    FinanceRowsModel *m_pageRows = nullptr;
     bool m_inlineEntryOpen = false;
     QString m_inlineAmountText;
     QString m_inlineBankID;

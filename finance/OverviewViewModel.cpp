@@ -52,6 +52,7 @@ OverviewViewModel::OverviewViewModel(ObjectContext *context, QObject *parent)
 
 void OverviewViewModel::loadAll()
 {
+
     m_currencyCode = Settings().financeCurrencyCode();
     loadBankAccounts();
     if (!m_context)

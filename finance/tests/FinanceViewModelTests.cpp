@@ -1,6 +1,7 @@
 #include "finance/CashFlowViewModel.h"
 #include "finance/FinanceAuthViewModel.h"
 #include "finance/FinanceOnboardingModel.h"
+#include "finance/FinanceRowsModel.h"
 #include "finance/OverviewViewModel.h"
 #include "finance/tests/FinanceFixture.h"
 #include "model/CashReserve.h"
@@ -9,6 +10,7 @@
 #include "platform/auth/OwnerAuthenticator.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -87,6 +89,47 @@ TEST_F(Lock, WithTheLockOffNothingIsAskedAndAnswersForAGoneSectionAreDropped)
     EXPECT_EQ(owner.attempts, 1);
 }
 
+// ---- Rows ------------------------------------------------------------------
+
+QList<QVariantMap> rowsOf(const QStringList &keys, const QString &value = QStringLiteral("x"))
+{
+    QList<QVariantMap> rows;
+    for (const QString &k : keys)
+        rows.append({{QStringLiteral("key"), k}, {QStringLiteral("value"), value + k}});
+    return rows;
+}
+
+// A new list replaces only the middle stretch; rows shared at either end
+// stay (so their delegates do) and change in place.
+TEST(FinanceRows, OnlyTheStretchBetweenSharedEndsIsReplaced)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList before, after;
+        int removals, insertions;
+    } cases[] = {
+        {"one added in the middle", {"a", "b", "d"}, {"a", "b", "c", "d"}, 0, 1},
+        {"one removed", {"a", "b", "c", "d"}, {"a", "c", "d"}, 1, 0},
+        {"a new month", {"a", "b"}, {"c", "d", "e"}, 1, 1},
+        {"same keys", {"a", "b"}, {"a", "b"}, 0, 0},
+        {"from nothing", {}, {"a"}, 0, 1},
+    };
+    for (const Case &c : cases) {
+        FinanceRowsModel model({"key", "value"});
+        model.setRows(rowsOf(c.before));
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setRows(rowsOf(c.after, QStringLiteral("y")));
+        EXPECT_EQ(removed.size(), c.removals) << c.name;
+        EXPECT_EQ(inserted.size(), c.insertions) << c.name;
+        EXPECT_EQ(model.rows(), rowsOf(c.after, QStringLiteral("y"))) << c.name;
+        if (c.before == c.after)
+            EXPECT_EQ(changed.size(), c.after.size()) << c.name;
+    }
+}
+
 // ---- Monthly allocations ----------------------------------------------------
 
 class Allocations : public FinanceFixture
@@ -147,8 +190,8 @@ TEST_F(Allocations, InlineIncomeCreditsTheChosenAccountOnceItParsesAboveZero)
     EXPECT_EQ(a->balance(), 1000);
     EXPECT_TRUE(vm.inlineAmountText().isEmpty());
     EXPECT_FALSE(vm.inlineEntryOpen());
-    ASSERT_EQ(vm.incomes()->count(), 1);
-    EXPECT_EQ(vm.incomes()->get(0).value(QStringLiteral("amountText")), QStringLiteral("₹500.00"));
+    ASSERT_EQ(vm.incomes().size(), 1);
+    EXPECT_EQ(vm.incomes().at(0).value(QStringLiteral("amountText")), QStringLiteral("₹500.00"));
     EXPECT_EQ(vm.month().incomes.front()->date(), at(2025, 3, 1, 0));
     EXPECT_EQ(recorder.eventNames(), QStringList{QStringLiteral("income_added")});
 
@@ -176,25 +219,25 @@ TEST_F(Allocations, EveryWriteKeepsTheBalanceInStep)
     vm.insertExpense(expense(120, a));
     vm.insertExpense(expense(30.25, a, QStringLiteral("dynamic")));
     EXPECT_EQ(a->balance(), 2050.25);
-    ASSERT_EQ(vm.fixedExpenses()->count(), 1);
-    ASSERT_EQ(vm.dynamicExpenses()->count(), 1);
+    ASSERT_EQ(vm.fixedExpenses().size(), 1);
+    ASSERT_EQ(vm.dynamicExpenses().size(), 1);
     EXPECT_EQ(vm.allocationStatusText(), QStringLiteral("₹1,080.50 remaining to allocate"));
     EXPECT_EQ(vm.spendingLineText(), QStringLiteral("₹30.25 spent of ₹1,080.50 available"));
 
-    const QString fixedKey = vm.fixedExpenses()->get(0).value(QStringLiteral("key")).toString();
+    const QString fixedKey = vm.fixedExpenses().at(0).value(QStringLiteral("key")).toString();
     vm.updateExpense(fixedKey, expense(150, a));
     EXPECT_EQ(a->balance(), 2020.25);
     vm.updateExpense(fixedKey, expense(150, b));
     EXPECT_EQ(a->balance(), 2170.25);
     EXPECT_EQ(b->balance(), -150);
 
-    const QString incomeKey = vm.incomes()->get(0).value(QStringLiteral("key")).toString();
+    const QString incomeKey = vm.incomes().at(0).value(QStringLiteral("key")).toString();
     QVariantMap income = vm.incomeValues(incomeKey);
     income[QStringLiteral("amount")] = 800.0;
     vm.updateIncome(incomeKey, income);
     EXPECT_EQ(a->balance(), 1769.75);
 
-    vm.deleteExpense(vm.dynamicExpenses()->get(0).value(QStringLiteral("key")).toString());
+    vm.deleteExpense(vm.dynamicExpenses().at(0).value(QStringLiteral("key")).toString());
     vm.deleteExpense(fixedKey);
     vm.deleteIncome(incomeKey);
     EXPECT_EQ(a->balance(), 1000);
