@@ -6,6 +6,7 @@
 #include "app/AppViewModel.h"
 #include "model/Goal.h"
 #include "platform/store/ObjectContext.h"
+#include "theme/ColorConversion.h"
 
 #include <QColor>
 
@@ -41,17 +42,14 @@ QVariant SidebarGoalsModel::data(const QModelIndex &index, int role) const
     case ObjectIdRole:
         return row.objectId;
     case TitleRole:
-        return row.title.isEmpty() ? QStringLiteral("Untitled Goal") : row.title;
+        return row.title.value_or(QStringLiteral("Untitled Goal"));
     case Qt::DisplayRole:
     case DisplayTitleRole:
         if (hidden)
             return maskedTitle();
-        return row.title.isEmpty() ? QStringLiteral("Untitled Goal") : row.title;
-    case ColorRole: {
-        // Colour text that cannot be read falls back to black, as everywhere.
-        const QColor color(row.colorHex.isEmpty() ? QStringLiteral("#8B5CF6") : row.colorHex);
-        return color.isValid() ? color : QColor(Qt::black);
-    }
+        return row.title.value_or(QStringLiteral("Untitled Goal"));
+    case ColorRole:
+        return goalColorFromHex(row.colorHex);
     case PercentTextRole:
         return percentText(row.progress);
     case HiddenRole:
@@ -191,8 +189,7 @@ void SidebarGoalsModel::reload()
     QList<Row> rows;
     rows.reserve(goals.size());
     for (const Goal *goal : goals) {
-        rows.append({QString::number(goal->objectId()), goal->title().value_or(QString()),
-                     goal->colorHex().value_or(QString()), goal->overallProgress(), goal->streak()});
+        rows.append({QString::number(goal->objectId()), goal->title(), goal->colorHex(), goal->overallProgress(), goal->streak()});
     }
     setRows(rows);
 }

@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 class AppViewModel;
@@ -22,8 +24,8 @@ public:
     struct Row
     {
         QString objectId;
-        QString title; // empty: no title
-        QString colorHex; // empty: no colour
+        std::optional<QString> title; // none: "Untitled Goal"; an empty title shows empty
+        std::optional<QString> colorHex; // none: the fallback colour
         double progress = 0.0;
         qint64 streak = 0;
         bool operator==(const Row &) const = default;

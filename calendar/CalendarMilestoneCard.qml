@@ -11,7 +11,7 @@ Rectangle {
     required property string key
     required property string goalTitle
     required property string milestoneTitle
-    required property string goalColor
+    required property color goalColor
     required property string frequencyLabel
     required property string frequencyIcon
     required property string frequencyColor

@@ -14,6 +14,7 @@
 #include "platform/Formatting.h"
 #include "platform/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
+#include "theme/ColorConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -239,7 +240,7 @@ void CalendarViewModel::reloadMilestones()
     if (m_context) {
         for (const auto &due :
              CalendarSchedule::milestonesDueOn(*m_context, m_selectedDay, hiddenGoals(), Clock::now())) {
-            const QString goalColor = due.goal->colorHex().value_or(defaultCategoryColor);
+            const QColor goalColor = goalColorFromHex(due.goal->colorHex());
             QVariantList steps;
             for (const Step *step : due.milestone->sortedSteps()) {
                 const QString stepId = step->id() && !step->id()->isNull() ? SettingsKeys::uuidText(step->id())

@@ -12,12 +12,11 @@ Item {
     required property string title
     required property int priority
     required property string category
-    required property string colorHex
+    required property color goalColor
     required property real progress
     required property real deadlineMsecs
     property color urgencyColor: DesignTokens.paletteCyan
     property DeadlinesViewModel viewModel
-    readonly property color goalColor: colorHex
     readonly property bool isHovered: hover.hovered
 
     implicitHeight: body.implicitHeight + 32

@@ -8,6 +8,7 @@
 #include "platform/Formatting.h"
 #include "platform/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
+#include "theme/ColorConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ DeadlinesViewModel::DeadlinesViewModel(ObjectContext *context, QObject *parent)
     , m_context(context)
 {
     for (auto &model : m_goals)
-        model = new KeyedRowsModel({"key", "title", "priority", "category", "colorHex", "progress", "deadlineMsecs"},
+        model = new KeyedRowsModel({"key", "title", "priority", "category", "colorHex", "goalColor", "progress", "deadlineMsecs"},
                                    this);
     for (auto &model : m_finance)
         model = new KeyedRowsModel({"key", "label", "amountText", "dueDateText", "icon", "color"}, this);
@@ -98,6 +99,7 @@ void DeadlinesViewModel::refresh()
                 {QStringLiteral("priority"), goal->priority() >= 1 && goal->priority() <= 3 ? goal->priority() : 2},
                 {QStringLiteral("category"), goal->category().value_or(QStringLiteral("Personal"))},
                 {QStringLiteral("colorHex"), goal->colorHex().value_or(QStringLiteral("#8B5CF6"))},
+                {QStringLiteral("goalColor"), goalColorFromHex(goal->colorHex())},
                 {QStringLiteral("progress"), finiteProgress(progress)},
                 {QStringLiteral("deadlineMsecs"), double(deadline.toMSecsSinceEpoch())},
             });

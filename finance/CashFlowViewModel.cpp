@@ -2,6 +2,9 @@
 
 #include "finance/ChartGeometry.h"
 #include "finance/FinanceRules.h"
+#include "finance/forms/FormChoices.h"
+#include "model/Goal.h"
+#include "model/StoreQueries.h"
 #include "model/BankAccount.h"
 #include "model/CreditCard.h"
 #include "model/Expense.h"
@@ -383,31 +386,31 @@ void CashFlowViewModel::deleteExpense(const QString &key)
     loadMonth();
 }
 
+QVariantList CashFlowViewModel::creditCardChoices() const
+{
+    return FormChoices::cards(m_cards);
+}
+
+QVariantList CashFlowViewModel::bankAccountChoices() const
+{
+    return FormChoices::bankAccounts(m_accounts);
+}
+
+QVariantList CashFlowViewModel::moneyGoalChoices() const
+{
+    if (!m_context)
+        return {};
+    return FormChoices::moneyGoals(StoreQueries::activeMoneyGoals(*m_context, StoreQueries::ascending(&Goal::title)));
+}
+
 QVariantMap CashFlowViewModel::expenseValues(const QString &key) const
 {
     const Expense *e = expenseForKey(key);
-    if (!e)
-        return {};
-    return {{QStringLiteral("title"), e->title().value_or(QString())},
-            {QStringLiteral("amount"), e->amount()},
-            {QStringLiteral("date"), e->date().value_or(QDateTime())},
-            {QStringLiteral("expenseType"), e->expenseType().value_or(QStringLiteral("dynamic"))},
-            {QStringLiteral("paymentMethod"), e->paymentMethod().value_or(QString())},
-            {QStringLiteral("cardID"), uuidText(e->creditCardID())},
-            {QStringLiteral("category"), e->category().value_or(QString())},
-            {QStringLiteral("notes"), e->notes().value_or(QString())},
-            {QStringLiteral("bankAccountID"), uuidText(e->bankAccountID())},
-            {QStringLiteral("goalID"), uuidText(e->goalID())}};
+    return e ? FormChoices::expense(*e) : QVariantMap();
 }
 
 QVariantMap CashFlowViewModel::incomeValues(const QString &key) const
 {
     const Income *i = incomeForKey(key);
-    if (!i)
-        return {};
-    return {{QStringLiteral("title"), i->title().value_or(QString())},
-            {QStringLiteral("amount"), i->amount()},
-            {QStringLiteral("date"), i->date().value_or(QDateTime())},
-            {QStringLiteral("paymentMethod"), i->paymentMethod().value_or(QString())},
-            {QStringLiteral("notes"), i->notes().value_or(QString())}};
+    return i ? FormChoices::income(*i) : QVariantMap();
 }

@@ -99,6 +99,11 @@ public:
     Q_INVOKABLE void deleteIncome(const QString &key);
     Q_INVOKABLE void deleteExpense(const QString &key);
 
+    // What the expense sheet offers: the page's cards and accounts, and the
+    // goals that need money as they stand now.
+    Q_INVOKABLE QVariantList creditCardChoices() const;
+    Q_INVOKABLE QVariantList bankAccountChoices() const;
+    Q_INVOKABLE QVariantList moneyGoalChoices() const;
     // What an edit sheet starts from.
     Q_INVOKABLE QVariantMap expenseValues(const QString &key) const;
     Q_INVOKABLE QVariantMap incomeValues(const QString &key) const;

@@ -133,7 +133,9 @@ Item {
     }
 
     Component.onCompleted: {
-        if (!section.onboardingComplete)
+        // A section built outside any window (a preview) has nowhere to
+        // present the sheet.
+        if (!section.onboardingComplete && onboarding.parent)
             onboarding.open()
         if (authVM.lockEnabled)
             authVM.authenticate()

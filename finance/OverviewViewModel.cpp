@@ -3,6 +3,7 @@
 #include "finance/CashFlowLedger.h"
 #include "finance/ChartGeometry.h"
 #include "finance/FinanceRules.h"
+#include "finance/forms/FormChoices.h"
 #include "model/BankAccount.h"
 #include "model/CreditCard.h"
 #include "model/Expense.h"
@@ -182,6 +183,17 @@ QString OverviewViewModel::barsPath(int series, double width, double height) con
 QString OverviewViewModel::axisLabel(double value) const
 {
     return QLocale().toString(value, 'g', 12);
+}
+
+QVariantList OverviewViewModel::creditCardChoices() const
+{
+    return FormChoices::cards(m_cards);
+}
+
+QVariantMap OverviewViewModel::bankAccountValues(const QString &key) const
+{
+    const BankAccount *account = accountForKey(key);
+    return account ? FormChoices::bankAccount(*account) : QVariantMap();
 }
 
 BankAccount *OverviewViewModel::accountForKey(const QString &key) const

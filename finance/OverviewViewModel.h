@@ -88,6 +88,10 @@ public:
     // An axis value as the chart labels it ("2,500", "10K").
     Q_INVOKABLE QString axisLabel(double value) const;
 
+    // What the entry sheets offer and start from (as the sheets take them).
+    Q_INVOKABLE QVariantList creditCardChoices() const;
+    Q_INVOKABLE QVariantMap bankAccountValues(const QString &key) const;
+
     Q_INVOKABLE void loadAll();
     Q_INVOKABLE void loadBankAccounts();
 

@@ -115,7 +115,7 @@ Item {
             }
 
             RowLayout {
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: Qt.AlignLeft
                 spacing: 8
                 Repeater {
                     model: [{ value: 1, label: "Low", color: DesignTokens.paletteEmerald },

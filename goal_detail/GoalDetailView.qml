@@ -335,7 +335,12 @@ Item {
         anchors.fill: parent
         active: detailModel.showConfetti
         enabled: false
-        sourceComponent: ConfettiView {}
+        // The burst comes in on springBouncy, as the completion that raised
+        // it; it goes at once.
+        sourceComponent: ConfettiView {
+            opacity: 0
+            NumberAnimation on opacity { to: 1; duration: Motion.springBouncyDuration; easing: Motion.springBouncy }
+        }
     }
 
     // ---- sheets and the alert ----------------------------------------------

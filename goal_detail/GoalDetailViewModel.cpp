@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/store/ObjectContext.h"
+#include "theme/ColorConversion.h"
 
 #include "platform/Formatting.h"
 #include <QTimer>
@@ -24,18 +25,6 @@ const QString kUntitledGoal = QStringLiteral("Untitled Goal");
 const QString kUntitledMilestone = QStringLiteral("Untitled Milestone");
 const QString kUntitledStep = QStringLiteral("Untitled Step");
 const QString kDefaultCategory = QStringLiteral("Personal");
-const QString kDefaultColorHex = QStringLiteral("#8B5CF6");
-
-// A stored colour: "#" and 3, 6 or 8 hex digits (alpha first); anything
-// else draws black.
-QColor colorFromHex(const QString &text)
-{
-    const QColor color = QColor::fromString(text);
-    const qsizetype digits = text.size() - 1;
-    if (!text.startsWith(QLatin1Char('#')) || (digits != 3 && digits != 6 && digits != 8) || !color.isValid())
-        return QColor(Qt::black);
-    return color;
-}
 
 QString idText(const Record *record)
 {
@@ -135,8 +124,7 @@ QString GoalDetailViewModel::category() const
 QColor GoalDetailViewModel::goalColor() const
 {
     const Goal *g = goal();
-    const QString hex = g ? g->colorHex().value_or(kDefaultColorHex) : kDefaultColorHex;
-    return colorFromHex(hex);
+    return goalColorFromHex(g ? g->colorHex() : std::nullopt);
 }
 
 int GoalDetailViewModel::priority() const
@@ -346,6 +334,8 @@ Step *GoalDetailViewModel::addStep(Milestone *milestone, const QString &title,
     step->setCreatedAt(Clock::now());
     step->setIsRecurring(false);
     step->setMilestone(milestone);
+    // An open step added to a finished milestone reopens it.
+    milestone->followSteps(Clock::now());
     finish();
     return step;
 }
@@ -360,13 +350,12 @@ void GoalDetailViewModel::toggleStep(Step *step)
     m_context->save();
 
     if (Milestone *milestone = step->milestone()) {
-        const QList<Step *> steps = milestone->sortedSteps();
-        const bool allDone = std::all_of(steps.begin(), steps.end(),
-                                         [](const Step *s) { return s->isCompleted(); });
-        if (allDone && !milestone->isCompleted()) {
-            milestone->setIsCompleted(true);
-            milestone->setCompletedAt(Clock::now());
+        const Milestone::CompletionChange change = milestone->followSteps(Clock::now());
+        if (change != Milestone::CompletionChange::none)
             m_context->save();
+        // The burst celebrates the user ticking the last step, so only a
+        // completion made here shows it.
+        if (change == Milestone::CompletionChange::completed) {
             setShowConfetti(true);
             // Each completion queues its own reset; none is cancelled.
             QPointer<GoalDetailViewModel> self(this);
@@ -374,11 +363,6 @@ void GoalDetailViewModel::toggleStep(Step *step)
                 if (self)
                     self->setShowConfetti(false);
             });
-        } else if (!allDone && milestone->isCompleted()) {
-            // A milestone with an open step is not done, whatever it was before.
-            milestone->setIsCompleted(false);
-            milestone->setCompletedAt(std::nullopt);
-            m_context->save();
         }
     }
     if (Goal *g = goal())
@@ -390,7 +374,12 @@ void GoalDetailViewModel::deleteStep(Step *step)
 {
     if (!m_context || !step || step->isDeleted())
         return;
+    Milestone *owner = step->milestone();
     m_context->deleteObject(step);
+    // Deleting the last open step finishes the milestone (without a burst:
+    // nothing was ticked).
+    if (owner && !owner->isDeleted())
+        owner->followSteps(Clock::now());
     finish();
 }
 

@@ -78,7 +78,7 @@ Item {
             spacing: 4
             opacity: root.isHovered ? 1 : 0
             visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+            Behavior on opacity { SpringNumberAnimation { spring: "springSnappy" } }
 
             AbstractButton {
                 id: restoreButton

@@ -179,31 +179,52 @@ Rectangle {
                             }
                         }
                     }
-                    Rectangle {
+                    TopEdgeReveal {
+                        objectName: "customCategoryReveal"
                         Layout.fillWidth: true
-                        visible: editorModel.isCustomCategory
-                        implicitHeight: customRow.implicitHeight + 32
-                        radius: 12
-                        color: Qt.rgba(1, 1, 1, 0.04)
-                        border.width: 1
-                        border.color: DesignTokens.withOpacity(DesignTokens.paletteCyan, 0.4)
-                        RowLayout {
-                            id: customRow
-                            anchors.fill: parent
-                            anchors.margins: 16
-                            spacing: 8
-                            Icon { name: "tag.fill"; size: 12; color: DesignTokens.paletteCyan }
-                            TextField {
-                                objectName: "customCategoryField"
-                                Layout.fillWidth: true
-                                placeholderText: "Enter category name..."
-                                placeholderTextColor: ThemeManager.textMuted
-                                text: editorModel.customCategory
-                                onTextEdited: editorModel.customCategory = text
-                                font: ThemeManager.font(14, Font.Medium)
-                                color: ThemeManager.textPrimary
-                                padding: 0
-                                background: null
+                        shown: editorModel.isCustomCategory
+                        Item {
+                            width: parent.width
+                            implicitHeight: customRow.implicitHeight + 32
+                            // A faint cyan glow around the row.
+                            SoftGlow {
+                                anchors.fill: parent
+                                glowRadius: 6
+                                spread: 0
+                                cornerRadius: 12 + glowRadius
+                                color: DesignTokens.withOpacity(DesignTokens.paletteCyan, 0.1)
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 12
+                                color: DesignTokens.materialUltraThin
+                            }
+                            GradientRoundedRect {
+                                anchors.fill: parent
+                                radius: 12
+                                borderWidth: 1
+                                horizontal: true
+                                borderColors: [DesignTokens.withOpacity(DesignTokens.paletteCyan, 0.5),
+                                               DesignTokens.withOpacity(DesignTokens.paletteBlue, 0.3)]
+                            }
+                            RowLayout {
+                                id: customRow
+                                anchors.fill: parent
+                                anchors.margins: 16
+                                spacing: 8
+                                Icon { name: "tag.fill"; size: 12; color: DesignTokens.paletteCyan }
+                                TextField {
+                                    objectName: "customCategoryField"
+                                    Layout.fillWidth: true
+                                    placeholderText: "Enter category name..."
+                                    placeholderTextColor: ThemeManager.textMuted
+                                    text: editorModel.customCategory
+                                    onTextEdited: editorModel.customCategory = text
+                                    font: ThemeManager.font(14, Font.Medium)
+                                    color: ThemeManager.textPrimary
+                                    padding: 0
+                                    background: null
+                                }
                             }
                         }
                     }
@@ -313,31 +334,35 @@ Rectangle {
                         icon.color: DesignTokens.paletteEmerald
                         ControlStyle.tint: DesignTokens.paletteEmerald
                     }
-                    Rectangle {
+                    TopEdgeReveal {
+                        objectName: "amountReveal"
                         Layout.fillWidth: true
-                        visible: editorModel.needsMoney
-                        implicitHeight: amountRow.implicitHeight + 32
-                        radius: 12
-                        color: Qt.rgba(1, 1, 1, 0.04)
-                        border.width: 1
-                        border.color: DesignTokens.withOpacity(DesignTokens.paletteEmerald, 0.4)
-                        RowLayout {
-                            id: amountRow
-                            anchors.fill: parent
-                            anchors.margins: 16
-                            spacing: 8
-                            Icon { name: "target"; size: 12; color: DesignTokens.paletteEmerald }
-                            TextField {
-                                objectName: "amountField"
-                                Layout.fillWidth: true
-                                placeholderText: "Total amount needed (e.g. 100000)"
-                                placeholderTextColor: ThemeManager.textMuted
-                                text: editorModel.targetAmountText
-                                onTextEdited: editorModel.targetAmountText = text
-                                font: ThemeManager.font(14, Font.Normal)
-                                color: ThemeManager.textPrimary
-                                padding: 0
-                                background: null
+                        shown: editorModel.needsMoney
+                        Rectangle {
+                            width: parent.width
+                            implicitHeight: amountRow.implicitHeight + 32
+                            radius: 12
+                            color: DesignTokens.materialUltraThin
+                            border.width: 1
+                            border.color: DesignTokens.withOpacity(DesignTokens.paletteEmerald, 0.4)
+                            RowLayout {
+                                id: amountRow
+                                anchors.fill: parent
+                                anchors.margins: 16
+                                spacing: 8
+                                Icon { name: "target"; size: 12; color: DesignTokens.paletteEmerald }
+                                TextField {
+                                    objectName: "amountField"
+                                    Layout.fillWidth: true
+                                    placeholderText: "Total amount needed (e.g. 100000)"
+                                    placeholderTextColor: ThemeManager.textMuted
+                                    text: editorModel.targetAmountText
+                                    onTextEdited: editorModel.targetAmountText = text
+                                    font: ThemeManager.font(14, Font.Normal)
+                                    color: ThemeManager.textPrimary
+                                    padding: 0
+                                    background: null
+                                }
                             }
                         }
                     }
@@ -398,7 +423,7 @@ Rectangle {
                         anchors.fill: parent
                         radius: 12
                         opacity: editorModel.titleIsEmpty ? 0 : 1
-                        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+                        Behavior on opacity { NumberAnimation { duration: Motion.easeQuickDuration; easing: Motion.easeInOut } }
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
                             GradientStop { position: 0; color: DesignTokens.palettePurple }

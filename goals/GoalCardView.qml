@@ -27,33 +27,60 @@ Item {
     signal toggleHidden()
 
     implicitHeight: body.implicitHeight + 34
-    scale: isHovered ? 1.025 : 1.0
-    Behavior on scale { SpringNumberAnimation {} }
 
+    // 0 at rest, 1 under the pointer. Every look that follows the hover
+    // (tint, border, shadow, scale, the bar's glow) is drawn from this one
+    // figure, so they all move together on one spring.
+    property real hoverAmount: isHovered ? 1 : 0
+    Behavior on hoverAmount { SpringNumberAnimation { spring: "springStandard" } }
+
+    scale: 1 + 0.025 * hoverAmount
+
+    // The resting shadow gives way to the coloured one; two fixed glows
+    // crossfade rather than one being re-blurred on every frame.
     SoftGlow {
         anchors.fill: surface
-        anchors.topMargin: root.isHovered ? 10 : 5
-        anchors.bottomMargin: root.isHovered ? -10 : -5
-        glowRadius: root.isHovered ? 20 : 12
+        anchors.topMargin: 5
+        anchors.bottomMargin: -5
+        glowRadius: 12
         spread: 0.05
         cornerRadius: 18 + glowRadius
-        color: root.isHovered ? DesignTokens.withOpacity(root.goalColor, 0.2) : Qt.rgba(0, 0, 0, 0.5)
-        Behavior on color { ColorAnimation { duration: 300 } }
+        color: Qt.rgba(0, 0, 0, 0.5)
+        opacity: Math.max(0, 1 - root.hoverAmount)
+    }
+    SoftGlow {
+        anchors.fill: surface
+        anchors.topMargin: 10
+        anchors.bottomMargin: -10
+        glowRadius: 20
+        spread: 0.05
+        cornerRadius: 18 + glowRadius
+        color: DesignTokens.withOpacity(root.goalColor, 0.2)
+        opacity: Math.min(1, Math.max(0, root.hoverAmount))
+        visible: opacity > 0
     }
 
-    Rectangle {
+    Item {
         id: surface
         anchors.fill: parent
-        radius: 18
-        gradient: Gradient {
-            orientation: Gradient.Vertical
-            GradientStop { position: 0; color: DesignTokens.withOpacity(root.goalColor, root.isHovered ? 0.1 : 0.05) }
-            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.05) }
+
+        // The ultra-thin material, then the goal's tint running from the
+        // top-leading corner to the bottom-trailing one.
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: DesignTokens.materialUltraThin
         }
-        border.width: 1
-        border.color: DesignTokens.withOpacity(root.goalColor, root.isHovered ? 0.45 : 0.18)
-        Behavior on border.color { ColorAnimation { duration: 300 } }
-        clip: true
+        GradientRoundedRect {
+            objectName: "cardBackground"
+            anchors.fill: parent
+            radius: 18
+            borderWidth: 1
+            fillColors: [DesignTokens.withOpacity(root.goalColor, 0.05 + 0.05 * root.hoverAmount),
+                         DesignTokens.glassFillSubtle]
+            borderColors: [DesignTokens.withOpacity(root.goalColor, 0.18 + 0.27 * root.hoverAmount),
+                           Qt.rgba(1, 1, 1, 0.06)]
+        }
 
         // Accent strip along the rounded top edge.
         Item {
@@ -136,6 +163,7 @@ Item {
             color: root.goalColor
             barHeight: 3
             showGlow: root.isHovered
+            glowStrength: Math.min(1, Math.max(0, root.hoverAmount))
         }
 
         RowLayout {

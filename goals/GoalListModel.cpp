@@ -1,6 +1,7 @@
 #include "goals/GoalListModel.h"
 
 #include "goals/GoalTexts.h"
+#include "theme/ColorConversion.h"
 
 #include <QSet>
 
@@ -36,6 +37,9 @@ QVariant GoalListModel::data(const QModelIndex &index, int role) const
     case HiddenRole: return r.isHidden;
     case CategoryRole: return r.categoryText;
     case ColorHexRole: return r.colorHex;
+    // Views draw this, never the text: QML would read some spellings its
+    // own way.
+    case GoalColorRole: return colorFromHex(r.colorHex);
     case PriorityRole: return r.priority;
     case MomentumRole: return r.momentum;
     case ProgressRole: return r.progress;
@@ -65,6 +69,7 @@ QHash<int, QByteArray> GoalListModel::roleNames() const
         {HiddenRole, "isHidden"},
         {CategoryRole, "categoryText"},
         {ColorHexRole, "colorHex"},
+        {GoalColorRole, "goalColor"},
         {PriorityRole, "priority"},
         {MomentumRole, "momentum"},
         {ProgressRole, "progress"},

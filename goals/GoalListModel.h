@@ -54,6 +54,7 @@ public:
         HiddenRole,
         CategoryRole,
         ColorHexRole,
+        GoalColorRole,
         PriorityRole,
         MomentumRole,
         ProgressRole,

@@ -38,36 +38,54 @@ Item {
     Keys.onReturnPressed: root.tapped()
     Keys.onEnterPressed: root.tapped()
     Keys.onMenuPressed: contextMenu.get().popup(root, 24, root.height / 2)
-    scale: isHovered ? 1.005 : 1.0
-    Behavior on scale { SpringNumberAnimation {} }
+    // Hover and selection each move on their own spring; the looks that
+    // follow them are drawn from these two figures.
+    property real hoverAmount: isHovered ? 1 : 0
+    property real selectAmount: isSelected ? 1 : 0
+    Behavior on hoverAmount { SpringNumberAnimation { spring: "springStandard" } }
+    Behavior on selectAmount { SpringNumberAnimation { spring: "springStandard" } }
 
+    scale: 1 + 0.005 * hoverAmount
+
+    // The resting shadow and the selected one crossfade: two fixed glows
+    // rather than one re-blurred on every frame.
     SoftGlow {
         anchors.fill: card
         anchors.topMargin: 3
         anchors.bottomMargin: -3
-        glowRadius: root.isSelected ? 10 : 6
+        glowRadius: 6
         spread: 0.1
         cornerRadius: 18 + glowRadius
-        color: root.isSelected ? DesignTokens.withOpacity(root.goalColor, 0.15) : Qt.rgba(0, 0, 0, 0.35)
+        color: Qt.rgba(0, 0, 0, 0.35)
+        opacity: Math.max(0, 1 - root.selectAmount)
+    }
+    SoftGlow {
+        anchors.fill: card
+        anchors.topMargin: 3
+        anchors.bottomMargin: -3
+        glowRadius: 10
+        spread: 0.1
+        cornerRadius: 18 + glowRadius
+        color: DesignTokens.withOpacity(root.goalColor, 0.15)
+        opacity: Math.min(1, Math.max(0, root.selectAmount))
+        visible: opacity > 0
     }
 
     Rectangle {
         id: card
         anchors.fill: parent
         radius: 18
-        color: Qt.rgba(1, 1, 1, 0.04)
+        color: DesignTokens.materialUltraThin
         border.width: 1
-        border.color: root.isSelected ? DesignTokens.withOpacity(root.goalColor, 0.3)
-                                      : root.isHovered ? Qt.rgba(1, 1, 1, 0.13) : Qt.rgba(1, 1, 1, 0.07)
-        Behavior on border.color { ColorAnimation { duration: 250 } }
+        border.color: DesignTokens.mix(DesignTokens.mix(DesignTokens.glassFill, DesignTokens.glassBorder, root.hoverAmount),
+                                       DesignTokens.withOpacity(root.goalColor, 0.3), root.selectAmount)
 
         Rectangle {
             anchors.fill: parent
             anchors.margins: 1
             radius: 17
-            color: root.isSelected ? DesignTokens.withOpacity(root.goalColor, 0.08)
-                                   : root.isHovered ? Qt.rgba(1, 1, 1, 0.09) : "transparent"
-            Behavior on color { ColorAnimation { duration: 250 } }
+            color: DesignTokens.mix(DesignTokens.withOpacity(DesignTokens.glassHighlight, Math.min(1, Math.max(0, root.hoverAmount))),
+                                    DesignTokens.withOpacity(root.goalColor, 0.08), root.selectAmount)
         }
     }
 

@@ -35,7 +35,7 @@ Item {
             width: list.width - 64
             titleText: model.titleText
             categoryText: model.categoryText
-            goalColor: model.colorHex
+            goalColor: model.goalColor
             completedByText: model.completedByText
             onRestoreRequested: root.viewModel.restoreGoal(archivedRow.model.objectId)
             onDeleteRequested: root.viewModel.deletePermanently(archivedRow.model.objectId)

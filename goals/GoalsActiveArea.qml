@@ -123,7 +123,7 @@ Item {
             required property bool isHidden
             required property bool isSelected
             required property string categoryText
-            required property string colorHex
+            required property color goalColor
             required property int priority
             required property double progress
             required property string percentText
@@ -147,7 +147,7 @@ Item {
                 isHidden: rowItem.isHidden
                 isSelected: rowItem.isSelected
                 categoryText: rowItem.categoryText
-                goalColor: rowItem.colorHex
+                goalColor: rowItem.goalColor
                 priority: rowItem.priority
                 progress: rowItem.progress
                 percentText: rowItem.percentText
@@ -203,11 +203,13 @@ Item {
             }
             GoalCardView {
                 id: card
+                objectName: "goalCardView"
                 width: parent.width
                 titleText: cell.titleText
                 isHidden: cell.goal.isHidden || false
                 categoryText: cell.goal.categoryText || ""
-                goalColor: cell.goal.colorHex || "#8B5CF6"
+                // An empty cell (the odd last line) is never shown.
+                goalColor: cell.goal.goalColor ?? "transparent"
                 priority: cell.goal.priority || 2
                 momentum: cell.goal.momentum || "coasting"
                 progress: cell.goal.progress || 0
@@ -222,7 +224,7 @@ Item {
                 radius: 12
                 color: "transparent"
                 border.width: 2
-                border.color: cell.goal.isSelected ? (cell.goal.colorHex || "#8B5CF6") : "transparent"
+                border.color: cell.goal.isSelected ? card.goalColor : "transparent"
             }
             FocusRing { radius: 21; z: 10 }
             OnDemand {

@@ -177,3 +177,15 @@ int Milestone::completedStepsCount() const
         n += static_cast<const Step *>(s)->isCompleted() ? 1 : 0;
     return n;
 }
+
+Milestone::CompletionChange Milestone::followSteps(const QDateTime &now)
+{
+    if (m_steps.isEmpty())
+        return CompletionChange::none;
+    const bool allDone = completedStepsCount() == m_steps.size();
+    if (allDone == m_isCompleted)
+        return CompletionChange::none;
+    setIsCompleted(allDone);
+    setCompletedAt(allDone ? std::optional<QDateTime>(now) : std::nullopt);
+    return allDone ? CompletionChange::completed : CompletionChange::reopened;
+}

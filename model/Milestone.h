@@ -50,6 +50,13 @@ public:
     [[nodiscard]] QList<Step *> sortedSteps() const;
     [[nodiscard]] int completedStepsCount() const;
 
+    enum class CompletionChange { none, completed, reopened };
+    // A milestone with steps is complete exactly when every one of them is,
+    // whichever way its steps changed (ticked, added or deleted). Brings
+    // isCompleted and completedAt in line and says what changed; a milestone
+    // without steps keeps its state, since nothing can contradict it.
+    CompletionChange followSteps(const QDateTime &now);
+
 private:
     // Dates, numbers and vocabulary texts first: scans over many records
     // read them, and together they share few cache lines.

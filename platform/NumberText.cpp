@@ -1,83 +1,15 @@
 #include "platform/NumberText.h"
 
-#include <QByteArray>
-
 #include <algorithm>
-
-#include <clocale>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
+
 #include <locale.h>
 
 namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Checks the grammar documented in the header; returns the ASCII form of the
-// number (without a leading '+') or an empty array when it does not match.
-QByteArray asciiNumber(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    const QStringView s = text.mid(begin, end - begin);
-
-    qsizetype i = 0;
-    QByteArray out;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-        if (s[i] == u'-')
-            out += '-';
-        ++i;
-    }
-    qsizetype digits = 0;
-    while (i < s.size() && isDigit(s[i].unicode())) {
-        out += char(s[i].unicode());
-        ++i;
-        ++digits;
-    }
-    if (i < s.size() && s[i] == u'.') {
-        out += '.';
-        ++i;
-        while (i < s.size() && isDigit(s[i].unicode())) {
-            out += char(s[i].unicode());
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return {};
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        out += 'e';
-        ++i;
-        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-            out += char(s[i].unicode());
-            ++i;
-        }
-        qsizetype expDigits = 0;
-        while (i < s.size() && isDigit(s[i].unicode())) {
-            out += char(s[i].unicode());
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0)
-            return {};
-    }
-    if (i != s.size())
-        return {};
-    return out;
-}
 
 // strtod follows LC_NUMERIC; amounts always use '.', whatever the locale.
 locale_t cLocale()
@@ -105,13 +37,74 @@ Int saturatingCast(double value)
 
 std::optional<double> parseAmount(QStringView text)
 {
-    const QByteArray ascii = asciiNumber(text);
-    if (ascii.isEmpty())
+    // Only ASCII can form a number; anything else fails here rather than
+    // being narrowed into something that parses.
+    std::string s;
+    s.reserve(std::size_t(text.size()));
+    for (QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+        s += char(c.unicode());
+    }
+    if (s.empty())
         return std::nullopt;
-    const double value = strtod_l(ascii.constData(), nullptr, cLocale());
-    if (!std::isfinite(value))
+    const char *first = s.data();
+    const char *const last = s.data() + s.size();
+    bool negative = false;
+    if (*first == '+' || *first == '-') {
+        negative = *first == '-';
+        ++first;
+    }
+    // from_chars takes neither a plus sign nor a second sign, and spells
+    // hexadecimal without its prefix.
+    if (first == last || *first == '+' || *first == '-')
         return std::nullopt;
-    return value;
+    double value = 0;
+    std::from_chars_result r;
+    bool hex = false;
+    if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
+        first += 2;
+        hex = true;
+        if (*first == '+' || *first == '-')
+            return std::nullopt;
+        r = std::from_chars(first, last, value, std::chars_format::hex);
+    } else {
+        r = std::from_chars(first, last, value, std::chars_format::general);
+    }
+    if (r.ec == std::errc::result_out_of_range) {
+        if (r.ptr != last)
+            return std::nullopt;
+        // Too small to represent reads as zero; too large is refused.
+        const std::string digits(first, last);
+        const double approx = strtod_l((hex ? "0x" + digits : digits).c_str(), nullptr, cLocale());
+        if (std::isinf(approx))
+            return std::nullopt;
+        return negative ? -0.0 : 0.0;
+    }
+    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+QString standardDoubleText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    if (value == 0)
+        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+    const double magnitude = std::fabs(value);
+    char buffer[64];
+    if (magnitude < 1e-4 || magnitude >= 0x1.0p53) {
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+        return QString::fromLatin1(buffer, r.ptr - buffer);
+    }
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer, r.ptr - buffer);
+    if (!text.contains(u'.'))
+        text += QStringLiteral(".0");
+    return text;
 }
 
 std::int64_t truncateToInt64(double value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <cstdint>
@@ -7,18 +8,25 @@
 
 // Amount text and the few numeric conversions every page shares.
 //
-// An amount is what a person types into an amount field: optional blanks,
-// an optional sign ('+' or '-'), decimal digits with at most one '.', where
-// at least one digit is needed on one side of the point, and an optional
-// exponent ('e' or 'E', an optional sign, one or more digits), then optional
-// blanks. There are no group separators and no decimal comma: "12,5" is not
-// an amount (it is ambiguous between 12.5 and 125). Blanks around the number
-// are ignored because a pasted amount often carries them and no user would
-// read " 12 " as anything but 12. Text that names a non-finite value
-// ("inf", "nan") or overflows a double ("1e400") is refused: such a value
-// would poison every sum and balance it reaches. A value too small to
-// represent ("1e-400") reads as zero.
+// An amount is read exactly as typed, in the C locale: the whole text must
+// be one floating-point number: an optional sign, decimal digits with an
+// optional '.' and fraction, an optional exponent ('e' or 'E', an optional
+// sign, digits), or a hexadecimal float ("0x1p3"). Nothing is trimmed: a
+// leading or trailing blank, a group separator ("1,000"), a decimal comma
+// ("12,5"), a currency sign or a second point makes the text unreadable, so
+// the field shows the user what will be stored. The point is '.' whatever
+// the locale. Text that names a non-finite value ("inf", "nan") or
+// overflows a double ("1e400") is refused too: such a value would poison
+// every sum and balance it reaches. A value too small to represent
+// ("1e-400") reads as zero.
 [[nodiscard]] std::optional<double> parseAmount(QStringView text);
+
+// The standard text of a double, as an edited amount is put back into its
+// field: the shortest digits that read back as the same value, a whole
+// number keeping one fractional zero ("2500.0"), plain decimals from 1e-4 up
+// to 2^53 and exponent form outside ("1e-05", "1.5e+20"). parseAmount reads
+// every finite result back to the same double.
+[[nodiscard]] QString standardDoubleText(double value);
 
 // Double to integer conversions defined for every input: NaN gives 0,
 // values beyond the target's range give its minimum or maximum.

@@ -115,3 +115,8 @@ QString hexString(const QColor &color)
         .arg(channel(b), 2, 16, QLatin1Char('0'))
         .toUpper();
 }
+
+QColor goalColorFromHex(const std::optional<QString> &colorHex)
+{
+    return colorFromHex(colorHex.value_or(QString::fromLatin1(kHexStringFallback)));
+}

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 // Every colour of the program is kept as text ("#4F46E5"); these turn such
 // text into a colour and back. Both are total: unreadable text gives opaque
 // black, an unreadable colour gives the fallback "#8B5CF6".
@@ -19,3 +21,8 @@
 [[nodiscard]] QString hexString(const QColor &color);
 
 inline constexpr const char *kHexStringFallback = "#8B5CF6";
+
+// A goal's colour: its stored text through colorFromHex, or the fallback
+// "#8B5CF6" when it has none. Every view that draws a goal takes its colour
+// from here, so one stored text looks the same on every page.
+[[nodiscard]] QColor goalColorFromHex(const std::optional<QString> &colorHex);

@@ -39,4 +39,12 @@ QtObject {
 
     // A colour at a multiple of its own opacity.
     function withOpacity(c, factor) { return Qt.rgba(c.r, c.g, c.b, c.a * factor) }
+
+    // The colour t of the way from a to b. t is clamped to 0...1, so a spring
+    // that overshoots its target never asks for an impossible colour.
+    function mix(a, b, t) {
+        const k = Math.min(1, Math.max(0, t))
+        return Qt.rgba(a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k,
+                       a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k)
+    }
 }

@@ -6,11 +6,11 @@
 
 namespace {
 
-QBrush diagonal(const QRectF &rect, const QVariantList &colors)
+QBrush gradientBrush(const QRectF &rect, const QVariantList &colors, bool horizontal)
 {
     if (colors.size() == 1)
         return QBrush(colors.first().value<QColor>());
-    QLinearGradient gradient(rect.topLeft(), rect.bottomRight());
+    QLinearGradient gradient(rect.topLeft(), horizontal ? rect.topRight() : rect.bottomRight());
     for (qsizetype i = 0; i < colors.size(); ++i)
         gradient.setColorAt(double(i) / double(colors.size() - 1), colors[i].value<QColor>());
     return QBrush(gradient);
@@ -59,6 +59,15 @@ void GradientRoundedRect::setBorderWidth(qreal width)
     update();
 }
 
+void GradientRoundedRect::setHorizontal(bool horizontal)
+{
+    if (horizontal == m_horizontal)
+        return;
+    m_horizontal = horizontal;
+    emit appearanceChanged();
+    update();
+}
+
 void GradientRoundedRect::paint(QPainter *painter)
 {
     const QRectF rect = boundingRect();
@@ -68,7 +77,7 @@ void GradientRoundedRect::paint(QPainter *painter)
     painter->setPen(Qt::NoPen);
     const qreal r = qMin(m_radius, qMin(rect.width(), rect.height()) / 2);
     if (!m_fillColors.isEmpty()) {
-        painter->setBrush(diagonal(rect, m_fillColors));
+        painter->setBrush(gradientBrush(rect, m_fillColors, m_horizontal));
         painter->drawRoundedRect(rect, r, r);
     }
     if (!m_borderColors.isEmpty() && m_borderWidth > 0) {
@@ -80,7 +89,7 @@ void GradientRoundedRect::paint(QPainter *painter)
         const qreal ir = qMax<qreal>(0, r - w);
         QPainterPath hole;
         hole.addRoundedRect(inner, ir, ir);
-        painter->setBrush(diagonal(rect, m_borderColors));
+        painter->setBrush(gradientBrush(rect, m_borderColors, m_horizontal));
         painter->drawPath(ring.subtracted(hole));
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Velmora
 
 // The frosted card surface: a translucent fill under the content and a
-// diagonal accent-tinted border over it, both scaled by intensity. No shadow,
-// padding or animation: pages add CardShadow themselves.
+// diagonal accent-tinted border over it, both scaled by intensity, the
+// content cut along the rounded corners. No shadow, padding or animation:
+// pages add CardShadow themselves.
 //   PremiumGlassModifier { cornerRadius: 16; intensity: 1; accentColor: c; <content> }
 // The content fills the surface (anchors.fill: parent) or sizes it.
 Item {
@@ -28,9 +30,20 @@ Item {
         radius: root.cornerRadius
         color: DesignTokens.withOpacity(DesignTokens.glassFillSubtle, root.intensity)
     }
+    // Content that reaches past a rounded corner (a picture, a full-bleed
+    // band) is cut along it, as the surface's edge is.
+    Rectangle {
+        id: clipShape
+        anchors.fill: parent
+        radius: root.cornerRadius
+        visible: false
+    }
     Item {
         id: holder
+        objectName: "glassContent"
         anchors.fill: parent
+        layer.enabled: true
+        layer.effect: OpacityMask { maskSource: clipShape }
     }
     GradientRoundedRect {
         anchors.fill: parent

@@ -11,6 +11,9 @@ Item {
     property color color: DesignTokens.paletteIndigo
     property real barHeight: 4
     property bool showGlow: false
+    // How much of the glow shows, 0...1; a caller that animates the glow in
+    // (a card under the pointer) drives this instead of the switch.
+    property real glowStrength: showGlow ? 1 : 0
 
     property real animated: 0
     property bool _settled: false
@@ -32,6 +35,10 @@ Item {
         interval: 100
         running: true
         onTriggered: {
+            // With nothing to sweep (a first value of 0) no animation runs to
+            // end the sweep, so later changes must not wait for one.
+            if (root._target === root.animated)
+                root._settled = true
             root.animated = Qt.binding(() => root._target)
         }
     }
@@ -46,7 +53,8 @@ Item {
     }
     SoftGlow {
         anchors.fill: fill
-        visible: root.showGlow && fill.width > 0
+        visible: root.glowStrength > 0 && fill.width > 0
+        opacity: root.glowStrength
         glowRadius: 3
         spread: 0.1
         color: DesignTokens.withOpacity(root.color, 0.5)

@@ -1,6 +1,7 @@
 #include "theme/ThemeHelpers.h"
 
 #include "theme/ColorConversion.h"
+#include "platform/Formatting.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -57,4 +58,9 @@ QVariantMap ComponentRules::priorityBadge(int priority) const
 QVariantMap ComponentRules::momentumBadge(const QString &state) const
 {
     return toMap(momentumBadgeStyle(state));
+}
+
+QString ComponentRules::mediumDate(const QDateTime &dateTime) const
+{
+    return Formatting::mediumDate(dateTime);
 }

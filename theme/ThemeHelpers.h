@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -39,4 +40,7 @@ public:
     // {icon, label, color} of a badge.
     Q_INVOKABLE QVariantMap priorityBadge(int priority) const;
     Q_INVOKABLE QVariantMap momentumBadge(const QString &state) const;
+    // A day as the user's locale writes it in its medium style ("Dec 14,
+    // 2026" in US English, "14.12.2026" in German).
+    Q_INVOKABLE QString mediumDate(const QDateTime &dateTime) const;
 };

@@ -32,6 +32,21 @@ bool showFinanceFirstRunCards(QQuickWindow &window, QString *error);
 bool showFinanceFirstRunDone(QQuickWindow &window, QString *error);
 bool showFinanceLocked(QQuickWindow &window, QString *error);
 bool showFinanceLockPrompt(QQuickWindow &window, QString *error);
+bool showFinanceExpenseSheet(QQuickWindow &window, QString *error);
+bool showFinanceExpenseSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceExpenseSheetEdit(QQuickWindow &window, QString *error);
+bool showFinanceIncomeSheet(QQuickWindow &window, QString *error);
+bool showFinanceIncomeSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceBankAccountSheet(QQuickWindow &window, QString *error);
+bool showFinanceBankAccountSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceCardSheet(QQuickWindow &window, QString *error);
+bool showFinanceCardSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceBillSheet(QQuickWindow &window, QString *error);
+bool showFinanceBillSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceSubscriptionSheet(QQuickWindow &window, QString *error);
+bool showFinanceSubscriptionSheetFilled(QQuickWindow &window, QString *error);
+bool showFinanceInvestmentSheet(QQuickWindow &window, QString *error);
+bool showFinanceInvestmentSheetFilled(QQuickWindow &window, QString *error);
 
 namespace {
 
@@ -61,6 +76,21 @@ const ScreenshotState kStates[] = {
     {AppDestination::Expenses, "first-run-done", "the first-run sheet, closing page", showFinanceFirstRunDone},
     {AppDestination::Expenses, "locked", "the lock screen after a cancelled prompt", showFinanceLocked},
     {AppDestination::Expenses, "lock-prompt", "the lock screen with the password prompt", showFinanceLockPrompt},
+    {AppDestination::Expenses, "expense-sheet", "the expense sheet", showFinanceExpenseSheet},
+    {AppDestination::Expenses, "expense-sheet-filled", "the expense sheet, filled in, linked to a goal", showFinanceExpenseSheetFilled},
+    {AppDestination::Expenses, "expense-sheet-edit", "the expense sheet editing an expense", showFinanceExpenseSheetEdit},
+    {AppDestination::Expenses, "income-sheet", "the income sheet", showFinanceIncomeSheet},
+    {AppDestination::Expenses, "income-sheet-edit", "the income sheet editing an income", showFinanceIncomeSheetFilled},
+    {AppDestination::Expenses, "bank-account-sheet", "the bank account sheet", showFinanceBankAccountSheet},
+    {AppDestination::Expenses, "bank-account-sheet-edit", "the bank account sheet editing an account", showFinanceBankAccountSheetFilled},
+    {AppDestination::Expenses, "card-sheet", "the credit card sheet", showFinanceCardSheet},
+    {AppDestination::Expenses, "card-sheet-filled", "the credit card sheet, filled in", showFinanceCardSheetFilled},
+    {AppDestination::Expenses, "bill-sheet", "the bill sheet", showFinanceBillSheet},
+    {AppDestination::Expenses, "bill-sheet-filled", "the bill sheet, filled in, paid by card", showFinanceBillSheetFilled},
+    {AppDestination::Expenses, "subscription-sheet", "the subscription sheet", showFinanceSubscriptionSheet},
+    {AppDestination::Expenses, "subscription-sheet-filled", "the subscription sheet, filled in", showFinanceSubscriptionSheetFilled},
+    {AppDestination::Expenses, "investment-sheet", "the investment sheet", showFinanceInvestmentSheet},
+    {AppDestination::Expenses, "investment-sheet-filled", "the investment sheet, a fixed deposit filled in", showFinanceInvestmentSheetFilled},
 };
 
 } // namespace

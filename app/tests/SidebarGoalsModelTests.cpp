@@ -45,18 +45,25 @@ TEST(SidebarGoalsModelTest, FallbacksAndMaskedTitlesFollowTheHiddenSet)
     SidebarGoalsModel model(kNoStore);
     QAbstractItemModelTester tester(&model);
     model.setAppViewModel(&appViewModel);
-    model.setRows({{"g1", "Run a marathon", "#059669", 0.5, 3}, {"g2", "", "", 0.0, 0}, {"g3", "Read", "not a colour", 1.0, 0}});
+    model.setRows({{"g1", "Run a marathon", "#059669", 0.5, 3},
+                   {"g2", std::nullopt, std::nullopt, 0.0, 0},
+                   {"g3", "Read", "not a colour", 1.0, 0},
+                   {"g4", "", "", 0.0, 0}});
 
+    // Only a goal without a title is "Untitled Goal"; an empty title shows
+    // as it is, as on the goals page.
     EXPECT_EQ(column(model, SidebarGoalsModel::DisplayTitleRole),
-              (QStringList{"Run a marathon", "Untitled Goal", "Read"}));
+              (QStringList{"Run a marathon", "Untitled Goal", "Read", ""}));
     EXPECT_EQ(model.data(model.index(1), SidebarGoalsModel::ColorRole).value<QColor>().name(), "#8b5cf6");
     EXPECT_EQ(model.data(model.index(2), SidebarGoalsModel::ColorRole).value<QColor>().name(), "#000000");
+    // Empty colour text is text that cannot be read, not an absent colour.
+    EXPECT_EQ(model.data(model.index(3), SidebarGoalsModel::ColorRole).value<QColor>().name(), "#000000");
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     appViewModel.toggleGoalHidden("g1");
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(column(model, SidebarGoalsModel::DisplayTitleRole),
-              (QStringList{QString(7, QChar(0x2022)), "Untitled Goal", "Read"}));
+              (QStringList{QString(7, QChar(0x2022)), "Untitled Goal", "Read", ""}));
     EXPECT_TRUE(model.data(model.index(0), SidebarGoalsModel::HiddenRole).toBool());
     // The real title stays reachable for the page that unmasks it.
     EXPECT_EQ(model.data(model.index(0), SidebarGoalsModel::TitleRole).toString(), "Run a marathon");

@@ -230,4 +230,34 @@ TEST_F(FinanceSectionTest, AllocationsKeepTheAccountBalanceInStep)
     click(waitFor(QStringLiteral("deleteIncomeButton")));
     EXPECT_TRUE(waitUntil([&] { return m_checking->balance() == 1120.5; }));
     EXPECT_EQ(store().count<Income>(), 1);
+
+    // A fixed allocation through the expense sheet, paid from the account.
+    click(waitFor(QStringLiteral("allocateButton")));
+    click(waitFor(QStringLiteral("titleField")));
+    type(QStringLiteral("Rent"));
+    replaceText(waitFor(QStringLiteral("amountField")), QStringLiteral("100"));
+    click(waitFor(QStringLiteral("primaryButton")));
+    EXPECT_TRUE(waitUntil([&] { return m_checking->balance() == 1020.5; }));
+    EXPECT_TRUE(waitUntil([&] { return !exists(QStringLiteral("addExpenseSheet")); }));
+
+    // A dynamic expense, then its amount edited.
+    click(waitFor(QStringLiteral("addDynamicButton")));
+    click(waitFor(QStringLiteral("titleField")));
+    type(QStringLiteral("Lunch"));
+    replaceText(waitFor(QStringLiteral("amountField")), QStringLiteral("20.25"));
+    click(waitFor(QStringLiteral("primaryButton")));
+    EXPECT_TRUE(waitUntil([&] { return m_checking->balance() == 1000.25; }));
+    EXPECT_TRUE(waitUntil([&] { return !exists(QStringLiteral("addExpenseSheet")); }));
+    click(waitFor(QStringLiteral("editDynamicButton")));
+    replaceText(waitFor(QStringLiteral("amountField")), QStringLiteral("30"));
+    click(waitFor(QStringLiteral("primaryButton")));
+    EXPECT_TRUE(waitUntil([&] { return m_checking->balance() == 990.5; }));
+    EXPECT_TRUE(waitUntil([&] { return !exists(QStringLiteral("addExpenseSheet")); }));
+
+    // Deleting both gives their money back.
+    click(waitFor(QStringLiteral("deleteAllocationButton")));
+    click(waitFor(QStringLiteral("deleteDynamicButton")));
+    EXPECT_TRUE(waitUntil([&] { return m_checking->balance() == 1120.5; }));
+    EXPECT_EQ(store().count<Expense>(), 0);
+    EXPECT_EQ(m_recorder->events(QStringLiteral("expense_added")).size(), 2);
 }

@@ -186,6 +186,51 @@ TEST_F(GoalDetailFixture, ReopeningAStepReopensItsMilestone)
     EXPECT_EQ(scheduled.size(), 1u);
 }
 
+// The faults: an open step added to a finished milestone left it struck
+// through at 3/4, and deleting the last open step left it open at 3/3.
+TEST_F(GoalDetailFixture, AddingAndDeletingStepsKeepsTheMilestoneInStepWithThem)
+{
+    Milestone *m = milestoneWith({"a", "b", "c"});
+    for (Step *s : m->sortedSteps())
+        vm->toggleStep(s);
+    ASSERT_TRUE(m->isCompleted());
+    for (const Work &w : scheduled)
+        w.run(); // the burst of that completion is over
+    scheduled.clear();
+
+    clock.advance(60'000);
+    Step *added = vm->addStep(m, QStringLiteral("d"), std::nullopt, 2, StepInputType::Checkbox);
+    EXPECT_FALSE(m->isCompleted());
+    EXPECT_FALSE(m->completedAt().has_value());
+    auto row = vm->milestones()->rows().first();
+    EXPECT_EQ(row.countText, "3/4");
+    EXPECT_FALSE(row.isCompleted);
+    EXPECT_FALSE(m_context->hasChanges());
+
+    // Deleting the one open step finishes it again, without a burst: the
+    // user ticked nothing.
+    clock.advance(60'000);
+    vm->deleteStep(added);
+    EXPECT_TRUE(m->isCompleted());
+    EXPECT_EQ(m->completedAt(), kNow.addSecs(120));
+    row = vm->milestones()->rows().first();
+    EXPECT_EQ(row.countText, "3/3");
+    EXPECT_TRUE(row.isCompleted);
+    EXPECT_FALSE(vm->showConfetti());
+    EXPECT_TRUE(scheduled.empty());
+    EXPECT_FALSE(m_context->hasChanges());
+
+    // Deleting a done step of an open milestone leaves it open while a step
+    // is still open; deleting every step leaves its state alone.
+    Milestone *open = milestoneWith({"x", "y"});
+    vm->toggleStep(open->sortedSteps().first());
+    vm->deleteStep(open->sortedSteps().first());
+    EXPECT_FALSE(open->isCompleted());
+    vm->deleteStep(open->sortedSteps().first());
+    EXPECT_FALSE(open->isCompleted());
+    EXPECT_TRUE(scheduled.empty());
+}
+
 TEST_F(GoalDetailFixture, EachCompletionQueuesItsOwnConfettiReset)
 {
     Milestone *one = milestoneWith({"a"});

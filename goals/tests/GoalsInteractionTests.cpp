@@ -5,6 +5,7 @@
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
 #include "goals/GoalEditorModel.h"
+#include "goals/GoalListModel.h"
 #include "goals/GoalsViewModel.h"
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
@@ -233,6 +234,67 @@ TEST_F(GoalsPageTest, NewGoalRequestOpensTheEditorOnTheGoalsPage)
     EXPECT_TRUE(again->isVisible());
 }
 
+// One stored colour text is one colour wherever the goal is drawn: the
+// sidebar, the goals page's list and its cards all read it through the same
+// conversion, not QML's own reading of the text.
+TEST_F(GoalsPageTest, EveryViewDrawsAGoalInTheSameColour)
+{
+    const QColor indigo(0x4F, 0x46, 0xE5);
+    struct Case { const char *title; std::optional<QString> stored; QColor expected; };
+    const Case cases[] = {
+        {"Canonical", QStringLiteral("#4F46E5"), indigo},
+        {"No sign", QStringLiteral("4F46E5"), indigo},
+        {"Blanks", QStringLiteral(" #4F46E5 "), indigo},
+        // The scan stops after 12; the six-character layout puts it in blue.
+        {"Stops early", QStringLiteral("#12XY56"), QColor(0, 0, 0x12)},
+        {"No colour", std::nullopt, QColor(0x8B, 0x5C, 0xF6)},
+    };
+    ObjectContext &ctx = *PersistenceController::shared().viewContext();
+    QHash<QString, QString> ids;
+    int minute = 0;
+    for (const Case &c : cases) {
+        Goal *g = Goal::create(ctx);
+        g->setId(QUuid::createUuid());
+        g->setTitle(QString::fromLatin1(c.title));
+        g->setColorHex(c.stored);
+        g->setCreatedAt(Clock::now().addSecs(60 * minute++));
+        ids.insert(QString::fromLatin1(c.title), QString::number(g->objectId()));
+    }
+    ctx.save();
+
+    m_viewModel->selectDestination(AppDestination::Goals);
+    QQuickItem *page = find(QStringLiteral("destinationPage"));
+    ASSERT_TRUE(page);
+    auto *goals = page->property("item").value<QObject *>()->property("viewModel").value<GoalsViewModel *>();
+    ASSERT_TRUE(goals);
+    GoalListModel *list = goals->activeGoals();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromLatin1(c.title);
+        QQuickItem *sidebarItem = waitFor(QStringLiteral("goalItem:") + ids.value(title));
+        ASSERT_TRUE(sidebarItem);
+        EXPECT_EQ(sidebarItem->property("goalColor").value<QColor>(), c.expected);
+
+        const int row = list->indexOf(ids.value(title));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(list->data(list->index(row), GoalListModel::GoalColorRole).value<QColor>(), c.expected);
+
+        QQuickItem *goalRow = waitFor(QStringLiteral("goalRow_") + title);
+        ASSERT_TRUE(goalRow);
+        EXPECT_EQ(goalRow->property("goalColor").value<QColor>(), c.expected);
+    }
+
+    goals->setGridMode(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        QQuickItem *cell = waitFor(QStringLiteral("goalCard_") + QString::fromLatin1(c.title));
+        ASSERT_TRUE(cell);
+        QQuickItem *card = findIn(cell, QStringLiteral("goalCardView"));
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->property("goalColor").value<QColor>(), c.expected);
+    }
+}
+
 #if __has_include("tools/DemoData.h")
 #include "tools/DemoData.h"
 #include "tools/DemoGoalEditor.h"
@@ -255,8 +317,38 @@ TEST_F(GoalsPageTest, Pictures)
         m_window->grabWindow().save(dir + QStringLiteral("/goals-") + name + QStringLiteral(".png"));
     };
     shoot(QStringLiteral("list"));
+    // A row under the pointer, then its context menu.
+    auto grabNow = [&](const QString &name) {
+        m_window->grabWindow().save(dir + QStringLiteral("/goals-") + name + QStringLiteral(".png"));
+    };
+    // A motion as a few frames.
+    auto frames = [&](const QString &name) {
+        int elapsed = 0;
+        for (int ms : {40, 100, 180, 300}) {
+            QTest::qWait(ms - elapsed);
+            elapsed = ms;
+            grabNow(QStringLiteral("%1-%2ms").arg(name).arg(ms));
+        }
+    };
+    QQuickItem *firstRow = waitFor(QStringLiteral("goalRow_") + goals->activeGoals()->rows().at(0).titleText);
+    ASSERT_TRUE(firstRow);
+    QTest::mouseMove(m_window, centreOf(firstRow));
+    shoot(QStringLiteral("list-hover"));
+    QTest::mouseClick(m_window, Qt::RightButton, {}, centreOf(firstRow));
+    shoot(QStringLiteral("list-menu"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTest::mouseMove(m_window, QPoint(5, 5));
     goals->setGridMode(true);
     shoot(QStringLiteral("grid"));
+    QQuickItem *firstCard = waitFor(QStringLiteral("goalCard_") + goals->activeGoals()->rows().at(0).titleText);
+    ASSERT_TRUE(firstCard);
+    QTest::mouseMove(m_window, centreOf(firstCard));
+    frames(QStringLiteral("grid-hover"));
+    shoot(QStringLiteral("grid-hover"));
+    QTest::mouseClick(m_window, Qt::RightButton, {}, centreOf(firstCard));
+    shoot(QStringLiteral("grid-menu"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTest::mouseMove(m_window, QPoint(5, 5));
     goals->toggleSelection(goals->activeGoals()->objectIdAt(1));
     shoot(QStringLiteral("grid-selected"));
     goals->setShowingArchived(true);
@@ -268,6 +360,25 @@ TEST_F(GoalsPageTest, Pictures)
     QQuickItem *view = find(QStringLiteral("createGoalView"));
     ASSERT_TRUE(view);
     auto *editor = view->property("editor").value<GoalEditorModel *>();
+    // The custom category row and the money row moving in, a few frames each.
+    editor->chooseCustom();
+    frames(QStringLiteral("editor-custom"));
+    QTest::qWait(600);
+    QList<QQuickItem *> all;
+    collect(view, all);
+    for (QQuickItem *i : all) {
+        if (i->inherits("QQuickFlickable")) {
+            i->setProperty("contentY", i->property("contentHeight").toReal() - i->height());
+            break;
+        }
+    }
+    QTest::qWait(100);
+    editor->setNeedsMoney(true);
+    frames(QStringLiteral("editor-money"));
+    QTest::qWait(600);
+    editor->setNeedsMoney(false);
+    editor->chooseSuggestion(QStringLiteral("Personal"));
+    QTest::qWait(800);
     fillDemoGoalEditor(*editor);
     shoot(QStringLiteral("editor-filled"));
 }

@@ -218,3 +218,42 @@ TEST_F(GoalRules, NextDaysRemainingChangeComesNoLaterThanTheCountSteps)
 }
 
 } // namespace
+
+TEST_F(GoalRules, MilestoneCompletionFollowsItsSteps)
+{
+    using Change = Milestone::CompletionChange;
+    const QDateTime now(QDate(2026, 3, 10), QTime(9, 30));
+    struct Case
+    {
+        const char *name;
+        int steps;
+        int done;
+        bool wasCompleted;
+        Change change;
+        bool completed;
+    };
+    const Case cases[] = {
+        {"all steps done completes", 3, 3, false, Change::completed, true},
+        {"an open step reopens", 4, 3, true, Change::reopened, false},
+        {"open stays open", 3, 1, false, Change::none, false},
+        {"done stays done", 2, 2, true, Change::none, true},
+        // Nothing contradicts a milestone without steps, whichever it is.
+        {"no steps keeps complete", 0, 0, true, Change::none, true},
+        {"no steps keeps open", 0, 0, false, Change::none, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Milestone *m = milestone(goal());
+        steps(m, c.steps, c.done);
+        const QDateTime before = now.addDays(-2);
+        m->setIsCompleted(c.wasCompleted);
+        m->setCompletedAt(c.wasCompleted ? std::optional<QDateTime>(before) : std::nullopt);
+
+        EXPECT_EQ(m->followSteps(now), c.change);
+        EXPECT_EQ(m->isCompleted(), c.completed);
+        const std::optional<QDateTime> expectedAt = c.change == Change::completed ? std::optional(now)
+            : c.completed ? std::optional(before)
+                          : std::nullopt;
+        EXPECT_EQ(m->completedAt(), expectedAt);
+    }
+}

@@ -28,9 +28,11 @@ TEST(NumberText, ParseAmountTable)
         {u"1e3", 1000.0},
         {u"1.5E-2", 0.015},
         {u"0", 0.0},
-        {u" 12 ", 12.0},
-        {u"\t7.25\u00A0", 7.25},
+        {u"0x10", 16.0},
+        {u"0X1p3", 8.0},
+        {u"-0x1.8p1", -3.0},
         {u"1e-400", 0.0},
+        {u"-1.5e-400", 0.0},
         {u"1e308", 1e308},
         // Refused: not finite, overflowing, or not a plain number.
         {u"inf", std::nullopt},
@@ -40,6 +42,8 @@ TEST(NumberText, ParseAmountTable)
         {u"NaN", std::nullopt},
         {u"1e400", std::nullopt},
         {u"-1e400", std::nullopt},
+        {u"1.5e400", std::nullopt},
+        {u"0x1p-99999", 0.0},
         {u"", std::nullopt},
         {u"   ", std::nullopt},
         {u"12,5", std::nullopt},
@@ -48,7 +52,15 @@ TEST(NumberText, ParseAmountTable)
         {u"-", std::nullopt},
         {u"1e", std::nullopt},
         {u"1e+", std::nullopt},
-        {u"0x10", std::nullopt},
+        // Read as typed: blanks around the number are not part of it.
+        {u" 12", std::nullopt},
+        {u"12 ", std::nullopt},
+        {u"\t7.25\u00A0", std::nullopt},
+        {u"\n12", std::nullopt},
+        {u"0x", std::nullopt},
+        {u"0x-1", std::nullopt},
+        {u"+-1", std::nullopt},
+        {u"0x1p99999", std::nullopt},
         {u"12abc", std::nullopt},
         {u"1 2", std::nullopt},
         {u"--1", std::nullopt},
@@ -74,6 +86,8 @@ TEST(NumberText, ParseAmountIgnoresTheProcessNumericLocale)
     const std::string saved = old ? old : "C";
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     EXPECT_EQ(parseAmount(u"12.5"), 12.5);
+    EXPECT_EQ(parseAmount(u"1.5e400"), std::nullopt);
+    EXPECT_EQ(parseAmount(u"1.5e-400"), 0.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -149,4 +163,25 @@ TEST(NumberText, ClampedWholePercentStaysWithinZeroAndHundred)
     EXPECT_EQ(clampedWholePercent(0.29), 29);
     EXPECT_EQ(clampedWholePercent(kNaN), 0);
     EXPECT_EQ(clampedWholePercent(kInf), 100);
+}
+
+TEST(NumberText, StandardDoubleTextIsShortestAndReadsBack)
+{
+    struct Case { double value; const char *text; };
+    const Case cases[] = {
+        {2500, "2500.0"}, {99.5, "99.5"}, {250, "250.0"}, {0.0001, "0.0001"},
+        {1e-5, "1e-05"}, {0.1, "0.1"}, {-42, "-42.0"}, {0.0, "0.0"},
+        {9007199254740991.0, "9007199254740991.0"}, {9007199254740992.0, "9.007199254740992e+15"},
+        {1.5e20, "1.5e+20"}, {1e16, "1e+16"}, {1200.75, "1200.75"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = standardDoubleText(c.value);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        const auto back = parseAmount(text);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, c.value);
+    }
 }

@@ -22,7 +22,7 @@ Button {
 
     contentItem: Label {
         id: label
-        text: root.date.toLocaleDateString(Qt.locale(), "MMM d, yyyy")
+        text: ComponentRules.mediumDate(root.date)
         color: root.textColor
         font: ThemeManager.font(13, Font.Medium)
         horizontalAlignment: Text.AlignHCenter

@@ -56,6 +56,14 @@ TEST(ColorFromHex, CountsCharactersNotUtf16Units)
     EXPECT_EQ(colorFromHex(QStringLiteral("12\u00E9456")).blue(), 0x12);
 }
 
+TEST(GoalColor, OnlyAnAbsentColourTakesTheFallback)
+{
+    EXPECT_EQ(goalColorFromHex(std::nullopt), QColor(0x8B, 0x5C, 0xF6));
+    EXPECT_EQ(goalColorFromHex(QStringLiteral(" #4F46E5 ")), QColor(0x4F, 0x46, 0xE5));
+    // Stored but empty text is unreadable text, so black, not the fallback.
+    EXPECT_EQ(goalColorFromHex(QString()), QColor(Qt::black));
+}
+
 TEST(HexString, FormatsSixUppercaseDigits)
 {
     const struct {

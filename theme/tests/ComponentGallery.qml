@@ -108,8 +108,11 @@ Window {
                         MomentumBadge { momentumState: "stalling" }
                     }
                     SmallProgressBar { width: 380; progress: 0.5; color: DesignTokens.paletteIndigo; barHeight: 4; showGlow: true }
-                    SmallProgressBar { width: 380; progress: 0.2; color: DesignTokens.paletteEmerald; barHeight: 3; showGlow: false }
+                    SmallProgressBar { objectName: "barFromFifth"; width: 380; progress: 0.2; color: DesignTokens.paletteEmerald; barHeight: 3; showGlow: false }
+                    SmallProgressBar { objectName: "barFromZero"; width: 380; progress: 0; color: DesignTokens.paletteRose; barHeight: 3; showGlow: false }
                 }
+                // A full-bleed band: the surface cuts it along its rounded corners.
+                Rectangle { objectName: "glassBand"; width: parent.width; height: 10; color: DesignTokens.paletteIndigo }
             }
             StatCard {
                 id: liveStat

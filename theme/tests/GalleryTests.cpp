@@ -8,6 +8,7 @@
 #include "theme/Motion.h"
 #include "theme/FlowLayout.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -265,6 +266,41 @@ TEST_F(GalleryTest, RingsClampAndShowTheIntegerPercent)
         QQuickItem *ring = findItem(window()->contentItem(), QString::fromLatin1(c.name));
         ASSERT_NE(ring, nullptr) << c.name;
         EXPECT_NEAR(ring->property("animatedProgress").toDouble(), c.drawn, 1e-9) << c.name;
+    }
+}
+
+// After its first sweep a bar follows every change on easeQuick; one whose
+// first value was 0 had nothing to sweep and used to keep the 1.4 s fill.
+TEST_F(GalleryTest, ABarFollowsItsFirstChangeOnEaseQuickWhateverItStartedAt)
+{
+    ASSERT_NE(window(), nullptr);
+    const Motion motion;
+    for (const char *name : {"barFromZero", "barFromFifth"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *bar = findItem(window()->contentItem(), QString::fromLatin1(name));
+        ASSERT_NE(bar, nullptr);
+        QObject *fill = nullptr;
+        for (QObject *o : bar->findChildren<QObject *>()) {
+            if (QByteArray(o->metaObject()->className()).startsWith("QQuickNumberAnimation"))
+                fill = o;
+        }
+        ASSERT_NE(fill, nullptr);
+        // Once its first sweep is over (or found nothing to sweep) the bar
+        // is on the quick curve; a bar that never gets there fails here.
+        const auto waitUntil = [](const std::function<bool()> &done) {
+            QDeadlineTimer deadline(4000);
+            while (!done() && !deadline.hasExpired())
+                QTest::qWait(20);
+            return done();
+        };
+        ASSERT_TRUE(waitUntil([&] { return fill->property("duration").toInt() == motion.easeQuickDuration(); }));
+        ASSERT_FALSE(fill->property("running").toBool());
+
+        bar->setProperty("progress", 0.8);
+        EXPECT_TRUE(fill->property("running").toBool());
+        EXPECT_EQ(fill->property("duration").toInt(), motion.easeQuickDuration());
+        EXPECT_EQ(fill->property("easing").value<QEasingCurve>(), motion.easeInOut());
+        EXPECT_TRUE(waitUntil([&] { return bar->property("animated").toDouble() == 0.8; }));
     }
 }
 

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The one-line input of the entry sheets: no border of its own on the
+// tertiary surface; the style's focus ring shows where the keyboard is.
+// Return does nothing here.
+TextField {
+    Layout.fillWidth: true
+    font: ThemeManager.font(14)
+    color: ThemeManager.textPrimary
+    placeholderTextColor: ThemeManager.textMuted
+    padding: 8
+    leftPadding: 8
+    rightPadding: 8
+    background: Rectangle {
+        implicitWidth: 120
+        implicitHeight: 34
+        radius: 8
+        color: ThemeManager.backgroundTertiary
+    }
+}
