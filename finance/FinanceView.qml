@@ -135,7 +135,7 @@ Item {
     Component.onCompleted: {
         // A section built outside any window (a preview) has nowhere to
         // present the sheet.
-        if (!section.onboardingComplete && onboarding.parent)
+        if (!section.onboardingComplete && root.Window.window)
             onboarding.open()
         if (authVM.lockEnabled)
             authVM.authenticate()
