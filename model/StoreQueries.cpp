@@ -20,10 +20,19 @@ struct Range
     [[nodiscard]] bool contains(StoredDate d) const { return valid && d.hasValue() && d.msecs >= from && d.msecs < to; }
 };
 
-bool atOrAfter(StoredDate d, const QDateTime &bound)
+// Converted once: a local date's instant costs a time-zone lookup, far more
+// than the comparison on every record of a scan.
+struct AtOrAfter
 {
-    return bound.isValid() && d.hasValue() && d.msecs >= bound.toMSecsSinceEpoch();
-}
+    qint64 from;
+    bool valid;
+    explicit AtOrAfter(const QDateTime &bound)
+        : from(bound.isValid() ? bound.toMSecsSinceEpoch() : 0)
+        , valid(bound.isValid())
+    {
+    }
+    [[nodiscard]] bool operator()(StoredDate d) const { return valid && d.hasValue() && d.msecs >= from; }
+};
 
 bool textIs(const std::optional<QString> &value, const QString &expected)
 {
@@ -187,14 +196,16 @@ QList<Expense *> StoreQueries::cardExpensesBilledFrom(const ObjectContext &ctx, 
                                                       const QDateTime &from, const Order<Expense> &order)
 {
     return ctx.fetch<Expense>(
-        [&](const Expense *e) { return e->creditCardID() == cardId && atOrAfter(e->billedMonthStored(), from); }, order);
+        [&, after = AtOrAfter(from)](const Expense *e) { return e->creditCardID() == cardId && after(e->billedMonthStored()); },
+        order);
 }
 
 QList<Expense *> StoreQueries::cardExpensesDatedFrom(const ObjectContext &ctx, const QUuid &cardId,
                                                      const QDateTime &from, const Order<Expense> &order)
 {
     return ctx.fetch<Expense>(
-        [&](const Expense *e) { return e->creditCardID() == cardId && atOrAfter(e->dateStored(), from); }, order);
+        [&, after = AtOrAfter(from)](const Expense *e) { return e->creditCardID() == cardId && after(e->dateStored()); },
+        order);
 }
 
 QList<Expense *> StoreQueries::cardExpensesBilled(const ObjectContext &ctx, const QUuid &cardId,
@@ -209,7 +220,7 @@ QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ct
                                                          const Order<Expense> &order)
 {
     return ctx.fetch<Expense>(
-        [&](const Expense *e) { return e->creditCardID().has_value() && atOrAfter(e->billedMonthStored(), from); },
+        [after = AtOrAfter(from)](const Expense *e) { return e->creditCardID().has_value() && after(e->billedMonthStored()); },
         order);
 }
 
@@ -293,7 +304,8 @@ QList<Investment *> StoreQueries::investmentsBought(const ObjectContext &ctx, co
 QList<Investment *> StoreQueries::investmentsCreatedFrom(const ObjectContext &ctx, const QDateTime &from,
                                                          const Order<Investment> &order)
 {
-    return ctx.fetch<Investment>([&](const Investment *i) { return atOrAfter(i->createdAtStored(), from); }, order);
+    return ctx.fetch<Investment>([after = AtOrAfter(from)](const Investment *i) { return after(i->createdAtStored()); },
+                                 order);
 }
 
 QList<AchievementCategory *> StoreQueries::builtInAchievementCategories(const ObjectContext &ctx,

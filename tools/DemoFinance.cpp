@@ -2,9 +2,11 @@
 
 #include "model/BankAccount.h"
 #include "model/Bill.h"
+#include "model/CashReserve.h"
 #include "model/CreditCard.h"
 #include "model/Expense.h"
 #include "model/Income.h"
+#include "model/Investment.h"
 #include "model/Subscription.h"
 #include "platform/store/ObjectContext.h"
 
@@ -86,4 +88,60 @@ void fillDemoFinance(DemoSet &set)
                 expense->setBilledMonth(payday);
         }
     }
+
+    // This month's other allocations, a card purchase billed next month,
+    // holdings of three kinds and the cash reserve of the first-run sheet.
+    const QDateTime monthStart(QDate(set.today.date().year(), set.today.date().month(), 1), QTime(9, 0));
+    const struct { const char *title; double amount; const char *category; } allocations[] = {
+        {"Savings transfer", 600, "Savings"}, {"Internet", 39.99, "Utilities"}, {"Gym", 45, "Health"},
+        {"Insurance", 120.5, "Insurance"},
+    };
+    int allocationIndex = 0;
+    for (const auto &a : allocations) {
+        auto *expense = set.context.insert<Expense>();
+        expense->setId(set.uuid(QStringLiteral("expense/allocation/%1").arg(allocationIndex)));
+        expense->setTitle(QString::fromLatin1(a.title));
+        expense->setAmount(a.amount);
+        expense->setCategory(QString::fromLatin1(a.category));
+        expense->setExpenseType(QStringLiteral("fixed"));
+        expense->setPaymentMethod(QStringLiteral("debit"));
+        expense->setBankAccountID(checking->id());
+        expense->setDate(monthStart.addDays(2 + allocationIndex++));
+        expense->setBilledMonth(monthStart.date().startOfDay());
+    }
+    auto *flight = set.context.insert<Expense>();
+    flight->setId(set.uuid(QStringLiteral("expense/card/flight")));
+    flight->setTitle(QStringLiteral("Flights"));
+    flight->setAmount(420);
+    flight->setCategory(QStringLiteral("Travel"));
+    flight->setExpenseType(QStringLiteral("dynamic"));
+    flight->setPaymentMethod(QStringLiteral("creditCard"));
+    flight->setCreditCardID(card->id());
+    flight->setDate(set.daysFrom(-2));
+    flight->setBilledMonth(monthStart.date().addMonths(1).startOfDay());
+
+    const struct { const char *name; const char *type; double units, buy, current, invested, rate; int boughtDaysAgo; } holdings[] = {
+        {"World Index Fund", "mutualFund", 42, 95, 112.4, 3990, 0, 400},
+        {"Fixed Deposit", "fixedDeposit", 0, 0, 0, 5000, 6.5, 300},
+        {"Bitcoin", "crypto", 0.05, 38000, 61000, 1900, 0, 200},
+    };
+    int holdingIndex = 0;
+    for (const auto &h : holdings) {
+        auto *investment = set.context.insert<Investment>();
+        investment->setId(set.uuid(QStringLiteral("investment/%1").arg(holdingIndex++)));
+        investment->setName(QString::fromLatin1(h.name));
+        investment->setInvestmentType(QString::fromLatin1(h.type));
+        investment->setUnits(h.units);
+        investment->setBuyPrice(h.buy);
+        investment->setCurrentPrice(h.current);
+        investment->setInvestedAmount(h.invested);
+        investment->setInterestRate(h.rate);
+        investment->setBuyDate(set.daysFrom(-h.boughtDaysAgo));
+        investment->setStatus(QStringLiteral("active"));
+        investment->setCreatedAt(set.daysFrom(-h.boughtDaysAgo));
+    }
+    auto *reserve = set.context.insert<CashReserve>();
+    reserve->setId(set.uuid(QStringLiteral("cash-reserve")));
+    reserve->setAmount(50000);
+    reserve->setUpdatedAt(set.daysFrom(-200));
 }

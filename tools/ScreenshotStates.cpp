@@ -39,6 +39,13 @@ bool showLinksAddForm(QQuickWindow &window, QString *error);
 bool showLinksEditForm(QQuickWindow &window, QString *error);
 bool showLinksFiltered(QQuickWindow &window, QString *error);
 bool showLinksHover(QQuickWindow &window, QString *error);
+bool showFinanceAllocations(QQuickWindow &window, QString *error);
+bool showFinanceAllocationsNextMonth(QQuickWindow &window, QString *error);
+bool showFinanceFirstRun(QQuickWindow &window, QString *error);
+bool showFinanceFirstRunCards(QQuickWindow &window, QString *error);
+bool showFinanceFirstRunDone(QQuickWindow &window, QString *error);
+bool showFinanceLocked(QQuickWindow &window, QString *error);
+bool showFinanceLockPrompt(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheet(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheetFilled(QQuickWindow &window, QString *error);
 bool showFinanceExpenseSheetEdit(QQuickWindow &window, QString *error);
@@ -99,6 +106,14 @@ const ScreenshotState kStates[] = {
     {AppDestination::Links, "edit", "the form editing the first link", showLinksEditForm},
     {AppDestination::Links, "filtered", "the second category picked in the sidebar", showLinksFiltered},
     {AppDestination::Links, "hover", "the pointer over the second row, its buttons shown", showLinksHover},
+    {AppDestination::Expenses, "allocations", "the Monthly Allocations tab, this month", showFinanceAllocations},
+    {AppDestination::Expenses, "allocations-next-month", "the Monthly Allocations tab, a month without income",
+     showFinanceAllocationsNextMonth},
+    {AppDestination::Expenses, "first-run", "the first-run sheet, cash reserve", showFinanceFirstRun},
+    {AppDestination::Expenses, "first-run-cards", "the first-run sheet, credit cards", showFinanceFirstRunCards},
+    {AppDestination::Expenses, "first-run-done", "the first-run sheet, closing page", showFinanceFirstRunDone},
+    {AppDestination::Expenses, "locked", "the lock screen after a cancelled prompt", showFinanceLocked},
+    {AppDestination::Expenses, "lock-prompt", "the lock screen with the password prompt", showFinanceLockPrompt},
     {AppDestination::Expenses, "expense-sheet", "the expense sheet", showFinanceExpenseSheet},
     {AppDestination::Expenses, "expense-sheet-filled", "the expense sheet, filled in, linked to a goal", showFinanceExpenseSheetFilled},
     {AppDestination::Expenses, "expense-sheet-edit", "the expense sheet editing an expense", showFinanceExpenseSheetEdit},

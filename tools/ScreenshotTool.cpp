@@ -142,6 +142,9 @@ int main(int argc, char *argv[])
     if (overlay != QLatin1String("checkin") && overlay != QLatin1String("both"))
         defaults.setValue(QStringLiteral("lastCheckInDate"), now);
 
+    // The finance first-run sheet has states of its own.
+    defaults.setValue(QStringLiteral("financeOnboardingComplete"), true);
+
     const QString goalsState = parser.value(QStringLiteral("goals"));
     defaults.setValue(QStringLiteral("goalsViewMode"), goalsState == QLatin1String("grid"));
     ObjectContext *context = AppServices::viewContext();

@@ -1,0 +1,62 @@
+// How long the finance section takes to show its overview on a heavy user's
+// store (100,000 expenses), and how long the Monthly Allocations page takes
+// to bring another month to the screen; each against switching to an empty
+// page in the same window (BM_SwitchToEmptyPage).
+
+#include "bench/pages/PageBench.h"
+#include "finance/CashFlowViewModel.h"
+#include "model/Settings.h"
+
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QUrl financePage = PageBench::modulePage("finance/FinanceView.qml");
+
+void showFinance(PageBench &bench)
+{
+    // The first-run sheet is not what is measured.
+    Settings().setFinanceOnboardingComplete(true);
+    Settings().setFinanceAuthEnabled(false);
+    bench.show(financePage);
+}
+
+void BM_SwitchToFinanceOverview(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    for (auto _ : state) {
+        bench.showEmpty();
+        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
+    }
+}
+BENCHMARK(BM_SwitchToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+CashFlowViewModel *shownAllocations(PageBench &bench)
+{
+    bench.showEmpty();
+    bench.nextFrame([&] { showFinance(bench); });
+    QObject *root = bench.window()->property("page").value<QObject *>();
+    if (!root)
+        qFatal("the finance section is not shown");
+    bench.nextFrame([&] { root->setProperty("selectedTab", 1); });
+    auto *vm = qobject_cast<CashFlowViewModel *>(root->property("viewModel").value<QObject *>());
+    if (!vm)
+        qFatal("the allocations page has no view model");
+    return vm;
+}
+
+void BM_FinanceAllocationsSwitchMonth(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    CashFlowViewModel *vm = shownAllocations(bench);
+    // Back six months and forward again, over and over.
+    int step = 0;
+    for (auto _ : state) {
+        const bool back = (step++ / 6) % 2 == 0;
+        state.SetIterationTime(bench.nextFrame([&] { back ? vm->previousMonth() : vm->nextMonth(); }) / 1000);
+    }
+}
+BENCHMARK(BM_FinanceAllocationsSwitchMonth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(24);
+
+} // namespace

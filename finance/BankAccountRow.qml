@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// One bank account: name, balance, edit and delete.
+Column {
+    id: root
+
+    required property string key
+    required property string name
+    required property string balanceText
+    required property bool isLast
+    signal editRequested()
+    signal deleteRequested()
+
+    RowLayout {
+        x: 16
+        width: root.width - 32
+        height: 40
+        Text {
+            Layout.fillWidth: true
+            text: root.name
+            font: ThemeManager.font(14)
+            color: ThemeManager.textPrimary
+            elide: Text.ElideRight
+        }
+        Text {
+            objectName: "bankAccountBalance"
+            text: root.balanceText
+            font: ThemeManager.font(14, Font.Medium)
+            color: ThemeManager.textPrimary
+        }
+        RowIconButton {
+            objectName: "editBankAccountButton"
+            Layout.leftMargin: 6
+            symbol: "pencil"
+            iconColor: ThemeManager.textMuted
+            Accessible.name: "Edit " + root.name
+            onClicked: root.editRequested()
+        }
+        RowIconButton {
+            objectName: "deleteBankAccountButton"
+            Layout.leftMargin: 4
+            symbol: "trash"
+            iconColor: DesignTokens.withOpacity(DesignTokens.paletteCrimson, 0.6)
+            Accessible.name: "Delete " + root.name
+            onClicked: root.deleteRequested()
+        }
+    }
+    Rectangle {
+        visible: !root.isLast
+        x: 16
+        width: root.width - 32
+        height: 1
+        color: DesignTokens.glassBorder
+    }
+}

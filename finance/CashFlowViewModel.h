@@ -1,0 +1,139 @@
+#pragma once
+
+#include "finance/CashFlowLedger.h"
+#include "finance/FinanceRowsModel.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+
+// The Monthly Allocations page: one month's incomes, its fixed allocations
+// (by billed month) and its dynamic spending (by date), with bank balances
+// kept in step by every write made here. The cards and accounts are those
+// that existed when the page was built.
+class CashFlowViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QDateTime selectedMonth READ selectedMonth NOTIFY monthChanged)
+    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY monthChanged)
+    // The page below the month bar as one list, so only the rows in view
+    // are built however long a month is: each row names its kind and
+    // whether it opens or closes its card.
+    Q_PROPERTY(FinanceRowsModel *pageRows READ pageRows CONSTANT)
+    Q_PROPERTY(bool hasIncomes READ hasIncomes NOTIFY monthChanged)
+    Q_PROPERTY(bool hasAllocations READ hasAllocations NOTIFY monthChanged)
+    Q_PROPERTY(double totalIncome READ totalIncome NOTIFY monthChanged)
+    Q_PROPERTY(double totalFixed READ totalFixed NOTIFY monthChanged)
+    Q_PROPERTY(double totalDynamic READ totalDynamic NOTIFY monthChanged)
+    Q_PROPERTY(double unallocated READ unallocated NOTIFY monthChanged)
+    Q_PROPERTY(bool fullyAllocated READ fullyAllocated NOTIFY monthChanged)
+    Q_PROPERTY(QString totalIncomeText READ totalIncomeText NOTIFY monthChanged)
+    Q_PROPERTY(QString allocationStatusText READ allocationStatusText NOTIFY monthChanged)
+    Q_PROPERTY(QString spendingLineText READ spendingLineText NOTIFY monthChanged)
+    // [{label, value, color, path}] for a donut of 120 × 120.
+    Q_PROPERTY(QVariantList slices READ slices NOTIFY monthChanged)
+    // [{id, name}]: "None" first, then the accounts, oldest first.
+    Q_PROPERTY(QVariantList bankAccountOptions READ bankAccountOptions CONSTANT)
+    Q_PROPERTY(bool inlineEntryOpen READ inlineEntryOpen NOTIFY inlineEntryChanged)
+    Q_PROPERTY(QString inlineAmountText READ inlineAmountText WRITE setInlineAmountText NOTIFY inlineEntryChanged)
+    Q_PROPERTY(QString inlineBankID READ inlineBankID WRITE setInlineBankID NOTIFY inlineEntryChanged)
+    Q_PROPERTY(bool inlineAmountParses READ inlineAmountParses NOTIFY inlineEntryChanged)
+public:
+    explicit CashFlowViewModel(QObject *parent = nullptr);
+    explicit CashFlowViewModel(ObjectContext *context, QObject *parent = nullptr);
+    ~CashFlowViewModel() override;
+
+    [[nodiscard]] QDateTime selectedMonth() const { return m_selectedMonth; }
+    [[nodiscard]] QString monthTitle() const;
+    // The month's rows as the page shows them: {key, title, dateText,
+    // category, amountText, color, isLast}.
+    [[nodiscard]] const QList<QVariantMap> &incomes() const { return m_incomeRows; }
+    [[nodiscard]] const QList<QVariantMap> &fixedExpenses() const { return m_fixedRows; }
+    [[nodiscard]] const QList<QVariantMap> &dynamicExpenses() const { return m_dynamicRows; }
+    [[nodiscard]] FinanceRowsModel *pageRows() const { return m_pageRows; }
+    [[nodiscard]] bool hasIncomes() const { return !m_month.incomes.isEmpty(); }
+    [[nodiscard]] bool hasAllocations() const { return !m_month.fixedExpenses.isEmpty(); }
+    [[nodiscard]] double totalIncome() const;
+    [[nodiscard]] double totalFixed() const;
+    [[nodiscard]] double totalDynamic() const;
+    // Income less fixed expenses; zero or negative once fully allocated.
+    [[nodiscard]] double unallocated() const { return totalIncome() - totalFixed(); }
+    [[nodiscard]] bool fullyAllocated() const { return !(unallocated() > 0); }
+    [[nodiscard]] QString totalIncomeText() const;
+    [[nodiscard]] QString allocationStatusText() const;
+    [[nodiscard]] QString spendingLineText() const;
+    [[nodiscard]] QVariantList slices() const;
+    [[nodiscard]] QVariantList bankAccountOptions() const;
+    [[nodiscard]] bool inlineEntryOpen() const { return m_inlineEntryOpen; }
+    [[nodiscard]] QString inlineAmountText() const { return m_inlineAmountText; }
+    void setInlineAmountText(const QString &text);
+    [[nodiscard]] QString inlineBankID() const { return m_inlineBankID; }
+    void setInlineBankID(const QString &id);
+    [[nodiscard]] bool inlineAmountParses() const;
+    [[nodiscard]] const CashFlowMonth &month() const { return m_month; }
+    [[nodiscard]] const QList<CreditCard *> &creditCards() const { return m_cards; }
+    [[nodiscard]] const QList<BankAccount *> &bankAccountList() const { return m_accounts; }
+    [[nodiscard]] ObjectContext *context() const { return m_context; }
+
+    Q_INVOKABLE void previousMonth();
+    Q_INVOKABLE void nextMonth();
+    Q_INVOKABLE void loadMonth();
+
+    // The inline income entry: opening it empties the amount and chooses
+    // the first account; "Set" stores an amount above 0 only.
+    Q_INVOKABLE void openInlineIncomeEntry();
+    Q_INVOKABLE void preselectIncomeAccount();
+    Q_INVOKABLE bool insertInlineIncome();
+
+    // Writers of the sheets; rows are named by their key.
+    Q_INVOKABLE void insertExpense(const QVariantMap &values);
+    Q_INVOKABLE void updateExpense(const QString &key, const QVariantMap &values);
+    Q_INVOKABLE void updateIncome(const QString &key, const QVariantMap &values);
+    Q_INVOKABLE void deleteIncome(const QString &key);
+    Q_INVOKABLE void deleteExpense(const QString &key);
+
+    // What the expense sheet offers: the page's cards and accounts, and the
+    // goals that need money as they stand now.
+    Q_INVOKABLE QVariantList creditCardChoices() const;
+    Q_INVOKABLE QVariantList bankAccountChoices() const;
+    Q_INVOKABLE QVariantList moneyGoalChoices() const;
+    // What an edit sheet starts from.
+    Q_INVOKABLE QVariantMap expenseValues(const QString &key) const;
+    Q_INVOKABLE QVariantMap incomeValues(const QString &key) const;
+
+    // The colour of the allocation at a position (eight, then again).
+    [[nodiscard]] static QString allocationColor(qsizetype index);
+
+signals:
+    void monthChanged();
+    void inlineEntryChanged();
+
+private:
+    [[nodiscard]] Expense *expenseForKey(const QString &key) const;
+    [[nodiscard]] Income *incomeForKey(const QString &key) const;
+    void publishRows();
+    void publishPageRows();
+    void moveMonth(int offset);
+
+    QPointer<ObjectContext> m_context;
+    QList<CreditCard *> m_cards;
+    QList<BankAccount *> m_accounts;
+    std::unique_ptr<CashFlowLedger> m_ledger;
+    QDateTime m_selectedMonth;
+    CashFlowMonth m_month;
+    QString m_currencyCode;
+    QList<QVariantMap> m_incomeRows;
+    QList<QVariantMap> m_fixedRows;
+    QList<QVariantMap> m_dynamicRows;
+    FinanceRowsModel *m_pageRows = nullptr;
+    bool m_inlineEntryOpen = false;
+    QString m_inlineAmountText;
+    QString m_inlineBankID;
+};

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The finance section: a bar of five tabs over the selected page, covered by
+// the lock screen while the owner-authentication lock is on and not passed,
+// and the first-run sheet for as long as the set-up is unfinished. Each
+// showing starts afresh: locked, on the Overview tab.
+Item {
+    id: root
+
+    property int selectedTab: 0
+    // For tools and tests: the lock's model and the shown page's.
+    readonly property FinanceAuthViewModel authViewModel: authVM
+    readonly property var viewModel: body.item ? body.item.pageViewModel : null
+
+    FinanceSectionModel {
+        id: section
+    }
+
+    FinanceAuthViewModel {
+        id: authVM
+        objectName: "financeAuth"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: ThemeManager.backgroundPrimary
+    }
+
+    // Nothing of the pages is built while the section is locked, so neither
+    // keyboard focus nor assistive tools can reach what the lock covers.
+    Loader {
+        id: body
+        objectName: "financeBody"
+        anchors.fill: parent
+        active: !authVM.locked
+        sourceComponent: Component {
+            Item {
+                readonly property var pageViewModel: page.item ? page.item.viewModel : null
+                FinanceTabBar {
+                    id: tabBar
+                    x: 32
+                    y: 16
+                    width: parent.width - 64
+                    tabs: section.tabs
+                    selectedTab: root.selectedTab
+                    onTabChosen: index => root.selectedTab = index
+                }
+                Loader {
+                    id: page
+                    objectName: "financePage"
+                    anchors.top: tabBar.bottom
+                    anchors.topMargin: 16
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    source: section.pageOf(root.selectedTab)
+                    onLoaded: {
+                        if (item.standInTitle !== undefined)
+                            item.standInTitle = section.tabs[root.selectedTab].title
+                    }
+                }
+            }
+        }
+    }
+
+    FinanceLockScreen {
+        id: lockScreen
+        objectName: "financeLockScreen"
+        anchors.fill: parent
+        authVM: root.authViewModel
+        opacity: authVM.locked ? 1 : 0
+        visible: authVM.lockEnabled && opacity > 0
+        Behavior on opacity {
+            NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard }
+        }
+    }
+
+    SheetPopup {
+        id: prompt
+        objectName: "ownerAuthPrompt"
+
+        // Closed because the attempt ended, not by the person.
+        property bool closingForAnswer: false
+
+        width: 400
+        surfaceColor: ThemeManager.backgroundElevated
+        sheet: Component {
+            OwnerAuthPrompt {
+                authVM: root.authViewModel
+            }
+        }
+        onClosed: {
+            if (closingForAnswer) {
+                closingForAnswer = false
+                // Asked again while the last prompt was still fading out.
+                if (authVM.promptOpen)
+                    open()
+            } else if (authVM.promptOpen && !authVM.checking) {
+                // Escape: a cancelled prompt.
+                authVM.cancelPrompt()
+            }
+        }
+    }
+    Connections {
+        target: authVM
+        function onChanged() {
+            if (authVM.promptOpen && !prompt.visible) {
+                prompt.open()
+            } else if (!authVM.promptOpen && prompt.visible && !prompt.closingForAnswer) {
+                prompt.closingForAnswer = true
+                prompt.close()
+            }
+        }
+    }
+
+    SheetPopup {
+        id: onboarding
+        objectName: "financeOnboardingSheet"
+        width: 440
+        height: 560
+        closePolicy: Popup.NoAutoClose
+        surfaceColor: ThemeManager.backgroundPrimary
+        sheet: Component {
+            FinanceOnboardingSheet {
+                onFinished: {
+                    onboarding.close()
+                    section.refresh()
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        // A section built outside any window (a preview) has nowhere to
+        // present the sheet.
+        if (!section.onboardingComplete && root.Window.window)
+            onboarding.open()
+        if (authVM.lockEnabled)
+            authVM.authenticate()
+    }
+}

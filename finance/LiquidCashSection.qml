@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The bank accounts with their total; add, edit and delete.
+Rectangle {
+    id: root
+
+    property OverviewViewModel viewModel
+    signal addRequested()
+    signal editRequested(string key)
+
+    implicitHeight: column.implicitHeight
+    radius: 18
+    color: ThemeManager.backgroundSecondary
+    border.width: 1
+    border.color: DesignTokens.glassFill
+
+    Column {
+        id: column
+        width: parent.width
+
+        RowLayout {
+            x: 16
+            width: parent.width - 32
+            height: 56
+            Row {
+                spacing: 4
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "building.columns.fill"
+                    size: 13
+                    color: DesignTokens.paletteIndigo
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Liquid Cash"
+                    font: ThemeManager.font(15, Font.DemiBold)
+                    color: ThemeManager.textPrimary
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "liquidCashTotal"
+                text: root.viewModel ? root.viewModel.totalBankBalanceText : ""
+                font: ThemeManager.font(16, Font.Bold)
+                color: DesignTokens.paletteIndigo
+            }
+            IconButton {
+                objectName: "addBankAccountButton"
+                symbol: "plus"
+                iconSize: 12
+                iconColor: DesignTokens.paletteIndigo
+                inset: 5
+                Accessible.name: "Add Account"
+                background: Rectangle {
+                    radius: 8
+                    color: DesignTokens.withOpacity(DesignTokens.paletteIndigo, 0.1)
+                }
+                onClicked: root.addRequested()
+                FocusRing { radius: 8 }
+            }
+        }
+
+        Rectangle {
+            x: 16
+            width: parent.width - 32
+            height: 1
+            color: DesignTokens.glassBorder
+        }
+
+        Column {
+            objectName: "bankAccountsEmpty"
+            visible: !root.viewModel || root.viewModel.bankAccounts.count === 0
+            width: parent.width
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 8
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "No bank accounts added yet"
+                font: ThemeManager.font(13)
+                color: ThemeManager.textMuted
+            }
+            TextButton {
+                objectName: "addFirstAccountButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "+ Add Account"
+                font: ThemeManager.font(13, Font.Medium)
+                textColor: DesignTokens.paletteIndigo
+                onClicked: root.addRequested()
+            }
+        }
+
+        Repeater {
+            model: root.viewModel ? root.viewModel.bankAccounts : null
+            delegate: BankAccountRow {
+                width: column.width
+                onEditRequested: root.editRequested(key)
+                onDeleteRequested: root.viewModel.deleteBankAccount(key)
+            }
+        }
+    }
+}

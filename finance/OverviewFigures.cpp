@@ -1,0 +1,183 @@
+#include "finance/OverviewFigures.h"
+
+#include "finance/FinanceRules.h"
+#include "model/BankAccount.h"
+#include "model/Expense.h"
+#include "model/Income.h"
+#include "model/Investment.h"
+#include "model/StoreQueries.h"
+#include "model/Subscription.h"
+#include "platform/NumberText.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kFixed = QStringLiteral("fixed");
+const QString kDynamic = QStringLiteral("dynamic");
+const QString kActive = QStringLiteral("active");
+constexpr double kSecondsPerYear = 31'557'600.0; // 365.25 days
+
+template<class T>
+double sumOfAmounts(const QList<T *> &records)
+{
+    double sum = 0;
+    for (const T *r : records)
+        sum += r->amount();
+    return sum;
+}
+
+// Truncation toward zero, then at most 25. A ratio outside what a whole
+// number can hold only arises from an income next to nothing; such a
+// sub-score is kept within 0 to 25 rather than left to wrap or trap.
+std::int64_t capped(double value)
+{
+    constexpr double kLimit = 9.2e18;
+    const bool sane = std::isfinite(value) && std::abs(value) < kLimit;
+    const std::int64_t whole = truncateToInt64(value);
+    return sane ? std::min<std::int64_t>(whole, 25) : std::clamp<std::int64_t>(whole, 0, 25);
+}
+
+} // namespace
+
+QList<BankAccount *> OverviewFigures::bankAccounts(const ObjectContext &ctx)
+{
+    return ctx.fetch<BankAccount>({}, [](const BankAccount *a, const BankAccount *b) {
+        return a->createdAtStored().msecs < b->createdAtStored().msecs;
+    });
+}
+
+double OverviewFigures::totalBankBalance(const QList<BankAccount *> &accounts)
+{
+    double sum = 0;
+    for (const BankAccount *a : accounts)
+        sum += a->balance();
+    return sum;
+}
+
+double OverviewFigures::investmentValue(const Investment &investment, const QDateTime &now)
+{
+    const QString type = investment.investmentType().value_or(QStringLiteral("stock"));
+    if (type == QLatin1String("stock") || type == QLatin1String("mutualFund") || type == QLatin1String("crypto"))
+        return investment.units() * investment.currentPrice();
+    if (type == QLatin1String("fixedDeposit")) {
+        double years = 0;
+        if (const auto bought = investment.buyDate())
+            years = double(bought->msecsTo(now)) / 1000.0 / kSecondsPerYear;
+        return investment.investedAmount() * (1 + investment.interestRate() / 100 * years);
+    }
+    return investment.currentPrice() > 0 ? investment.currentPrice() : investment.investedAmount();
+}
+
+double OverviewFigures::totalInvestmentValue(const ObjectContext &ctx, const QDateTime &now)
+{
+    double sum = 0;
+    for (const Investment *i : StoreQueries::investmentsWithStatusOrNone(ctx, kActive))
+        sum += investmentValue(*i, now);
+    return sum;
+}
+
+double OverviewFigures::pendingCardBills(const ObjectContext &ctx, const QDateTime &now)
+{
+    return sumOfAmounts(StoreQueries::anyCardExpensesBilledFrom(ctx, FinanceMonths::monthStart(now, 1)));
+}
+
+ThisMonthFlow OverviewFigures::monthFlow(const ObjectContext &ctx, const QDateTime &monthStart)
+{
+    const QDateTime start = FinanceMonths::monthStart(monthStart);
+    const QDateTime end = FinanceMonths::monthStart(monthStart, 1);
+    ThisMonthFlow flow;
+    flow.income = sumOfAmounts(StoreQueries::incomesDated(ctx, start, end));
+    flow.fixed = sumOfAmounts(StoreQueries::expensesOfTypeBilled(ctx, kFixed, start, end));
+    flow.dynamic = sumOfAmounts(StoreQueries::expensesOfTypeDated(ctx, kDynamic, start, end));
+    return flow;
+}
+
+double OverviewFigures::monthlySubscriptionCost(const ObjectContext &ctx)
+{
+    double sum = 0;
+    for (const Subscription *s : StoreQueries::subscriptionsWithStatus(ctx, kActive)) {
+        const QString cycle = s->billingCycle().value_or(QStringLiteral("monthly"));
+        if (cycle == QLatin1String("quarterly"))
+            sum += s->price() / 3;
+        else if (cycle == QLatin1String("annual"))
+            sum += s->price() / 12;
+        else
+            sum += s->price();
+    }
+    return sum;
+}
+
+QList<MonthlyFlowPoint> OverviewFigures::sixMonthFlow(const ObjectContext &ctx, const QDateTime &now)
+{
+    QList<MonthlyFlowPoint> points;
+    for (int offset = -5; offset <= 0; ++offset) {
+        const QDateTime start = FinanceMonths::monthStart(now, offset);
+        const QDateTime end = FinanceMonths::monthStart(now, offset + 1);
+        MonthlyFlowPoint point;
+        point.month = start;
+        point.income = sumOfAmounts(StoreQueries::incomesDated(ctx, start, end));
+        point.spend = sumOfAmounts(StoreQueries::expensesBilledOrDated(ctx, kFixed, start, end, kDynamic, start, end));
+        points.append(point);
+    }
+    return points;
+}
+
+double OverviewFigures::newlyInvested(const ObjectContext &ctx, const QDateTime &now)
+{
+    double sum = 0;
+    for (const Investment *i : StoreQueries::investmentsCreatedFrom(ctx, FinanceMonths::monthStart(now)))
+        sum += i->investedAmount();
+    return sum;
+}
+
+QList<Holding> OverviewFigures::activeHoldings(const ObjectContext &ctx)
+{
+    QList<Holding> holdings;
+    for (const Investment *i : StoreQueries::investmentsWithStatusOrNone(ctx, kActive))
+        holdings.append({i->investmentType().value_or(QStringLiteral("stock")), i->investedAmount()});
+    return holdings;
+}
+
+HealthScores OverviewFigures::healthScores(const ThisMonthFlow &month, double monthlySubsCost, double newlyInvested,
+                                           const QList<Holding> &holdings)
+{
+    HealthScores s;
+    const double income = month.income;
+    if (!(income > 0))
+        return s;
+
+    const double rate = std::max(0.0, (income - month.fixed - month.dynamic) / income);
+    s.savingsRateScore = capped(rate / 0.2 * 25);
+
+    s.subscriptionRatioScore = monthlySubsCost / income < 0.1 ? 25 : 0;
+
+    s.investmentRatioScore = capped(newlyInvested / income / 0.15 * 25);
+
+    if (!holdings.isEmpty()) {
+        QHash<QString, double> byType;
+        double total = 0;
+        for (const Holding &h : holdings) {
+            byType[h.investmentType] += h.investedAmount;
+            total += h.investedAmount;
+        }
+        double largest = 0;
+        bool first = true;
+        for (double groupSum : std::as_const(byType)) {
+            largest = first ? groupSum : std::max(largest, groupSum);
+            first = false;
+        }
+        const double share = total > 0 ? largest / total : 1;
+        if (share > 0.8 || total <= 0)
+            s.diversificationScore = std::max<std::int64_t>(0, capped((1 - share) / 0.2 * 25));
+        else
+            s.diversificationScore = 25;
+    }
+
+    s.healthScore = s.savingsRateScore + s.subscriptionRatioScore + s.investmentRatioScore + s.diversificationScore;
+    return s;
+}

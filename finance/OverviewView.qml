@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The finance overview: net worth, this month's flow, what is spendable,
+// the bank accounts, six months of income and spending, and quick entry.
+// It stores what the sheets hand back without touching any balance.
+Item {
+    id: root
+
+    readonly property OverviewViewModel viewModel: vm
+
+    OverviewViewModel {
+        id: vm
+        objectName: "overviewViewModel"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: ThemeManager.backgroundPrimary
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+        ColumnLayout {
+            x: 32
+            width: scroll.availableWidth - 64
+            spacing: 32
+
+            Item { Layout.preferredHeight: 0 }
+
+            RowLayout {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    spacing: 4
+                    Text {
+                        text: "Overview"
+                        font: ThemeManager.font(28, Font.DemiBold)
+                        color: ThemeManager.textPrimary
+                    }
+                    Text {
+                        text: "Your financial command centre"
+                        font: ThemeManager.font(14)
+                        color: ThemeManager.textSecondary
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                IconButton {
+                    objectName: "overviewRefreshButton"
+                    symbol: "arrow.clockwise"
+                    iconSize: 14
+                    iconColor: ThemeManager.textMuted
+                    inset: 6
+                    Accessible.name: "Refresh"
+                    onClicked: vm.loadAll()
+                    FocusRing { radius: width / 2 }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                OverviewSummaryCard {
+                    objectName: "netWorthCard"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    symbol: "chart.pie.fill"
+                    accent: DesignTokens.paletteIndigo
+                    figure: vm.netWorthText
+                    title: "Net Worth"
+                }
+                OverviewSummaryCard {
+                    objectName: "thisMonthCard"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    symbol: "arrow.up.arrow.down.circle.fill"
+                    accent: vm.thisMonthNet >= 0 ? DesignTokens.paletteEmerald : DesignTokens.paletteCrimson
+                    figure: vm.thisMonthNetText
+                    title: "This Month"
+                    subtitle: "flow"
+                }
+                OverviewSummaryCard {
+                    objectName: "spendableCard"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    symbol: "banknote.fill"
+                    accent: DesignTokens.paletteCyan
+                    figure: vm.spendableText
+                    title: "Spendable"
+                    subtitle: "after fixed"
+                }
+            }
+
+            LiquidCashSection {
+                Layout.fillWidth: true
+                viewModel: vm
+                onAddRequested: sheets.openBankAccount("")
+                onEditRequested: key => sheets.openBankAccount(key)
+            }
+
+            SixMonthFlowSection {
+                Layout.fillWidth: true
+                viewModel: vm
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                QuickActionButton {
+                    objectName: "quickAddIncome"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: "+ Income"
+                    tint: DesignTokens.paletteEmerald
+                    onClicked: sheets.openIncome()
+                }
+                QuickActionButton {
+                    objectName: "quickAddExpense"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: "+ Expense"
+                    tint: DesignTokens.paletteCrimson
+                    onClicked: sheets.openExpense()
+                }
+                QuickActionButton {
+                    objectName: "quickAddInvestment"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: "+ Investment"
+                    tint: DesignTokens.paletteViolet
+                    onClicked: sheets.openInvestment()
+                }
+            }
+
+            Item { Layout.preferredHeight: 0 }
+        }
+    }
+
+    OverviewSheets {
+        id: sheets
+        viewModel: vm
+    }
+}
