@@ -76,6 +76,9 @@ protected:
         if (!firstLaunch) {
             m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
             m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+            // The finance section's own first-run sheet holds the whole
+            // window while it is up; its tests cover it.
+            m_defaults->setValue(QStringLiteral("financeOnboardingComplete"), true);
         }
         m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
         AppViewModel::setInstance(m_viewModel.get());

@@ -202,6 +202,7 @@ TEST_F(GoalsKeyboardTest, TheEditorIsFilledAndSavedFromTheKeyboardAlone)
     key(Qt::Key_Space);
     EXPECT_EQ(tabTo(QStringLiteral("moneySwitch")), (QStringList{"deadlinePicker", "moneySwitch"}));
     key(Qt::Key_Space);
+    QTest::qWait(700); // the money row moves in and the notes below it move down
     EXPECT_EQ(tabTo(QStringLiteral("amountField")), QStringList{"amountField"});
     type(QStringLiteral("5000"));
     EXPECT_EQ(tabTo(QStringLiteral("notesField")), QStringList{"notesField"});

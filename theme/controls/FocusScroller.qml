@@ -55,48 +55,10 @@ Item {
         }
     }
 
-    // Where the focused item sat in the window when last revealed: a form
-    // still opening a row above it (a switch just turned on) moves it on after
-    // the focus arrived, so it is followed until it comes to rest.
-    property Item followed: null
-    property point followedAt
-
-    function sceneSpot(item) {
-        return item.mapToItem(null, 0, item.height)
-    }
-
-    Timer {
-        id: follow
-        interval: 100
-        repeat: true
-        property int ticks: 0
-        onTriggered: {
-            const item = root.followed
-            if (!item || ++ticks > 15) {
-                stop()
-                return
-            }
-            const spot = root.sceneSpot(item)
-            if (spot.x !== root.followedAt.x || spot.y !== root.followedAt.y) {
-                root.reveal(item)
-                root.followedAt = root.sceneSpot(item)
-            }
-        }
-    }
-
     Connections {
         target: root.Window.window
         function onActiveFocusItemChanged() {
-            const item = root.Window.window.activeFocusItem
-            root.reveal(item)
-            root.followed = item && root.isUnder(item) ? item : null
-            if (root.followed) {
-                root.followedAt = root.sceneSpot(item)
-                follow.ticks = 0
-                follow.restart()
-            } else {
-                follow.stop()
-            }
+            root.reveal(root.Window.window.activeFocusItem)
         }
     }
 }
