@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
@@ -265,6 +266,11 @@ TEST_F(GalleryTest, RingsClampAndShowTheIntegerPercent)
     for (const auto &c : cases) {
         QQuickItem *ring = findItem(window()->contentItem(), QString::fromLatin1(c.name));
         ASSERT_NE(ring, nullptr) << c.name;
+        // The rings sweep in when the gallery opens; a slow build (the
+        // sanitizers) may still be sweeping.
+        for (int waited = 0; waited < 8000 && std::abs(ring->property("animatedProgress").toDouble() - c.drawn) > 1e-9;
+             waited += 50)
+            QTest::qWait(50);
         EXPECT_NEAR(ring->property("animatedProgress").toDouble(), c.drawn, 1e-9) << c.name;
     }
 }
