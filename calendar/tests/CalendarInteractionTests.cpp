@@ -64,24 +64,11 @@ protected:
         PersistenceController::setShared(nullptr);
     }
 
-    static QQuickItem *findIn(QQuickItem *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                return child;
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     QQuickItem *waitFor(const QString &name, QQuickItem *within = nullptr)
     {
         QDeadlineTimer deadline(4000);
         while (!deadline.hasExpired()) {
-            QQuickItem *item = findIn(within ? within : m_window->contentItem(), name);
+            QQuickItem *item = findVisible(within ? within : m_window->contentItem(), name);
             if (item && item->width() > 0 && item->opacity() > 0)
                 return item;
             QTest::qWait(20);
@@ -138,7 +125,7 @@ protected:
         QQuickItem *found = nullptr;
         waitUntil([&] {
             for (int i = 0; i < 20 && !found; ++i) {
-                QQuickItem *row = findIn(m_window->contentItem(), QStringLiteral("taskRow_%1").arg(i));
+                QQuickItem *row = findVisible(m_window->contentItem(), QStringLiteral("taskRow_%1").arg(i));
                 if (row && row->property("title").toString() == title)
                     found = row;
             }
@@ -164,7 +151,7 @@ protected:
             click(waitFor(QStringLiteral("repeatChip_%1").arg(QLatin1String(repeat))));
         click(waitFor(QStringLiteral("addTaskConfirm")));
         EXPECT_TRUE(waitUntil([&] { return storedTask(title) != nullptr; }));
-        EXPECT_TRUE(waitUntil([&] { return !findIn(m_window->contentItem(), QStringLiteral("newTaskField")); }));
+        EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("newTaskField")); }));
     }
 
     std::unique_ptr<ScopedClock> m_clock;
@@ -182,7 +169,7 @@ TEST_F(CalendarPageTest, WeeklyTaskWithASubtaskCarryForwardAndACategoryFilter)
     // A weekly task on Thursday the 12th, with a subtask.
     click(waitFor(QStringLiteral("dayCell_2026-03-12")));
     EXPECT_TRUE(waitUntil([&] {
-        QQuickItem *title = findIn(m_window->contentItem(), QStringLiteral("selectedDateTitle"));
+        QQuickItem *title = findVisible(m_window->contentItem(), QStringLiteral("selectedDateTitle"));
         return title && title->property("text").toString() == QStringLiteral("Thursday, Mar 12");
     }));
     addTaskThroughTheForm(QStringLiteral("Yoga"), "Weekly");
@@ -245,12 +232,12 @@ TEST_F(CalendarPageTest, WeeklyTaskWithASubtaskCarryForwardAndACategoryFilter)
 
     click(waitFor(QStringLiteral("filterChip_Work")));
     EXPECT_TRUE(waitUntil([&] {
-        return findIn(m_window->contentItem(), QStringLiteral("taskRow_0"))
-               && !findIn(m_window->contentItem(), QStringLiteral("taskRow_1"));
+        return findVisible(m_window->contentItem(), QStringLiteral("taskRow_0"))
+               && !findVisible(m_window->contentItem(), QStringLiteral("taskRow_1"));
     }));
     EXPECT_EQ(taskRowTitled(QStringLiteral("Report"))->objectName(), QStringLiteral("taskRow_0"));
     click(waitFor(QStringLiteral("filterChip_All")));
-    EXPECT_TRUE(waitUntil([&] { return findIn(m_window->contentItem(), QStringLiteral("taskRow_2")) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return findVisible(m_window->contentItem(), QStringLiteral("taskRow_2")) != nullptr; }));
 }
 
 namespace {

@@ -70,19 +70,6 @@ protected:
         PersistenceController::setShared(nullptr);
     }
 
-    static QQuickItem *findIn(QQuickItem *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                return child;
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     // Anything of that name below the window, shown or not.
     bool exists(const QString &name) const
     {
@@ -100,7 +87,7 @@ protected:
     {
         QDeadlineTimer deadline(4000);
         while (!deadline.hasExpired()) {
-            QQuickItem *item = findIn(m_window->contentItem(), name);
+            QQuickItem *item = findVisible(m_window->contentItem(), name);
             if (item && item->width() > 0 && item->opacity() > 0)
                 return item;
             QTest::qWait(20);
@@ -189,7 +176,7 @@ TEST_F(FinanceSectionTest, LockedSectionBuildsNoPageUntilTheOwnerAuthenticates)
     ASSERT_TRUE(waitFor(QStringLiteral("authPasswordField")));
     QTest::keyClick(m_window, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] {
-        QQuickItem *m = findIn(m_window->contentItem(), QStringLiteral("lockErrorMessage"));
+        QQuickItem *m = findVisible(m_window->contentItem(), QStringLiteral("lockErrorMessage"));
         return m && m->property("text").toString() == QStringLiteral("Authentication was cancelled.");
     }));
     EXPECT_FALSE(exists(QStringLiteral("financePage")));
@@ -200,7 +187,7 @@ TEST_F(FinanceSectionTest, LockedSectionBuildsNoPageUntilTheOwnerAuthenticates)
     type(QStringLiteral("owner"));
     click(waitFor(QStringLiteral("authSubmitButton")));
     EXPECT_TRUE(waitUntil([&] { return exists(QStringLiteral("financePage")); }));
-    EXPECT_TRUE(waitUntil([&] { return !findIn(m_window->contentItem(), QStringLiteral("financeLockScreen")); }));
+    EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("financeLockScreen")); }));
     EXPECT_EQ(m_owner->attempts, 2);
     EXPECT_TRUE(m_owner->lastPassword == QStringLiteral("owner"));
 }
