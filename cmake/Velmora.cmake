@@ -75,13 +75,15 @@ endfunction()
 # A test that drives the real QML module with mouse and keyboard. It draws with
 # OpenGL under a virtual X server, as the pictures do: the software backend
 # skips shader effects and would hide their warnings. The shared test main and
-# helpers (tests/GuiTestSupport) and the demo data set come with it.
+# helpers (tests/GuiTestSupport, tests/AppWindowTest) and the demo data set
+# come with it.
 find_program(VELMORA_XVFB_RUN xvfb-run)
 function(velmora_add_gui_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS}
     ${PROJECT_SOURCE_DIR}/tests/GuiTestMain.cpp
-    ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.cpp ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.h)
+    ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.cpp ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.h
+    ${PROJECT_SOURCE_DIR}/tests/AppWindowTest.cpp ${PROJECT_SOURCE_DIR}/tests/AppWindowTest.h)
   target_link_libraries(${name} PRIVATE velmora_ui velmora_uiplugin velmora_demo Qt6::Test
     GTest::gtest GTest::gmock ${ARG_LIBS})
   target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})

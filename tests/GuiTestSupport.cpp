@@ -145,12 +145,10 @@ bool waitUntil(const std::function<bool()> &condition, int ms)
     return true;
 }
 
-namespace {
 QPoint centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
-} // namespace
 
 void hoverItem(QQuickWindow *window, QQuickItem *item)
 {
@@ -161,14 +159,16 @@ void hoverItem(QQuickWindow *window, QQuickItem *item)
     QTest::qWait(150);
 }
 
-void clickItem(QQuickWindow *window, QQuickItem *item)
+void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button)
 {
     if (!item)
         return;
     scrollIntoView(item);
+    // A scrolled view repaints before the pointer lands.
+    QTest::qWait(30);
     QTest::mouseMove(window, centreOf(item));
     QTest::qWait(30);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item));
+    QTest::mouseClick(window, button, {}, centreOf(item));
     QTest::qWait(200);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMutex>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -57,10 +58,13 @@ void scrollIntoView(QQuickItem *target);
 // Turns the event loop until the condition holds; false when ms passed first.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int ms = 4000);
 
+// The item's centre in window coordinates, where a click lands.
+[[nodiscard]] QPoint centreOf(QQuickItem *item);
+
 // The pointer and the keys on the drawn window, as a person uses them; the
 // item is scrolled into view first.
 void hoverItem(QQuickWindow *window, QQuickItem *item);
-void clickItem(QQuickWindow *window, QQuickItem *item);
+void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button = Qt::LeftButton);
 
 // Types the text into whatever holds the keyboard focus, key by key.
 void typeText(QQuickWindow *window, const QString &text);

@@ -1,7 +1,7 @@
 // Drives the calendar page as a person would: real mouse clicks and key
 // presses on the drawn window, under a virtual X server.
 
-#include "tests/GuiTestSupport.h"
+#include "tests/AppWindowTest.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -32,92 +32,13 @@
 
 namespace {
 
-class CalendarPageTest : public ::testing::Test
+class CalendarPageTest : public AppWindowTest
 {
 protected:
     void SetUp() override
     {
-        // Tuesday 10 March 2026.
-        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
-        auto defaults = std::make_unique<MemoryUserDefaults>();
-        defaults->setValue(QStringLiteral("onboardingComplete"), true);
-        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
-        m_defaults = defaults.get();
-        UserDefaults::setStandard(std::move(defaults));
-        ThemeManager::setShared(nullptr);
-        PersistenceController::setShared(PersistenceController::inMemory());
-        m_recorder = std::make_unique<AnalyticsRecorder>();
-        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
-        AppViewModel::setInstance(m_viewModel.get());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = loadMainWindow(*m_engine);
-        ASSERT_TRUE(m_window);
+        startApp();
         m_viewModel->selectDestination(AppDestination::Calendar);
-    }
-
-    void TearDown() override
-    {
-        m_engine.reset();
-        AppViewModel::setInstance(nullptr);
-        m_viewModel.reset();
-        m_recorder.reset();
-        PersistenceController::setShared(nullptr);
-    }
-
-    QQuickItem *waitFor(const QString &name, QQuickItem *within = nullptr)
-    {
-        QDeadlineTimer deadline(4000);
-        while (!deadline.hasExpired()) {
-            QQuickItem *item = findVisible(within ? within : m_window->contentItem(), name);
-            if (item && item->width() > 0 && item->opacity() > 0)
-                return item;
-            QTest::qWait(20);
-        }
-        ADD_FAILURE() << "no visible item " << name.toStdString();
-        return nullptr;
-    }
-
-    template<class F>
-    static bool waitUntil(F &&condition, int ms = 4000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(20);
-        }
-        return true;
-    }
-
-    static QPoint centreOf(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
-    void hover(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        scrollIntoView(item);
-        QTest::mouseMove(m_window, centreOf(item));
-        QTest::qWait(120);
-    }
-
-    void click(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        scrollIntoView(item);
-        QTest::qWait(30);
-        QTest::mouseMove(m_window, centreOf(item));
-        QTest::qWait(30);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
-        QTest::qWait(200);
-    }
-
-    void type(const QString &text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(m_window, c.toLatin1());
-        QTest::qWait(30);
     }
 
     QQuickItem *taskRowTitled(const QString &title)
@@ -135,7 +56,6 @@ protected:
         return found;
     }
 
-    [[nodiscard]] static ObjectContext &store() { return *PersistenceController::shared().viewContext(); }
     CalendarTask *storedTask(const QString &title)
     {
         const auto found = store().fetch<CalendarTask>([&](const CalendarTask *t) { return t->title() == title; });
@@ -153,13 +73,6 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return storedTask(title) != nullptr; }));
         EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("newTaskField")); }));
     }
-
-    std::unique_ptr<ScopedClock> m_clock;
-    std::unique_ptr<AnalyticsRecorder> m_recorder;
-    MemoryUserDefaults *m_defaults = nullptr;
-    std::unique_ptr<AppViewModel> m_viewModel;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 };
 
 } // namespace
@@ -302,12 +215,12 @@ TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
         return names;
     };
 
-    m_clock->advance(1000);
+    clock().advance(1000);
     vm->tick();
     QTest::qWait(300);
     EXPECT_TRUE(changedTexts().isEmpty()) << changedTexts().join(u' ').toStdString();
 
-    m_clock->advance(3600 * 1000);
+    clock().advance(3600 * 1000);
     vm->tick();
     QTest::qWait(300);
     EXPECT_EQ(changedTexts(), (QStringList{"timeLeftText", "timeLeftText"}));

@@ -1,7 +1,7 @@
 // Drives the finance section as a person would: real mouse clicks and key
 // presses on the drawn window, under a virtual X server.
 
-#include "tests/GuiTestSupport.h"
+#include "tests/AppWindowTest.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -26,109 +26,33 @@
 
 namespace {
 
-class FinanceSectionTest : public ::testing::Test
+class FinanceSectionTest : public AppWindowTest
 {
 protected:
     void start(bool lockEnabled)
     {
-        // Tuesday 10 March 2026.
-        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
-        auto defaults = std::make_unique<MemoryUserDefaults>();
-        defaults->setValue(QStringLiteral("onboardingComplete"), true);
-        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
-        defaults->setValue(QStringLiteral("financeOnboardingComplete"), true);
-        defaults->setValue(QStringLiteral("financeAuthEnabled"), lockEnabled);
-        m_defaults = defaults.get();
-        UserDefaults::setStandard(std::move(defaults));
         auto owner = std::make_unique<FakeOwnerAuthenticator>();
         m_owner = owner.get();
         OwnerAuthenticator::setShared(std::move(owner));
-        ThemeManager::setShared(nullptr);
-        PersistenceController::setShared(PersistenceController::inMemory());
+        AppStartOptions options;
+        options.settings = {{QStringLiteral("financeOnboardingComplete"), true},
+                            {QStringLiteral("financeAuthEnabled"), lockEnabled}};
+        prepareApp(options);
         m_checking = store().insert<BankAccount>();
         m_checking->setId(QUuid::createUuid());
         m_checking->setName(QStringLiteral("Checking"));
         m_checking->setBalance(1000);
         m_checking->setCreatedAt(Clock::now().addDays(-30));
         store().save();
-        m_recorder = std::make_unique<AnalyticsRecorder>();
-        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
-        AppViewModel::setInstance(m_viewModel.get());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = loadMainWindow(*m_engine);
+        openWindow();
         ASSERT_TRUE(m_window);
         m_viewModel->selectDestination(AppDestination::Expenses);
     }
 
     void TearDown() override
     {
-        m_engine.reset();
-        AppViewModel::setInstance(nullptr);
-        m_viewModel.reset();
-        m_recorder.reset();
+        AppWindowTest::TearDown();
         OwnerAuthenticator::setShared(nullptr);
-        PersistenceController::setShared(nullptr);
-    }
-
-    // Anything of that name below the window, shown or not.
-    bool exists(const QString &name) const
-    {
-        QList<QQuickItem *> pending{m_window->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeLast();
-            if (item->objectName() == name)
-                return true;
-            pending.append(item->childItems());
-        }
-        return false;
-    }
-
-    QQuickItem *waitFor(const QString &name)
-    {
-        QDeadlineTimer deadline(4000);
-        while (!deadline.hasExpired()) {
-            QQuickItem *item = findVisible(m_window->contentItem(), name);
-            if (item && item->width() > 0 && item->opacity() > 0)
-                return item;
-            QTest::qWait(20);
-        }
-        ADD_FAILURE() << "no visible item " << name.toStdString();
-        return nullptr;
-    }
-
-    template<class F>
-    static bool waitUntil(F &&condition, int ms = 4000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(20);
-        }
-        return true;
-    }
-
-    static QPoint centreOf(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
-    void click(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        scrollIntoView(item);
-        QTest::qWait(30);
-        QTest::mouseMove(m_window, centreOf(item));
-        QTest::qWait(30);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
-        QTest::qWait(200);
-    }
-
-    void type(const QString &text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(m_window, c.toLatin1());
-        QTest::qWait(30);
     }
 
     void replaceText(QQuickItem *field, const QString &text)
@@ -139,16 +63,8 @@ protected:
         type(text);
     }
 
-    [[nodiscard]] static ObjectContext &store() { return *PersistenceController::shared().viewContext(); }
-
-    std::unique_ptr<ScopedClock> m_clock;
-    std::unique_ptr<AnalyticsRecorder> m_recorder;
-    MemoryUserDefaults *m_defaults = nullptr;
     FakeOwnerAuthenticator *m_owner = nullptr;
     BankAccount *m_checking = nullptr;
-    std::unique_ptr<AppViewModel> m_viewModel;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 };
 
 } // namespace

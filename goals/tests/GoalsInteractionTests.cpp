@@ -1,6 +1,4 @@
-#include "tests/GuiTestSupport.h"
-
-#include "goals/tests/GoalsAppState.h"
+#include "tests/AppWindowTest.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -28,26 +26,10 @@ namespace {
 
 // The real window over an empty in-memory store, driven by mouse and
 // keyboard as a person would.
-class GoalsPageTest : public ::testing::Test
+class GoalsPageTest : public AppWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        m_state = std::make_unique<GoalsAppState>([this] { m_recorder = std::make_unique<AnalyticsRecorder>(); });
-        m_defaults = m_state->defaults();
-        m_viewModel = m_state->viewModel();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = loadMainWindow(*m_engine);
-        ASSERT_TRUE(m_window);
-    }
-
-    void TearDown() override
-    {
-        m_engine.reset();
-        m_state.reset();
-        m_recorder.reset();
-        PersistenceController::setShared(nullptr);
-    }
+    void SetUp() override { startApp(); }
 
     // Searches the visual tree: delegates of views and repeaters are not
     // QObject children of what shows them.
@@ -74,53 +56,6 @@ protected:
         return findIn(m_window->contentItem(), objectName);
     }
 
-    // Waits for an item that an animation or a sheet brings in.
-    QQuickItem *waitFor(const QString &objectName)
-    {
-        QDeadlineTimer deadline(3000);
-        while (!deadline.hasExpired()) {
-            QQuickItem *item = find(objectName);
-            if (item && item->isVisible() && item->width() > 0 && item->opacity() > 0)
-                return item;
-            QTest::qWait(20);
-        }
-        ADD_FAILURE() << "no visible item " << objectName.toStdString();
-        return nullptr;
-    }
-
-    template<class F>
-    static bool waitUntil(F &&condition, int ms = 3000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(20);
-        }
-        return true;
-    }
-
-    void type(const QString &text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(m_window, c.toLatin1());
-        QTest::qWait(30);
-    }
-
-    static QPoint centreOf(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
-    void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
-    {
-        ASSERT_TRUE(item);
-        QTest::mouseMove(m_window, centreOf(item));
-        QTest::qWait(20);
-        QTest::mouseClick(m_window, button, {}, centreOf(item));
-        QTest::qWait(150);
-    }
-
     void clickMenuEntry(const QString &text)
     {
         QQuickItem *entry = nullptr;
@@ -144,13 +79,6 @@ protected:
     {
         return int(PersistenceController::shared().viewContext()->count<Goal>());
     }
-
-    std::unique_ptr<AnalyticsRecorder> m_recorder;
-    std::unique_ptr<GoalsAppState> m_state;
-    MemoryUserDefaults *m_defaults = nullptr;
-    AppViewModel *m_viewModel = nullptr;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 };
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "tests/GuiTestSupport.h"
-
-#include "goals/tests/GoalsAppState.h"
+#include "tests/AppWindowTest.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -31,7 +29,8 @@ class GoalsKeyboardTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_state = std::make_unique<GoalsAppState>();
+        m_state = std::make_unique<AppTestState>();
+        m_state->makeViewModel();
         m_viewModel = m_state->viewModel();
     }
 
@@ -70,18 +69,6 @@ protected:
 
     QQuickItem *find(const QString &objectName) const { return findIn(m_window->contentItem(), objectName); }
 
-    template<class F>
-    static bool waitUntil(F &&condition, int ms = 3000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(20);
-        }
-        return true;
-    }
-
     QQuickItem *waitFor(const QString &objectName)
     {
         QQuickItem *item = nullptr;
@@ -114,12 +101,7 @@ protected:
         QTest::qWait(40);
     }
 
-    void type(const QString &text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(m_window, c.toLatin1());
-        QTest::qWait(30);
-    }
+    void type(const QString &text) { typeText(m_window, text); }
 
     // Presses Tab until the focus is on `name`, collecting the named stops on
     // the way; fails if it is not reached within `limit` presses.
@@ -161,7 +143,7 @@ protected:
         EXPECT_TRUE(outside().isEmpty()) << focusName().toStdString() << " is outside its scrolling view";
     }
 
-    std::unique_ptr<GoalsAppState> m_state;
+    std::unique_ptr<AppTestState> m_state;
     AppViewModel *m_viewModel = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;

@@ -1,7 +1,7 @@
 // Drives the links page as a person would: real mouse clicks and key presses
 // on the drawn window, under a virtual X server.
 
-#include "tests/GuiTestSupport.h"
+#include "tests/AppWindowTest.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -23,45 +23,19 @@
 
 namespace {
 
-class LinksPageTest : public ::testing::Test
+class LinksPageTest : public AppWindowTest
 {
 protected:
     void SetUp() override
     {
-        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
-        auto defaults = std::make_unique<MemoryUserDefaults>();
-        defaults->setValue(QStringLiteral("onboardingComplete"), true);
-        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
-        m_defaults = defaults.get();
-        UserDefaults::setStandard(std::move(defaults));
         auto opener = std::make_unique<RecordingUrlOpener>();
         m_opener = opener.get();
         UrlOpener::setShared(std::move(opener));
-        ThemeManager::setShared(nullptr);
-        PersistenceController::setShared(PersistenceController::inMemory());
-        m_recorder = std::make_unique<AnalyticsRecorder>();
-        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
-        AppViewModel::setInstance(m_viewModel.get());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = loadMainWindow(*m_engine);
-        ASSERT_TRUE(m_window);
+        startApp();
         m_viewModel->selectDestination(AppDestination::Links);
     }
 
-    void TearDown() override
-    {
-        m_engine.reset();
-        AppViewModel::setInstance(nullptr);
-        m_viewModel.reset();
-        m_recorder.reset();
-        PersistenceController::setShared(nullptr);
-    }
-
-    QQuickItem *find(const QString &name, QQuickItem *within = nullptr)
-    {
-        return findVisible(within ? within : m_window->contentItem(), name);
-    }
-
+    // Only once its fade-in has ended: a half-shown item takes no click.
     QQuickItem *waitFor(const QString &name, QQuickItem *within = nullptr)
     {
         QQuickItem *item = nullptr;
@@ -72,18 +46,6 @@ protected:
         EXPECT_TRUE(item) << "no visible item " << name.toStdString();
         return item;
     }
-
-    void hover(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        hoverItem(m_window, item);
-    }
-    void click(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        clickItem(m_window, item);
-    }
-    void type(const QString &text) { typeText(m_window, text); }
 
     // Fills the open form and saves it: a new category is typed when
     // `newCategory` is set, otherwise the ticked one stays.
@@ -103,7 +65,6 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("linkForm")); }));
     }
 
-    [[nodiscard]] static ObjectContext &store() { return *PersistenceController::shared().viewContext(); }
     LinkItem *stored(const QString &title)
     {
         const auto found = store().fetch<LinkItem>([&](const LinkItem *l) { return l->title() == title; });
@@ -112,13 +73,7 @@ protected:
 
     QString countText() { return waitFor(QStringLiteral("linksCountText"))->property("text").toString(); }
 
-    std::unique_ptr<ScopedClock> m_clock;
-    std::unique_ptr<AnalyticsRecorder> m_recorder;
-    MemoryUserDefaults *m_defaults = nullptr;
     RecordingUrlOpener *m_opener = nullptr;
-    std::unique_ptr<AppViewModel> m_viewModel;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 };
 
 } // namespace

@@ -6,41 +6,22 @@
 #include "model/Goal.h"
 #include "model/Milestone.h"
 #include "model/Step.h"
-#include "model/StoreModel.h"
-#include "platform/Clock.h"
-#include "platform/UserDefaults.h"
-#include "platform/store/ObjectContext.h"
+#include "tests/StoreFixture.h"
 
 #include <QUuid>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-// An in-memory store, fresh settings and "now" pinned (Europe/Berlin, as
-// every C++ test runs) to Tuesday 10 March 2026, 18:45.
-class ProgressFixture : public ::testing::Test
+// "Now" is Tuesday 10 March 2026, 18:45.
+class ProgressFixture : public StoreFixture
 {
 protected:
-    static QDateTime at(int y, int m, int d, int h = 12, int min = 0)
-    {
-        return QDateTime(QDate(y, m, d), QTime(h, min));
-    }
-
     ProgressFixture()
-        : clock(at(2026, 3, 10, 18, 45))
+        : StoreFixture(at(2026, 3, 10, 18, 45))
     {
-        UserDefaults::setStandard(std::make_unique<MemoryUserDefaults>());
-        SqliteStore::Options options;
-        options.inMemory = true;
-        m_context = std::move(openObjectStore(storeModel(), options).context);
     }
-
-    [[nodiscard]] ObjectContext &context() const { return *m_context; }
 
     Goal *goal(const QString &title, int createdDaysAgo = 0, qint32 streak = 0, bool archived = false)
     {
-        Goal *g = Goal::create(*m_context);
+        Goal *g = Goal::create(context());
         g->setId(QUuid::createUuid());
         g->setTitle(title);
         g->setStreak(streak);
@@ -66,7 +47,7 @@ protected:
 public:
     void saved(Goal &g, double amount)
     {
-        Expense *e = Expense::create(*m_context);
+        Expense *e = Expense::create(context());
         e->setId(QUuid::createUuid());
         e->setAmount(amount);
         e->setGoalID(g.id());
@@ -75,14 +56,11 @@ public:
 protected:
     DailyLog *log(Goal *g, const std::optional<QDateTime> &date, const QDateTime &createdAt)
     {
-        DailyLog *l = DailyLog::create(*m_context);
+        DailyLog *l = DailyLog::create(context());
         l->setId(QUuid::createUuid());
         l->setGoal(g);
         l->setDate(date);
         l->setCreatedAt(createdAt);
         return l;
     }
-
-    ScopedClock clock;
-    std::unique_ptr<ObjectContext> m_context;
 };

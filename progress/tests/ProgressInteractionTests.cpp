@@ -1,7 +1,7 @@
 // Drives the daily record as a person would: real mouse clicks and key
 // presses on the drawn window, under a virtual X server.
 
-#include "tests/GuiTestSupport.h"
+#include "tests/AppWindowTest.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -24,45 +24,20 @@
 
 namespace {
 
-class DailyRecordTest : public ::testing::Test
+class DailyRecordTest : public AppWindowTest
 {
 protected:
     void SetUp() override
     {
-        // Tuesday 10 March 2026, 09:30; the last check-in was yesterday.
-        m_clock = std::make_unique<ScopedClock>(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
-        auto defaults = std::make_unique<MemoryUserDefaults>();
-        defaults->setValue(QStringLiteral("onboardingComplete"), true);
-        defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now().addDays(-1));
-        m_defaults = defaults.get();
-        UserDefaults::setStandard(std::move(defaults));
-        ThemeManager::setShared(nullptr);
-        PersistenceController::setShared(PersistenceController::inMemory());
-        m_recorder = std::make_unique<AnalyticsRecorder>();
+        // 09:30; the last check-in was yesterday.
+        AppStartOptions options;
+        options.now = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
+        options.checkedInDaysAgo = 1;
+        prepareApp(options);
         addGoal(QStringLiteral("Run"), 2);
         addGoal(QStringLiteral("Read"), 1);
         store().save();
     }
-
-    void launch()
-    {
-        m_viewModel = std::make_unique<AppViewModel>(*m_defaults);
-        AppViewModel::setInstance(m_viewModel.get());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = loadMainWindow(*m_engine);
-        ASSERT_TRUE(m_window);
-    }
-
-    void TearDown() override
-    {
-        m_engine.reset();
-        AppViewModel::setInstance(nullptr);
-        m_viewModel.reset();
-        m_recorder.reset();
-        PersistenceController::setShared(nullptr);
-    }
-
-    [[nodiscard]] static ObjectContext &store() { return *PersistenceController::shared().viewContext(); }
 
     static Goal *addGoal(const QString &title, int createdDaysAgo)
     {
@@ -80,40 +55,11 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    QQuickItem *waitFor(const QString &name)
-    {
-        QQuickItem *item = waitForVisible(m_window->contentItem(), name);
-        if (!item)
-            ADD_FAILURE() << "no visible item " << name.toStdString();
-        return item;
-    }
-
-    static QPoint centreOf(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
-    void click(const QString &name)
-    {
-        QQuickItem *item = waitFor(name);
-        ASSERT_TRUE(item) << name.toStdString();
-        clickItem(m_window, item);
-    }
-
-    void type(const QString &text) { typeText(m_window, text); }
-
     QString textOf(const QString &name, const char *property = "text")
     {
         QQuickItem *item = waitFor(name);
         return item ? item->property(property).toString() : QString();
     }
-
-    std::unique_ptr<ScopedClock> m_clock;
-    MemoryUserDefaults *m_defaults = nullptr;
-    std::unique_ptr<AnalyticsRecorder> m_recorder;
-    std::unique_ptr<AppViewModel> m_viewModel;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 };
 
 } // namespace
@@ -124,7 +70,7 @@ protected:
 // more progress for a goal.
 TEST_F(DailyRecordTest, CheckInThenJournalThenDashboardThenLogProgress)
 {
-    launch();
+    openWindow();
     ASSERT_TRUE(m_viewModel->showDailyCheckIn());
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
     EXPECT_EQ(textOf(QStringLiteral("statBestStreak"), "value"), QStringLiteral("\u2014"));
@@ -186,7 +132,7 @@ TEST_F(DailyRecordTest, CheckInThenJournalThenDashboardThenLogProgress)
 // the day is recorded.
 TEST_F(DailyRecordTest, TheCheckInSkipsByKeyboardAndByItsBackdrop)
 {
-    launch();
+    openWindow();
     click(QStringLiteral("checkInGoal_Run"));
     QTest::keyClick(m_window, Qt::Key_Escape);
     EXPECT_FALSE(m_viewModel->showDailyCheckIn());

@@ -82,18 +82,6 @@ Window {
         QTest::qWait(350);
     }
 
-    template<class F>
-    static bool waitUntil(F &&condition, int ms = 3000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(20);
-        }
-        return true;
-    }
-
     QObject *popup() const { return m_window->findChild<QObject *>(QStringLiteral("popup")); }
     QQuickItem *sheet() const { return popup() ? popup()->property("sheetItem").value<QQuickItem *>() : nullptr; }
     bool popupOpen() const { return popup() && popup()->property("visible").toBool(); }
@@ -113,17 +101,11 @@ Window {
         ASSERT_TRUE(item) << qPrintable(name);
         scrollIntoView(item);
         QTest::qWait(50);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
         QTest::qWait(80);
     }
 
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(m_window, c.toLatin1());
-        QTest::qWait(30);
-    }
+    void type(const QString &text) { typeText(m_window, text); }
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

@@ -1,9 +1,8 @@
 // Drives the Bills tab as a person would: real mouse clicks on the drawn
 // window, under a virtual X server.
 
-#include "tests/GuiTestSupport.h"
+#include "tests/AppWindowTest.h"
 
-#include "goals/tests/GoalsAppState.h"
 #include "finance/ledgers/LedgerRules.h"
 #include "model/Bill.h"
 #include "model/Expense.h"
@@ -22,27 +21,12 @@
 
 namespace {
 
-class BillsPageTest : public ::testing::Test
+class BillsPageTest : public AppWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        // The goals page's window state: Tuesday 10 March 2026, no overlay.
-        m_state = std::make_unique<GoalsAppState>([this] { m_recorder = std::make_unique<AnalyticsRecorder>(); });
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = loadMainWindow(*m_engine);
-        ASSERT_TRUE(m_window);
-    }
+    void SetUp() override { startApp(); }
 
-    void TearDown() override
-    {
-        m_engine.reset();
-        m_state.reset();
-        m_recorder.reset();
-        PersistenceController::setShared(nullptr);
-    }
-
-    ObjectContext &context() { return *PersistenceController::shared().viewContext(); }
+    ObjectContext &context() { return store(); }
 
     // The finance section shows the tab in its page area; so does this.
     QQuickItem *showPage(const QString &type)
@@ -61,21 +45,6 @@ protected:
         return qobject_cast<QQuickItem *>(page.toQObject());
     }
 
-    static QPoint centreOf(QQuickItem *item)
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
-    void click(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        scrollIntoView(item);
-        QTest::mouseMove(m_window, centreOf(item));
-        QTest::qWait(30);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
-        QTest::qWait(150);
-    }
-
     QString shownText(QQuickItem *root, const QString &name)
     {
         QQuickItem *item = findVisible(root, name);
@@ -90,11 +59,6 @@ protected:
                    && e->date() < window.end && e->paymentMethod() == QStringLiteral("debit");
         }));
     }
-
-    std::unique_ptr<AnalyticsRecorder> m_recorder;
-    std::unique_ptr<GoalsAppState> m_state;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 };
 
 TEST_F(BillsPageTest, MarkPaidThisMonthAndNextThenUnmark)
