@@ -8,26 +8,14 @@ QVariantMap BankAccountValues::toMap() const
 }
 
 BankAccountForm::BankAccountForm(QObject *parent)
-    : EntryForm(parent)
+    : EditableEntryForm({QStringLiteral("Add Bank Account"), QStringLiteral("Edit Account"),
+                         QStringLiteral("Enter account name and current balance"), QStringLiteral("Update account details"),
+                         QStringLiteral("Add Account")},
+                        parent)
 {
 }
 
 BankAccountForm::~BankAccountForm() = default;
-
-QString BankAccountForm::headerTitle() const
-{
-    return isEditing() ? QStringLiteral("Edit Account") : QStringLiteral("Add Bank Account");
-}
-
-QString BankAccountForm::headerSubtitle() const
-{
-    return isEditing() ? QStringLiteral("Update account details") : QStringLiteral("Enter account name and current balance");
-}
-
-QString BankAccountForm::primaryLabel() const
-{
-    return isEditing() ? QStringLiteral("Save Changes") : QStringLiteral("Add Account");
-}
 
 QString BankAccountForm::balanceCaption() const
 {

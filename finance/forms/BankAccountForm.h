@@ -14,15 +14,9 @@ struct BankAccountValues
 
 // Field state and rules of the bank account sheet: a name and the current
 // balance, for a new account or an edited one.
-class BankAccountForm : public EntryForm
+class BankAccountForm : public EditableEntryForm
 {
     Q_OBJECT
-    // The edited account (FormChoices::bankAccount); empty to add.
-    Q_PROPERTY(QVariantMap editing READ editing WRITE setEditing NOTIFY changed)
-    Q_PROPERTY(bool isEditing READ isEditing NOTIFY changed)
-    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
-    Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY changed)
-    Q_PROPERTY(QString primaryLabel READ primaryLabel NOTIFY changed)
     Q_PROPERTY(QString balanceCaption READ balanceCaption NOTIFY currencyCodeChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString balanceText READ balanceText WRITE setBalanceText NOTIFY changed)
@@ -34,12 +28,6 @@ public:
 
     void setOnSave(std::function<void(const BankAccountValues &)> callback) { m_result.setCallback(std::move(callback)); }
 
-    [[nodiscard]] QVariantMap editing() const { return m_editing; }
-    void setEditing(const QVariantMap &v) { assign(m_editing, v); }
-    [[nodiscard]] bool isEditing() const { return !m_editing.isEmpty(); }
-    [[nodiscard]] QString headerTitle() const;
-    [[nodiscard]] QString headerSubtitle() const;
-    [[nodiscard]] QString primaryLabel() const;
     [[nodiscard]] QString balanceCaption() const;
     [[nodiscard]] QString name() const { return m_name; }
     void setName(const QString &v) { assign(m_name, v); }
@@ -56,7 +44,6 @@ public:
     Q_INVOKABLE bool save();
 
 private:
-    QVariantMap m_editing;
     QString m_name;
     QString m_balanceText;
     FormResult<BankAccountValues> m_result;

@@ -128,3 +128,26 @@ void EntryForm::announceSaved(const QVariantMap &values)
     emit saved(values);
     emit finished();
 }
+
+EditableEntryForm::EditableEntryForm(EntrySheetTexts texts, QObject *parent)
+    : EntryForm(parent)
+    , m_texts(std::move(texts))
+{
+}
+
+EditableEntryForm::~EditableEntryForm() = default;
+
+QString EditableEntryForm::headerTitle() const
+{
+    return isEditing() ? m_texts.editTitle : m_texts.addTitle;
+}
+
+QString EditableEntryForm::headerSubtitle() const
+{
+    return isEditing() ? m_texts.editSubtitle : m_texts.addSubtitle;
+}
+
+QString EditableEntryForm::primaryLabel() const
+{
+    return isEditing() ? QStringLiteral("Save Changes") : m_texts.addLabel;
+}

@@ -85,6 +85,46 @@ private:
     void followDefaults(UserDefaults *defaults);
 };
 
+// The words of a sheet that adds a record or edits one; while editing, the
+// primary button reads "Save Changes".
+struct EntrySheetTexts
+{
+    QString addTitle;
+    QString editTitle;
+    QString addSubtitle;
+    QString editSubtitle;
+    QString addLabel;
+};
+
+// A form that adds a record, or edits the one its page hands in.
+class EditableEntryForm : public EntryForm
+{
+    Q_OBJECT
+    // The edited record, as FormChoices gives it; empty to add.
+    Q_PROPERTY(QVariantMap editing READ editing WRITE setEditing NOTIFY changed)
+    Q_PROPERTY(bool isEditing READ isEditing NOTIFY changed)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
+    Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY changed)
+    Q_PROPERTY(QString primaryLabel READ primaryLabel NOTIFY changed)
+public:
+    ~EditableEntryForm() override;
+
+    [[nodiscard]] QVariantMap editing() const { return m_editing; }
+    void setEditing(const QVariantMap &v) { assign(m_editing, v); }
+    [[nodiscard]] bool isEditing() const { return !m_editing.isEmpty(); }
+    [[nodiscard]] QString headerTitle() const;
+    [[nodiscard]] QString headerSubtitle() const;
+    [[nodiscard]] QString primaryLabel() const;
+
+protected:
+    EditableEntryForm(EntrySheetTexts texts, QObject *parent);
+
+    QVariantMap m_editing;
+
+private:
+    EntrySheetTexts m_texts;
+};
+
 // The one result of a form: the page's callback and what was handed to it.
 template<typename Values>
 class FormResult

@@ -1,7 +1,6 @@
 #include "finance/forms/ExpenseForm.h"
 
 #include "model/CategoryStore.h"
-#include "platform/Clock.h"
 #include "platform/NumberText.h"
 
 QVariantMap ExpenseValues::toMap() const
@@ -21,8 +20,10 @@ QVariantMap ExpenseValues::toMap() const
 }
 
 ExpenseForm::ExpenseForm(QObject *parent)
-    : EntryForm(parent)
-    , m_date(Clock::now())
+    : MoneyEntryForm({QStringLiteral("Add Expense"), QStringLiteral("Edit Expense"),
+                      QStringLiteral("Record an expense for this month"), QStringLiteral("Update this expense entry"),
+                      QStringLiteral("Add Expense")},
+                     parent)
 {
     m_categoryConnection = connect(&CategoryStore::shared(), &CategoryStore::categoriesChanged, this,
                                    &ExpenseForm::categoriesChanged);
@@ -47,26 +48,6 @@ CategoryStore &ExpenseForm::categoryStore() const
 QStringList ExpenseForm::categories() const
 {
     return categoryStore().categories();
-}
-
-QString ExpenseForm::headerTitle() const
-{
-    return isEditing() ? QStringLiteral("Edit Expense") : QStringLiteral("Add Expense");
-}
-
-QString ExpenseForm::headerSubtitle() const
-{
-    return isEditing() ? QStringLiteral("Update this expense entry") : QStringLiteral("Record an expense for this month");
-}
-
-QString ExpenseForm::primaryLabel() const
-{
-    return isEditing() ? QStringLiteral("Save Changes") : QStringLiteral("Add Expense");
-}
-
-QString ExpenseForm::amountCaption() const
-{
-    return currencyCaption(QStringLiteral("Amount ("), currencyCode());
 }
 
 void ExpenseForm::setSelectedGoalId(const QString &v)
@@ -100,11 +81,6 @@ QVariantMap ExpenseForm::goalById(const QString &goalId) const
             return goal;
     }
     return {};
-}
-
-bool ExpenseForm::saveDisabled() const
-{
-    return isBlank(m_title) || !parseAmount(m_amountText);
 }
 
 bool ExpenseForm::showsCardPicker() const
@@ -193,21 +169,13 @@ void ExpenseForm::prefill()
     // The edited expense as stored. The card has no fallback here, so an
     // expense paid without a card stays without one.
     if (editing) {
-        m_title = textOf(m_editing, QStringLiteral("title")).value_or(QStringLiteral("Untitled"));
-        m_amountText = standardDoubleText(numberOf(m_editing, QStringLiteral("amount")));
-        m_date = dateOf(m_editing, QStringLiteral("date")).value_or(Clock::now());
+        prefillTitleAmountAndDate();
         m_paymentMethod = textOf(m_editing, QStringLiteral("paymentMethod")).value_or(QStringLiteral("cash"));
         m_selectedCardId = storedCard;
         m_category = textOf(m_editing, QStringLiteral("category")).value_or(QString());
         m_notes = textOf(m_editing, QStringLiteral("notes")).value_or(QString());
     }
     emit changed();
-}
-
-void ExpenseForm::setDay(int year, int month, int day)
-{
-    if (const auto picked = onDay(m_date, year, month, day))
-        setDate(*picked);
 }
 
 void ExpenseForm::toggleCategoryChip(const QString &name, bool wasSelected)
@@ -229,15 +197,12 @@ void ExpenseForm::commitNewCategory()
 
 bool ExpenseForm::save()
 {
-    const QString title = trimmed(m_title);
-    if (title.isEmpty())
-        return false;
-    const auto amount = parseAmount(m_amountText);
-    if (!amount || !(*amount > 0))
+    const auto entry = titledAmount();
+    if (!entry)
         return false;
     ExpenseValues values;
-    values.title = title;
-    values.amount = *amount;
+    values.title = entry->title;
+    values.amount = entry->amount;
     values.date = m_date;
     values.expenseType = m_expenseType;
     values.paymentMethod = m_paymentMethod;

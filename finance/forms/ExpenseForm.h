@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/forms/EntryForm.h"
+#include "finance/forms/MoneyEntryForm.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -31,7 +31,7 @@ struct ExpenseValues
 // or an edited one; an optional link to a goal that needs money, whose title
 // becomes the expense's; categories from the shared list, with new ones added
 // on the spot.
-class ExpenseForm : public EntryForm
+class ExpenseForm : public MoneyEntryForm
 {
     Q_OBJECT
     // Given by the page: {id, name} cards, {id, name} accounts, goals as
@@ -41,18 +41,9 @@ class ExpenseForm : public EntryForm
     Q_PROPERTY(QVariantList bankAccounts READ bankAccounts WRITE setBankAccounts NOTIFY changed)
     Q_PROPERTY(QVariantList moneyGoals READ moneyGoals WRITE setMoneyGoals NOTIFY changed)
     Q_PROPERTY(QString presetExpenseType READ presetExpenseType WRITE setPresetExpenseType NOTIFY changed)
-    Q_PROPERTY(QVariantMap editing READ editing WRITE setEditing NOTIFY changed)
     Q_PROPERTY(bool hideTypePicker READ hideTypePicker WRITE setHideTypePicker NOTIFY changed)
 
-    Q_PROPERTY(bool isEditing READ isEditing NOTIFY changed)
-    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
-    Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY changed)
-    Q_PROPERTY(QString primaryLabel READ primaryLabel NOTIFY changed)
-    Q_PROPERTY(QString amountCaption READ amountCaption NOTIFY currencyCodeChanged)
 
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed)
-    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY changed)
     Q_PROPERTY(QString expenseType READ expenseType WRITE setExpenseType NOTIFY changed)
     Q_PROPERTY(QString paymentMethod READ paymentMethod WRITE setPaymentMethod NOTIFY changed)
     Q_PROPERTY(QString selectedCardId READ selectedCardId WRITE setSelectedCardId NOTIFY changed)
@@ -63,7 +54,6 @@ class ExpenseForm : public EntryForm
     Q_PROPERTY(QString newCategoryText READ newCategoryText WRITE setNewCategoryText NOTIFY changed)
     Q_PROPERTY(QString selectedGoalId READ selectedGoalId WRITE setSelectedGoalId NOTIFY changed)
 
-    Q_PROPERTY(bool saveDisabled READ saveDisabled NOTIFY changed)
     Q_PROPERTY(bool showsCardPicker READ showsCardPicker NOTIFY changed)
     Q_PROPERTY(bool showsBankAccountPicker READ showsBankAccountPicker NOTIFY changed)
     // Picker items as {value, label}; the value is an id text, "" for none.
@@ -105,23 +95,10 @@ public:
     void setMoneyGoals(const QVariantList &v) { assign(m_moneyGoals, v); }
     [[nodiscard]] QString presetExpenseType() const { return m_presetExpenseType; }
     void setPresetExpenseType(const QString &v) { assign(m_presetExpenseType, v); }
-    [[nodiscard]] QVariantMap editing() const { return m_editing; }
-    void setEditing(const QVariantMap &v) { assign(m_editing, v); }
     [[nodiscard]] bool hideTypePicker() const { return m_hideTypePicker; }
     void setHideTypePicker(bool v) { assign(m_hideTypePicker, v); }
 
-    [[nodiscard]] bool isEditing() const { return !m_editing.isEmpty(); }
-    [[nodiscard]] QString headerTitle() const;
-    [[nodiscard]] QString headerSubtitle() const;
-    [[nodiscard]] QString primaryLabel() const;
-    [[nodiscard]] QString amountCaption() const;
 
-    [[nodiscard]] QString title() const { return m_title; }
-    void setTitle(const QString &v) { assign(m_title, v); }
-    [[nodiscard]] QString amountText() const { return m_amountText; }
-    void setAmountText(const QString &v) { assign(m_amountText, v); }
-    [[nodiscard]] QDateTime date() const { return m_date; }
-    void setDate(const QDateTime &v) { assign(m_date, v); }
     [[nodiscard]] QString expenseType() const { return m_expenseType; }
     void setExpenseType(const QString &v) { assign(m_expenseType, v); }
     [[nodiscard]] QString paymentMethod() const { return m_paymentMethod; }
@@ -142,7 +119,6 @@ public:
     // A change made while the sheet is open links the goal (applyGoalSelection).
     void setSelectedGoalId(const QString &v);
 
-    [[nodiscard]] bool saveDisabled() const;
     [[nodiscard]] bool showsCardPicker() const;
     [[nodiscard]] bool showsBankAccountPicker() const;
     [[nodiscard]] QVariantList cardItems() const;
@@ -163,7 +139,6 @@ public:
     // into the fields. The sheet calls it once it is shown.
     Q_INVOKABLE void prefill();
     // Picks a calendar day, keeping the time of day.
-    Q_INVOKABLE void setDay(int year, int month, int day);
     Q_INVOKABLE void toggleCategoryChip(const QString &name, bool wasSelected);
     Q_INVOKABLE void commitNewCategory();
     // Validates and hands the values on; false (and nothing else) when the
@@ -182,12 +157,8 @@ private:
     QVariantList m_bankAccounts;
     QVariantList m_moneyGoals;
     QString m_presetExpenseType = QStringLiteral("dynamic");
-    QVariantMap m_editing;
     bool m_hideTypePicker = false;
 
-    QString m_title;
-    QString m_amountText;
-    QDateTime m_date;
     QString m_expenseType;
     QString m_paymentMethod = QStringLiteral("debit");
     QString m_selectedCardId;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/forms/EntryForm.h"
+#include "finance/forms/MoneyEntryForm.h"
 #include "finance/forms/ExpenseForm.h"
 #include "finance/forms/IncomeForm.h"
 #include "finance/forms/BankAccountForm.h"
@@ -16,6 +17,20 @@ struct EntryFormForeign
 {
     Q_GADGET
     QML_FOREIGN(EntryForm)
+    QML_ANONYMOUS
+};
+
+struct EditableEntryFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EditableEntryForm)
+    QML_ANONYMOUS
+};
+
+struct MoneyEntryFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(MoneyEntryForm)
     QML_ANONYMOUS
 };
 

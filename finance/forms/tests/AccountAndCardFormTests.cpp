@@ -7,19 +7,7 @@
 
 namespace {
 
-class BankAccountFormTest : public FormsTest
-{
-protected:
-    std::unique_ptr<BankAccountForm> makeForm(const QVariantMap &editing = {})
-    {
-        auto form = std::make_unique<BankAccountForm>();
-        form->setEditing(editing);
-        form->setOnSave([this](const BankAccountValues &v) { m_calls.push_back(v); });
-        form->prefill();
-        return form;
-    }
-    std::vector<BankAccountValues> m_calls;
-};
+using BankAccountFormTest = EditingFormTest<BankAccountForm, BankAccountValues>;
 
 TEST_F(BankAccountFormTest, NameAndBalanceDecideTheButtonAndTheValuesPassed)
 {
@@ -87,16 +75,12 @@ TEST_F(BankAccountFormTest, EditingShowsTheStoredAccountAndItsTexts)
     EXPECT_EQ(tiny->balanceCaption(), "Current Balance (AED)");
 }
 
-class CreditCardFormTest : public FormsTest
-{
-protected:
-    std::vector<CreditCardValues> m_calls;
-};
+using CreditCardFormTest = RecordingFormTest<CreditCardValues>;
 
 TEST_F(CreditCardFormTest, DaysStayWithinTheMonthAndTheNameIsTrimmed)
 {
     CreditCardForm form;
-    form.setOnSave([this](const CreditCardValues &v) { m_calls.push_back(v); });
+    form.setOnSave(recorder());
     EXPECT_EQ(form.statementCloseText(), "Day 25 of each month");
     EXPECT_EQ(form.paymentDueText(), "Day 15 of the following month");
     EXPECT_TRUE(form.saveDisabled());

@@ -5,19 +5,7 @@
 
 namespace {
 
-class BillFormTest : public FormsTest
-{
-protected:
-    std::unique_ptr<BillForm> makeForm(bool withCards)
-    {
-        auto form = std::make_unique<BillForm>();
-        if (withCards)
-            form->setCreditCards({choice(1, "Gold"), choice(2, nullptr)});
-        form->setOnAdd([this](const BillValues &v) { m_calls.push_back(v); });
-        return form;
-    }
-    std::vector<BillValues> m_calls;
-};
+using BillFormTest = CardPaymentFormTest<BillForm, BillValues>;
 
 TEST_F(BillFormTest, AmountTextsBecomeTheBillAmountOrKeepTheButtonOff)
 {
@@ -125,19 +113,7 @@ TEST_F(BillFormTest, DueDayStaysWithinTheMonthAndChoicesPassThrough)
     EXPECT_EQ(m_calls.back().notes, " car ");
 }
 
-class SubscriptionFormTest : public FormsTest
-{
-protected:
-    std::unique_ptr<SubscriptionForm> makeForm(bool withCards)
-    {
-        auto form = std::make_unique<SubscriptionForm>();
-        if (withCards)
-            form->setCreditCards({choice(1, "Gold"), choice(2, nullptr)});
-        form->setOnAdd([this](const SubscriptionValues &v) { m_calls.push_back(v); });
-        return form;
-    }
-    std::vector<SubscriptionValues> m_calls;
-};
+using SubscriptionFormTest = CardPaymentFormTest<SubscriptionForm, SubscriptionValues>;
 
 TEST_F(SubscriptionFormTest, NameAsTypedAndAPriceAboveZero)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 
-class ExpenseFormTest : public FormsTest
+class ExpenseFormTest : public RecordingFormTest<ExpenseValues>
 {
 protected:
     // Two cards and one account, as the allocations page offers them.
@@ -19,12 +19,10 @@ protected:
         form->setBankAccounts({choice(3, "Savings")});
         form->setPresetExpenseType(preset);
         form->setEditing(editing);
-        form->setOnSave([this](const ExpenseValues &v) { m_calls.push_back(v); });
+        form->setOnSave(recorder());
         form->prefill();
         return form;
     }
-
-    std::vector<ExpenseValues> m_calls;
 };
 
 TEST_F(ExpenseFormTest, NewFixedAllocationStartsFromThePageChoicesAndPassesTenValuesInOrder)
@@ -245,7 +243,7 @@ TEST_F(ExpenseFormTest, AnEditedExpenseKeepsItsTitleAndAGoalThatIsNoLongerOffere
     linked->setCategoryStore(m_categories.get());
     linked->setMoneyGoals({holiday});
     linked->setEditing({{"title", "Flights"}, {"amount", 300.0}, {"goalID", id(7)}});
-    linked->setOnSave([this](const ExpenseValues &v) { m_calls.push_back(v); });
+    linked->setOnSave(recorder());
     linked->prefill();
     EXPECT_EQ(linked->title(), "Flights");
     EXPECT_EQ(linked->goalState(), "linked");

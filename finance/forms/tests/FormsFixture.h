@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // A pinned "now", a fresh settings store and a category list of its own for
 // every test of the entry forms.
@@ -44,4 +46,47 @@ protected:
 
 private:
     ScopedClock m_clock;
+};
+
+// A fixture for a form whose results the test reads back from m_calls.
+template<typename Values>
+class RecordingFormTest : public FormsTest
+{
+protected:
+    [[nodiscard]] std::function<void(const Values &)> recorder()
+    {
+        return [this](const Values &v) { m_calls.push_back(v); };
+    }
+
+    std::vector<Values> m_calls;
+};
+
+// A form that adds a record or edits the one given, filled from it.
+template<typename Form, typename Values>
+class EditingFormTest : public RecordingFormTest<Values>
+{
+protected:
+    std::unique_ptr<Form> makeForm(const QVariantMap &editing = {})
+    {
+        auto form = std::make_unique<Form>();
+        form->setEditing(editing);
+        form->setOnSave(this->recorder());
+        form->prefill();
+        return form;
+    }
+};
+
+// A form that adds a record, paid in cash, by debit or by one of the cards.
+template<typename Form, typename Values>
+class CardPaymentFormTest : public RecordingFormTest<Values>
+{
+protected:
+    std::unique_ptr<Form> makeForm(bool withCards)
+    {
+        auto form = std::make_unique<Form>();
+        if (withCards)
+            form->setCreditCards({FormsTest::choice(1, "Gold"), FormsTest::choice(2, nullptr)});
+        form->setOnAdd(this->recorder());
+        return form;
+    }
 };

@@ -4,19 +4,7 @@
 
 namespace {
 
-class IncomeFormTest : public FormsTest
-{
-protected:
-    std::unique_ptr<IncomeForm> makeForm(const QVariantMap &editing = {})
-    {
-        auto form = std::make_unique<IncomeForm>();
-        form->setEditing(editing);
-        form->setOnSave([this](const IncomeValues &v) { m_calls.push_back(v); });
-        form->prefill();
-        return form;
-    }
-    std::vector<IncomeValues> m_calls;
-};
+using IncomeFormTest = EditingFormTest<IncomeForm, IncomeValues>;
 
 TEST_F(IncomeFormTest, FieldTextsDecideTheButtonAndTheValuesPassed)
 {

@@ -4,16 +4,15 @@
 
 namespace {
 
-class InvestmentFormTest : public FormsTest
+class InvestmentFormTest : public RecordingFormTest<InvestmentValues>
 {
 protected:
     std::unique_ptr<InvestmentForm> makeForm()
     {
         auto form = std::make_unique<InvestmentForm>();
-        form->setOnAdd([this](const InvestmentValues &v) { m_calls.push_back(v); });
+        form->setOnAdd(recorder());
         return form;
     }
-    std::vector<InvestmentValues> m_calls;
 };
 
 TEST_F(InvestmentFormTest, ANewSheetStartsOnStocksWithTheButtonOff)
