@@ -55,6 +55,9 @@ Item {
             spacing: 8
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            // Rows below the fold are made as they scroll in: a day with
+            // dozens of tasks must not build a screenful more than it shows.
+            cacheBuffer: 0
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             model: root.viewModel.dayRows
 
@@ -97,7 +100,7 @@ Item {
                             objectName: "filterChips"
                             Layout.fillWidth: true
                             Layout.preferredHeight: filterRow.implicitHeight + 4
-                            visible: root.viewModel.categoriesInUse.length > 0 || root.viewModel.filterCategoryId.length > 0
+                            visible: root.viewModel.categoryChips.count > 0 || root.viewModel.filterCategoryId.length > 0
                             contentWidth: filterRow.implicitWidth + 4
                             boundsBehavior: Flickable.StopAtBounds
                             flickableDirection: Flickable.HorizontalFlick
@@ -115,14 +118,16 @@ Item {
                                     onClicked: root.viewModel.filterCategoryId = ""
                                 }
                                 Repeater {
-                                    model: root.viewModel.categoriesInUse
+                                    model: root.viewModel.categoryChips
                                     delegate: CalendarChip {
-                                        required property var modelData
-                                        objectName: "filterChip_" + modelData.label
-                                        text: modelData.label
-                                        tint: modelData.color
-                                        selected: root.viewModel.filterCategoryId === modelData.id
-                                        onClicked: root.viewModel.filterCategoryId = selected ? "" : modelData.id
+                                        required property string key
+                                        required property string label
+                                        required property string chipColor
+                                        objectName: "filterChip_" + label
+                                        text: label
+                                        tint: ThemeManager.colorFromHex(chipColor)
+                                        selected: root.viewModel.filterCategoryId === key
+                                        onClicked: root.viewModel.filterCategoryId = selected ? "" : key
                                     }
                                 }
                             }

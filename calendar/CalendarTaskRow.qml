@@ -122,65 +122,99 @@ FocusScope {
                         selectByMouse: true
                     }
                 }
-                Label {
-                    objectName: "taskTitle"
-                    Layout.fillWidth: !chipsRow.visible
-                    Layout.maximumWidth: implicitWidth
-                    Layout.minimumWidth: 24
-                    visible: !row.isEditing
-                    text: row.title
-                    wrapMode: Text.Wrap
-                    font.family: ThemeManager.fontFamily
-                    font.pixelSize: 13
-                    font.weight: Font.Medium
-                    font.strikeout: row.isCompleted
-                    color: row.isCompleted ? ThemeManager.textMuted : ThemeManager.textPrimary
-                }
-                RowLayout {
-                    id: chipsRow
+                // The title with its chip, repeat icon and origin badge. They
+                // share what the actions leave of the line: the title wraps
+                // and the marks move below it when the line is too narrow.
+                Flow {
+                    id: leading
+                    objectName: "taskLeading"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 40
                     visible: !row.isEditing
                     spacing: 8
-                    Rectangle {
-                        objectName: "taskCategoryChip"
+                    // The height of one line, so that the title and the
+                    // marks sit on one centre as in a row.
+                    readonly property real lineHeight: Math.max(title.implicitHeight / Math.max(1, title.lineCount),
+                                                                 categoryChip.implicitHeight)
+
+                    Item {
+                        id: titleLine
+                        width: Math.min(title.implicitWidth, leading.width)
+                        height: Math.max(title.implicitHeight, leading.lineHeight)
+                        Text {
+                            id: title
+                            objectName: "taskTitle"
+                            width: parent.width
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.title
+                            wrapMode: Text.Wrap
+                            font.family: ThemeManager.fontFamily
+                            font.pixelSize: 13
+                            font.weight: Font.Medium
+                            font.strikeout: row.isCompleted
+                            color: row.isCompleted ? ThemeManager.textMuted : ThemeManager.textPrimary
+                        }
+                    }
+                    Item {
                         visible: row.hasCategory
-                        implicitWidth: categoryText.implicitWidth + 14
-                        implicitHeight: categoryText.implicitHeight + 4
-                        radius: height / 2
-                        color: DesignTokens.withOpacity(ThemeManager.colorFromHex(row.categoryColor), 0.12)
-                        Text {
-                            id: categoryText
-                            anchors.centerIn: parent
-                            text: row.categoryName
-                            font: ThemeManager.font(10, Font.Medium)
-                            color: row.categoryColor
+                        width: categoryChip.implicitWidth
+                        height: leading.lineHeight
+                        Rectangle {
+                            id: categoryChip
+                            objectName: "taskCategoryChip"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: implicitWidth
+                            height: implicitHeight
+                            implicitWidth: categoryText.implicitWidth + 14
+                            implicitHeight: categoryText.implicitHeight + 4
+                            radius: height / 2
+                            color: DesignTokens.withOpacity(ThemeManager.colorFromHex(row.categoryColor), 0.12)
+                            Text {
+                                id: categoryText
+                                anchors.centerIn: parent
+                                text: row.categoryName
+                                font: ThemeManager.font(10, Font.Medium)
+                                color: row.categoryColor
+                            }
                         }
                     }
-                    Icon {
-                        objectName: "taskRepeatIcon"
+                    Item {
                         visible: row.isRepeating
-                        symbol: "repeat"
-                        size: 10
-                        color: DesignTokens.withOpacity(DesignTokens.palettePurple, 0.7)
-                    }
-                    Row {
-                        objectName: row.isFollowUp ? "followUpBadge" : "carriedBadge"
-                        visible: row.isFollowUp || row.isCarried
-                        spacing: 2
+                        width: repeatIcon.implicitWidth
+                        height: leading.lineHeight
                         Icon {
+                            id: repeatIcon
+                            objectName: "taskRepeatIcon"
                             anchors.verticalCenter: parent.verticalCenter
-                            symbol: row.isFollowUp ? "bell.badge" : "arrow.uturn.right"
-                            size: 9
-                            color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                            symbol: "repeat"
+                            size: 10
+                            color: DesignTokens.withOpacity(DesignTokens.palettePurple, 0.7)
                         }
-                        Text {
+                    }
+                    Item {
+                        visible: row.isFollowUp || row.isCarried
+                        width: originBadge.implicitWidth
+                        height: leading.lineHeight
+                        Row {
+                            id: originBadge
+                            objectName: row.isFollowUp ? "followUpBadge" : "carriedBadge"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: row.isFollowUp ? "follow-up" : "carried"
-                            font: ThemeManager.font(9, Font.Medium)
-                            color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                            spacing: 2
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: row.isFollowUp ? "bell.badge" : "arrow.uturn.right"
+                                size: 9
+                                color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: row.isFollowUp ? "follow-up" : "carried"
+                                font: ThemeManager.font(9, Font.Medium)
+                                color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                            }
                         }
                     }
                 }
-                Item { Layout.fillWidth: chipsRow.visible }
 
                 Loader {
                     active: row.isEditing

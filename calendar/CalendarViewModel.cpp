@@ -98,6 +98,7 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
                                     "milestoneId", "stepsDay", "stepsVersion",
                                     "bills"},
                                    this))
+    , m_categoryChips(new KeyedRowsModel({"key", "label", "chipColor"}, this))
 {
     const QDateTime now = Clock::now();
     m_currentMonth = now.toLocalTime().date();
@@ -389,16 +390,24 @@ void CalendarViewModel::publishTasks()
 void CalendarViewModel::reloadCategoriesInUse()
 {
     QVariantList list;
+    QList<QVariantMap> chips;
     QSet<quint64> seen;
     for (const CalendarTask *task : m_dayTasks) {
         const TaskCategory *c = task->category();
         if (!c || seen.contains(c->objectId()))
             continue;
         seen.insert(c->objectId());
-        list.append(QVariantMap{{QStringLiteral("id"), idOf(c)},
-                                {QStringLiteral("label"), CalendarSchedule::categoryLabel(c->name())},
-                                {QStringLiteral("color"), CalendarSchedule::categoryColor(c->colorHex())}});
+        const QString id = idOf(c);
+        const QString label = CalendarSchedule::categoryLabel(c->name());
+        const QString color = CalendarSchedule::categoryColor(c->colorHex());
+        list.append(QVariantMap{{QStringLiteral("id"), id},
+                                {QStringLiteral("label"), label},
+                                {QStringLiteral("color"), color}});
+        chips.append(QVariantMap{{QStringLiteral("key"), id},
+                                 {QStringLiteral("label"), label},
+                                 {QStringLiteral("chipColor"), color}});
     }
+    m_categoryChips->setRows(chips);
     if (list == m_categoriesInUse)
         return;
     m_categoriesInUse = list;

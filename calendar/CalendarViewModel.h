@@ -42,6 +42,7 @@ class CalendarViewModel : public QObject
     Q_PROPERTY(KeyedRowsModel *dayRows READ dayRows CONSTANT)
     Q_PROPERTY(int dayTaskCount READ dayTaskCount NOTIFY tasksChanged)
     Q_PROPERTY(QVariantList categoriesInUse READ categoriesInUse NOTIFY categoriesInUseChanged)
+    Q_PROPERTY(KeyedRowsModel *categoryChips READ categoryChips CONSTANT)
     Q_PROPERTY(QString filterCategoryId READ filterCategoryId WRITE setFilterCategoryId NOTIFY tasksChanged)
     Q_PROPERTY(QString filterCategoryLabel READ filterCategoryLabel NOTIFY tasksChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
@@ -85,6 +86,10 @@ public:
     [[nodiscard]] const QList<CalendarTask *> &tasksForSelectedDate() const { return m_dayTasks; }
     [[nodiscard]] int dayTaskCount() const { return int(m_dayTasks.size()); }
     [[nodiscard]] QVariantList categoriesInUse() const { return m_categoriesInUse; }
+    // The same categories as rows keyed by category ("key", "label",
+    // "chipColor"): another day mostly reorders the chips, which then move
+    // instead of being made afresh.
+    [[nodiscard]] KeyedRowsModel *categoryChips() const { return m_categoryChips; }
     [[nodiscard]] QString filterCategoryId() const;
     void setFilterCategoryId(const QString &categoryId);
     [[nodiscard]] QString filterCategoryLabel() const;
@@ -203,5 +208,6 @@ private:
     KeyedRowsModel *m_milestones = nullptr;
     KeyedRowsModel *m_tasks = nullptr;
     KeyedRowsModel *m_dayRows = nullptr;
+    KeyedRowsModel *m_categoryChips = nullptr;
     QHash<quint64, KeyedRowsModel *> m_subtaskRows;
 };

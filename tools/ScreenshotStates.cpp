@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -21,6 +22,7 @@ bool showCalendarCategoryPopover(QQuickWindow &window, QString *error);
 bool showCalendarFollowUp(QQuickWindow &window, QString *error);
 bool showCalendarNotes(QQuickWindow &window, QString *error);
 bool showCalendarToast(QQuickWindow &window, QString *error);
+bool showCalendarHover(QQuickWindow &window, QString *error);
 bool showCalendarBills(QQuickWindow &window, QString *error);
 bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
@@ -87,6 +89,7 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "category", "the new-category popover", showCalendarCategoryPopover},
     {AppDestination::Calendar, "follow-up", "the follow-up popover of the first task", showCalendarFollowUp},
     {AppDestination::Calendar, "notes", "the first task's note editor and new-subtask line", showCalendarNotes},
+    {AppDestination::Calendar, "hover", "the pointer over the first task, its actions shown", showCalendarHover},
     {AppDestination::Calendar, "toast", "the toast after carrying a task forward", showCalendarToast},
     {AppDestination::Calendar, "bills", "a day with a bill due", showCalendarBills},
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
@@ -186,6 +189,14 @@ QObject *shownPageViewModel(QQuickWindow &window)
     QQuickItem *page = findScreenshotItem(window.contentItem(), QStringLiteral("destinationPage"));
     auto *pageItem = page ? page->property("item").value<QObject *>() : nullptr;
     return pageItem ? pageItem->property("viewModel").value<QObject *>() : nullptr;
+}
+
+void hoverScreenshotItem(QQuickWindow &window, QQuickItem *item, QPointF at)
+{
+    const QPointF scene = item->mapToScene(at);
+    QMouseEvent move(QEvent::MouseMove, scene, scene, window.mapToGlobal(scene.toPoint()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
 }
 
 bool pressScreenshotButton(QQuickWindow &window, const QString &name, QString *error)

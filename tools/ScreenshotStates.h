@@ -2,6 +2,7 @@
 
 #include "app/AppDestination.h"
 
+#include <QPointF>
 #include <QString>
 
 class QQuickItem;
@@ -33,6 +34,9 @@ struct ScreenshotState
 [[nodiscard]] QQuickItem *waitForScreenshotItem(QQuickWindow &window, const QString &name, int ms = 3000);
 // The view model of the shown page (its `viewModel` property), or null.
 [[nodiscard]] QObject *shownPageViewModel(QQuickWindow &window);
+// Moves the pointer over `item`, at a point in its own coordinates, as a
+// mouse would, so that hover handlers answer.
+void hoverScreenshotItem(QQuickWindow &window, QQuickItem *item, QPointF at);
 // Presses the button named `name` (emits its clicked signal); false with a
 // reason when it is not there.
 [[nodiscard]] bool pressScreenshotButton(QQuickWindow &window, const QString &name, QString *error);

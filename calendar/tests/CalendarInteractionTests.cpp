@@ -153,6 +153,50 @@ TEST_F(CalendarPageTest, WeeklyTaskWithASubtaskCarryForwardAndACategoryFilter)
     EXPECT_TRUE(waitUntil([&] { return findVisible(m_window->contentItem(), QStringLiteral("taskRow_2")) != nullptr; }));
 }
 
+// At the smallest window the hover actions of a task with every mark stay
+// inside its row, clear of the title, and Tab reaches them from the check.
+TEST_F(CalendarPageTest, HoverActionsFitTheRowAtTheSmallestWindow)
+{
+    m_window->resize(960, 600);
+    CalendarTask *task = CalendarTask::create(store());
+    task->setTitle(QStringLiteral("Renew the passport at the city office before the trip"));
+    task->setDate(QDate(2026, 3, 10).startOfDay());
+    task->setCreatedAt(Clock::now());
+    task->setRepeatFrequency(QStringLiteral("Weekly"));
+    task->setCarriedFromDate(QDate(2026, 3, 9).startOfDay());
+    TaskCategory *category = TaskCategory::create(store());
+    category->setName(QStringLiteral("Errands"));
+    category->setColorHex(QStringLiteral("#F97316"));
+    task->setCategory(category);
+    store().save();
+
+    QQuickItem *row = taskRowTitled(task->title().value());
+    ASSERT_TRUE(row);
+    hover(row);
+    QQuickItem *actions = waitFor(QStringLiteral("taskHoverActions"), row);
+    ASSERT_TRUE(actions);
+    const QRectF rowBox = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    QQuickItem *titleText = waitFor(QStringLiteral("taskTitle"), row);
+    ASSERT_TRUE(titleText);
+    const QRectF title = titleText->mapRectToScene(QRectF(0, 0, titleText->width(), titleText->height()));
+    for (const char *name : {"tomorrowButton", "followUpButton", "taskNoteButton", "taskRenameButton",
+                             "taskDeleteButton"}) {
+        QQuickItem *button = waitFor(QLatin1String(name), row);
+        ASSERT_TRUE(button);
+        const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        EXPECT_TRUE(rowBox.contains(box)) << name << " leaves the row";
+        EXPECT_GE(box.left(), title.right()) << name << " covers the title";
+    }
+
+    QTest::mouseMove(m_window, QPoint(5, 5));
+    waitFor(QStringLiteral("taskCheck"), row)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *focused = m_window->activeFocusItem();
+        return focused && focused->objectName() == QStringLiteral("tomorrowButton");
+    }));
+}
+
 namespace {
 
 // The deadlines page's one-second clock: a tick that leaves the time left as

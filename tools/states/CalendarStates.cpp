@@ -84,6 +84,18 @@ bool showCalendarNotes(QQuickWindow &window, QString *error)
            && pressInFirstTask(window, QStringLiteral("addSubtaskButton"), error);
 }
 
+// The pointer over the first task row, which shows its hover actions.
+bool showCalendarHover(QQuickWindow &window, QString *error)
+{
+    QQuickItem *row = waitForScreenshotItem(window, QStringLiteral("taskRow_0"));
+    if (!row) {
+        *error = QStringLiteral("the selected day has no task");
+        return false;
+    }
+    hoverScreenshotItem(window, row, QPointF(row->width() / 2, 12));
+    return true;
+}
+
 bool showCalendarToast(QQuickWindow &window, QString *error)
 {
     CalendarViewModel *vm = calendarModel(window, error);

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <functional>
-#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -96,9 +95,6 @@ bool showLinksHover(QQuickWindow &window, QString *error)
         *error = QStringLiteral("the links list has fewer than two rows");
         return false;
     }
-    const QPointF at = row->mapToScene(QPointF(row->width() * 0.6, row->height() / 2));
-    QMouseEvent move(QEvent::MouseMove, at, at, window.mapToGlobal(at.toPoint()), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &move);
+    hoverScreenshotItem(window, row, QPointF(row->width() * 0.6, row->height() / 2));
     return true;
 }
