@@ -58,6 +58,39 @@ QVariant dateOf(StoredDate date)
     return date.hasValue() ? QVariant(date.msecs) : QVariant();
 }
 
+QVariantMap incomeRow(const Income *income, qsizetype)
+{
+    QVariantMap row = recordRow(income);
+    row[kDate] = dateOf(income->dateStored());
+    return row;
+}
+
+// An allocation takes its colour from its place in the month.
+QVariantMap allocationRow(const Expense *expense, qsizetype index)
+{
+    QVariantMap row = recordRow(expense);
+    row[kColor] = CashFlowViewModel::allocationColor(index);
+    return row;
+}
+
+QVariantMap dynamicRow(const Expense *expense, qsizetype)
+{
+    QVariantMap row = recordRow(expense);
+    row[kDate] = dateOf(expense->dateStored());
+    row[kCategory] = expense->category().value_or(QString());
+    return row;
+}
+
+template<class T>
+QList<QVariantMap> rowsOf(const QList<T *> &records, QVariantMap (*rowOf)(const T *, qsizetype))
+{
+    QList<QVariantMap> rows;
+    rows.reserve(records.size());
+    for (qsizetype n = 0; n < records.size(); ++n)
+        rows.append(rowOf(records[n], n));
+    return rows;
+}
+
 
 QString uuidText(const std::optional<QUuid> &id)
 {
@@ -261,53 +294,35 @@ QString CashFlowViewModel::dayText(const QVariant &date) const
 }
 
 // The rows a test or tool reads, with their texts.
-QVariantMap CashFlowViewModel::shownRow(QVariantMap row) const
+QList<QVariantMap> CashFlowViewModel::shownRows(QList<QVariantMap> rows, bool markLast) const
 {
-    if (const auto amount = row.constFind(kAmount); amount != row.cend())
-        row[kAmountText] = FinanceAmounts::cents(amount->toDouble(), m_currencyCode);
-    if (const auto date = row.constFind(kDate); date != row.cend())
-        row[kDateText] = dayText(*date);
-    row.remove(kAmount);
-    row.remove(kDate);
-    return row;
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        QVariantMap &row = rows[n];
+        if (const auto amount = row.constFind(kAmount); amount != row.cend())
+            row[kAmountText] = FinanceAmounts::cents(amount->toDouble(), m_currencyCode);
+        if (const auto date = row.constFind(kDate); date != row.cend())
+            row[kDateText] = dayText(*date);
+        row.remove(kAmount);
+        row.remove(kDate);
+        if (markLast)
+            row[kIsLast] = n == rows.size() - 1;
+    }
+    return rows;
 }
 
 QList<QVariantMap> CashFlowViewModel::incomes() const
 {
-    QList<QVariantMap> rows;
-    for (const Income *i : m_month.incomes) {
-        QVariantMap row = recordRow(i);
-        row[kDate] = dateOf(i->dateStored());
-        rows.append(shownRow(row));
-    }
-    return rows;
+    return shownRows(rowsOf(m_month.incomes, &incomeRow), false);
 }
 
 QList<QVariantMap> CashFlowViewModel::fixedExpenses() const
 {
-    QList<QVariantMap> rows;
-    const auto &list = m_month.fixedExpenses;
-    for (qsizetype n = 0; n < list.size(); ++n) {
-        QVariantMap row = recordRow(list[n]);
-        row[kColor] = allocationColor(n);
-        row[kIsLast] = n == list.size() - 1;
-        rows.append(shownRow(row));
-    }
-    return rows;
+    return shownRows(rowsOf(m_month.fixedExpenses, &allocationRow), true);
 }
 
 QList<QVariantMap> CashFlowViewModel::dynamicExpenses() const
 {
-    QList<QVariantMap> rows;
-    const auto &list = m_month.dynamicExpenses;
-    for (qsizetype n = 0; n < list.size(); ++n) {
-        QVariantMap row = recordRow(list[n]);
-        row[kDate] = dateOf(list[n]->dateStored());
-        row[kCategory] = list[n]->category().value_or(QString());
-        row[kIsLast] = n == list.size() - 1;
-        rows.append(shownRow(row));
-    }
-    return rows;
+    return shownRows(rowsOf(m_month.dynamicExpenses, &dynamicRow), true);
 }
 
 void CashFlowViewModel::publishPageRows()
@@ -329,11 +344,8 @@ void CashFlowViewModel::publishPageRows()
     auto close = [&rows] { rows.last()[kLast] = true; };
 
     open(QStringLiteral("incomeTop"));
-    for (const Income *i : std::as_const(m_month.incomes)) {
-        QVariantMap row = recordRow(i);
-        row[kDate] = dateOf(i->dateStored());
+    for (QVariantMap &row : rowsOf(m_month.incomes, &incomeRow))
         add(QStringLiteral("income"), std::move(row));
-    }
     if (!hasIncomes() || m_inlineEntryOpen)
         add(QStringLiteral("incomeEntry"), {});
     close();
@@ -343,21 +355,13 @@ void CashFlowViewModel::publishPageRows()
     }
 
     open(QStringLiteral("allocationTop"));
-    const auto &fixed = m_month.fixedExpenses;
-    for (qsizetype n = 0; n < fixed.size(); ++n) {
-        QVariantMap row = recordRow(fixed[n]);
-        row[kColor] = allocationColor(n);
+    for (QVariantMap &row : rowsOf(m_month.fixedExpenses, &allocationRow))
         add(QStringLiteral("allocation"), std::move(row));
-    }
     close();
 
     open(QStringLiteral("dynamicTop"));
-    for (const Expense *e : std::as_const(m_month.dynamicExpenses)) {
-        QVariantMap row = recordRow(e);
-        row[kDate] = dateOf(e->dateStored());
-        row[kCategory] = e->category().value_or(QString());
+    for (QVariantMap &row : rowsOf(m_month.dynamicExpenses, &dynamicRow))
         add(QStringLiteral("dynamic"), std::move(row));
-    }
     if (m_month.dynamicExpenses.isEmpty())
         add(QStringLiteral("dynamicEmpty"), {});
     close();

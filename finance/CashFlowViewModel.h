@@ -134,7 +134,7 @@ private:
         QList<ChartGeometry::Sector> sectors;
     };
     [[nodiscard]] Donut donut() const;
-    [[nodiscard]] QVariantMap shownRow(QVariantMap row) const;
+    [[nodiscard]] QList<QVariantMap> shownRows(QList<QVariantMap> rows, bool markLast) const;
     [[nodiscard]] QString dayText(const QVariant &date) const;
     void publishDonut();
     void publishPageRows();
