@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Shapes
 import Velmora
 
-// The donut: one sector per slice with the month's income in the middle,
-// or a plain ring when there is nothing to share out.
+// The donut: its sectors, one shape per colour ([{color, path}]), with the
+// month's income in the middle, or a plain ring when there is nothing to
+// share out.
 Item {
     id: root
 

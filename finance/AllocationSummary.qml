@@ -18,7 +18,7 @@ ColumnLayout {
         spacing: 32
         AllocationDonut {
             objectName: "allocationDonut"
-            slices: root.viewModel ? root.viewModel.slices : []
+            slices: root.viewModel ? root.viewModel.donutLayers : []
             centreText: root.viewModel ? root.viewModel.totalIncomeText : ""
         }
         ColumnLayout {

@@ -28,6 +28,70 @@ constexpr std::array<const char *, 8> kAllocationPalette{
 };
 constexpr double kDonutSize = 120;
 
+const QString kKey = QStringLiteral("key");
+const QString kKind = QStringLiteral("kind");
+const QString kFirst = QStringLiteral("first");
+const QString kLast = QStringLiteral("last");
+const QString kTitle = QStringLiteral("title");
+const QString kDate = QStringLiteral("date");
+const QString kAmount = QStringLiteral("amount");
+const QString kCategory = QStringLiteral("category");
+const QString kColor = QStringLiteral("color");
+const QString kAmountText = QStringLiteral("amountText");
+const QString kDateText = QStringLiteral("dateText");
+const QString kIsLast = QStringLiteral("isLast");
+
+// A record's row as it stands, without texts: they follow from the amount
+// and the date the row carries, and are made when a delegate reads them.
+template<class T>
+QVariantMap recordRow(const T *record)
+{
+    return {{kKey, QString::number(record->objectId())},
+            {kTitle, record->title().value_or(QStringLiteral("Untitled"))},
+            {kAmount, record->amount()}};
+}
+
+// The stored instant; turning it into a local day is left to the text,
+// which only shown rows need.
+QVariant dateOf(StoredDate date)
+{
+    return date.hasValue() ? QVariant(date.msecs) : QVariant();
+}
+
+QVariantMap incomeRow(const Income *income, qsizetype)
+{
+    QVariantMap row = recordRow(income);
+    row[kDate] = dateOf(income->dateStored());
+    return row;
+}
+
+// An allocation takes its colour from its place in the month.
+QVariantMap allocationRow(const Expense *expense, qsizetype index)
+{
+    QVariantMap row = recordRow(expense);
+    row[kColor] = CashFlowViewModel::allocationColor(index);
+    return row;
+}
+
+QVariantMap dynamicRow(const Expense *expense, qsizetype)
+{
+    QVariantMap row = recordRow(expense);
+    row[kDate] = dateOf(expense->dateStored());
+    row[kCategory] = expense->category().value_or(QString());
+    return row;
+}
+
+template<class T>
+QList<QVariantMap> rowsOf(const QList<T *> &records, QVariantMap (*rowOf)(const T *, qsizetype))
+{
+    QList<QVariantMap> rows;
+    rows.reserve(records.size());
+    for (qsizetype n = 0; n < records.size(); ++n)
+        rows.append(rowOf(records[n], n));
+    return rows;
+}
+
+
 QString uuidText(const std::optional<QUuid> &id)
 {
     return id ? id->toString(QUuid::WithoutBraces) : QString();
@@ -54,10 +118,18 @@ CashFlowViewModel::CashFlowViewModel(ObjectContext *context, QObject *parent)
     , m_context(context)
     , m_selectedMonth(FinanceMonths::monthStart(Clock::now()))
     , m_currencyCode(Settings().financeCurrencyCode())
-    , m_pageRows(new FinanceRowsModel({"key", "kind", "first", "last", "title", "dateText", "category", "amountText",
+    , m_pageRows(new KeyedRowsModel({"key", "kind", "first", "last", "title", "dateText", "category", "amountText",
                                      "color"},
                                     this))
 {
+    m_pageRows->setComputedField("amountText", [this](const QVariantMap &row) {
+        const auto amount = row.constFind(kAmount);
+        return amount == row.cend() ? QVariant() : QVariant(FinanceAmounts::cents(amount->toDouble(), m_currencyCode));
+    });
+    m_pageRows->setComputedField("dateText", [this](const QVariantMap &row) {
+        const auto date = row.constFind(kDate);
+        return date == row.cend() ? QVariant() : QVariant(dayText(*date));
+    });
     connect(this, &CashFlowViewModel::inlineEntryChanged, this, &CashFlowViewModel::publishPageRows);
     if (m_context) {
         m_cards = CashFlowLedger::creditCards(*m_context);
@@ -112,32 +184,63 @@ QString CashFlowViewModel::allocationColor(qsizetype index)
     return QString::fromLatin1(kAllocationPalette[size_t(index % qsizetype(kAllocationPalette.size()))]);
 }
 
-QVariantList CashFlowViewModel::slices() const
+// The donut's slices: each allocation in its colour, then what is left.
+CashFlowViewModel::Donut CashFlowViewModel::donut() const
 {
-    QList<double> values;
-    QStringList labels;
-    QStringList colors;
+    Donut d;
     for (qsizetype i = 0; i < m_month.fixedExpenses.size(); ++i) {
         const Expense *e = m_month.fixedExpenses[i];
-        values.append(e->amount());
-        labels.append(e->title().value_or(QStringLiteral("Untitled")));
-        colors.append(allocationColor(i));
+        d.values.append(e->amount());
+        d.labels.append(e->title().value_or(QStringLiteral("Untitled")));
+        d.colors.append(allocationColor(i));
     }
     if (unallocated() > 0) {
-        values.append(unallocated());
-        labels.append(QStringLiteral("Remaining"));
-        colors.append(QStringLiteral("#059669"));
+        d.values.append(unallocated());
+        d.labels.append(QStringLiteral("Remaining"));
+        d.colors.append(QStringLiteral("#059669"));
     }
-    const auto sectors = ChartGeometry::donut(values, kDonutSize);
+    d.sectors = ChartGeometry::donut(d.values, kDonutSize);
+    return d;
+}
+
+QVariantList CashFlowViewModel::slices() const
+{
+    const Donut d = donut();
     QVariantList list;
     // A sliver too thin to draw is left out rather than built for nothing.
-    for (qsizetype i = 0; i < sectors.size(); ++i)
-        if (!sectors[i].path.isEmpty())
-            list.append(QVariantMap{{QStringLiteral("label"), labels[i]},
-                                {QStringLiteral("value"), values[i]},
-                                {QStringLiteral("color"), colors[i]},
-                                {QStringLiteral("path"), sectors[i].path}});
+    for (qsizetype i = 0; i < d.sectors.size(); ++i)
+        if (!d.sectors[i].path.isEmpty())
+            list.append(QVariantMap{{QStringLiteral("label"), d.labels[i]},
+                                    {QStringLiteral("value"), d.values[i]},
+                                    {QStringLiteral("color"), d.colors[i]},
+                                    {QStringLiteral("path"), d.sectors[i].path}});
     return list;
+}
+
+void CashFlowViewModel::publishDonut()
+{
+    const Donut d = donut();
+    // Sectors never overlap, so the sectors of one colour fill the same
+    // pixels as one path as they would one by one. Colours keep the order
+    // in which they first appear.
+    QStringList colors;
+    QList<QString> paths;
+    for (qsizetype i = 0; i < d.sectors.size(); ++i) {
+        if (d.sectors[i].path.isEmpty())
+            continue;
+        qsizetype at = colors.indexOf(d.colors[i]);
+        if (at < 0) {
+            at = colors.size();
+            colors.append(d.colors[i]);
+            paths.append(QString());
+        } else {
+            paths[at] += QLatin1Char(' ');
+        }
+        paths[at] += d.sectors[i].path;
+    }
+    m_donutLayers.clear();
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        m_donutLayers.append(QVariantMap{{QStringLiteral("color"), colors[i]}, {QStringLiteral("path"), paths[i]}});
 }
 
 QVariantList CashFlowViewModel::bankAccountOptions() const
@@ -172,102 +275,97 @@ bool CashFlowViewModel::inlineAmountParses() const
 
 void CashFlowViewModel::loadMonth()
 {
-
     m_month = m_context ? CashFlowLedger::loadMonth(*m_context, m_selectedMonth) : CashFlowMonth{};
-    publishRows();
+    publishDonut();
+    publishPageRows();
     emit monthChanged();
 }
 
-void CashFlowViewModel::publishRows()
+QString CashFlowViewModel::dayText(const QVariant &date) const
 {
-    // A month has at most 31 day texts; formatting each once keeps a month
-    // of thousands of entries cheap.
-    QHash<qint64, QString> dayTexts;
-    auto dayText = [&dayTexts](const std::optional<QDateTime> &date) {
-        if (!date)
-            return QString();
-        const qint64 day = date->date().toJulianDay();
-        auto it = dayTexts.find(day);
-        if (it == dayTexts.end())
-            it = dayTexts.insert(day, FinanceAmounts::shortDay(*date));
-        return *it;
-    };
-    const QString untitled = QStringLiteral("Untitled");
+    if (date.isNull())
+        return {};
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(date.toLongLong());
+    const qint64 day = when.date().toJulianDay();
+    auto it = m_dayTexts.constFind(day);
+    if (it == m_dayTexts.cend())
+        it = m_dayTexts.insert(day, FinanceAmounts::shortDay(when));
+    return *it;
+}
 
-    m_incomeRows.clear();
-    for (const Income *i : std::as_const(m_month.incomes))
-        m_incomeRows.append(QVariantMap{{QStringLiteral("key"), QString::number(i->objectId())},
-                                        {QStringLiteral("title"), i->title().value_or(untitled)},
-                                        {QStringLiteral("dateText"), dayText(i->date())},
-                                        {QStringLiteral("amountText"), FinanceAmounts::cents(i->amount(), m_currencyCode)}});
-
-    m_fixedRows.clear();
-    const auto &fixedList = m_month.fixedExpenses;
-    for (qsizetype n = 0; n < fixedList.size(); ++n) {
-        const Expense *e = fixedList[n];
-        m_fixedRows.append(QVariantMap{{QStringLiteral("key"), QString::number(e->objectId())},
-                                       {QStringLiteral("title"), e->title().value_or(untitled)},
-                                       {QStringLiteral("amountText"), FinanceAmounts::cents(e->amount(), m_currencyCode)},
-                                       {QStringLiteral("color"), allocationColor(n)},
-                                       {QStringLiteral("isLast"), n == fixedList.size() - 1}});
+// The rows a test or tool reads, with their texts.
+QList<QVariantMap> CashFlowViewModel::shownRows(QList<QVariantMap> rows, bool markLast) const
+{
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        QVariantMap &row = rows[n];
+        if (const auto amount = row.constFind(kAmount); amount != row.cend())
+            row[kAmountText] = FinanceAmounts::cents(amount->toDouble(), m_currencyCode);
+        if (const auto date = row.constFind(kDate); date != row.cend())
+            row[kDateText] = dayText(*date);
+        row.remove(kAmount);
+        row.remove(kDate);
+        if (markLast)
+            row[kIsLast] = n == rows.size() - 1;
     }
+    return rows;
+}
 
-    m_dynamicRows.clear();
-    const auto &dynamicList = m_month.dynamicExpenses;
-    for (qsizetype n = 0; n < dynamicList.size(); ++n) {
-        const Expense *e = dynamicList[n];
-        m_dynamicRows.append(QVariantMap{{QStringLiteral("key"), QString::number(e->objectId())},
-                                         {QStringLiteral("title"), e->title().value_or(untitled)},
-                                         {QStringLiteral("dateText"), dayText(e->date())},
-                                         {QStringLiteral("category"), e->category().value_or(QString())},
-                                         {QStringLiteral("amountText"), FinanceAmounts::cents(e->amount(), m_currencyCode)},
-                                         {QStringLiteral("isLast"), n == dynamicList.size() - 1}});
-    }
-    publishPageRows();
+QList<QVariantMap> CashFlowViewModel::incomes() const
+{
+    return shownRows(rowsOf(m_month.incomes, &incomeRow), false);
+}
+
+QList<QVariantMap> CashFlowViewModel::fixedExpenses() const
+{
+    return shownRows(rowsOf(m_month.fixedExpenses, &allocationRow), true);
+}
+
+QList<QVariantMap> CashFlowViewModel::dynamicExpenses() const
+{
+    return shownRows(rowsOf(m_month.dynamicExpenses, &dynamicRow), true);
 }
 
 void CashFlowViewModel::publishPageRows()
 {
     QList<QVariantMap> rows;
-    // Every row of a card; the first opens it, the last closes it.
-    auto card = [&rows](const QString &kind, const QList<QVariantMap> &body) {
-        QVariantMap top{{QStringLiteral("key"), kind}, {QStringLiteral("kind"), kind}};
-        const qsizetype start = rows.size();
-        rows.append(top);
-        for (QVariantMap row : body)
-            rows.append(row);
-        rows[start][QStringLiteral("first")] = true;
-        for (qsizetype i = start; i < rows.size(); ++i) {
-            rows[i][QStringLiteral("last")] = i == rows.size() - 1;
-            if (i > start)
-                rows[i][QStringLiteral("first")] = false;
-        }
+    rows.reserve(m_month.incomes.size() + m_month.fixedExpenses.size() + m_month.dynamicExpenses.size() + 6);
+    // A card is its top row and its body; the first row opens it, the last
+    // closes it.
+    auto open = [&rows](const QString &kind) {
+        rows.append(QVariantMap{{kKey, kind}, {kKind, kind}, {kFirst, true}, {kLast, false}});
     };
-    auto kinded = [](const QList<QVariantMap> &list, const QString &kind) {
-        QList<QVariantMap> out;
-        out.reserve(list.size());
-        for (QVariantMap row : list) {
-            row[QStringLiteral("kind")] = kind;
-            row[QStringLiteral("key")] = kind + row.value(QStringLiteral("key")).toString();
-            out.append(row);
-        }
-        return out;
+    auto add = [&rows](const QString &kind, QVariantMap row) {
+        row[kKey] = kind + row.value(kKey).toString();
+        row[kKind] = kind;
+        row[kFirst] = false;
+        row[kLast] = false;
+        rows.append(std::move(row));
     };
+    auto close = [&rows] { rows.last()[kLast] = true; };
 
-    QList<QVariantMap> income = kinded(m_incomeRows, QStringLiteral("income"));
+    open(QStringLiteral("incomeTop"));
+    for (QVariantMap &row : rowsOf(m_month.incomes, &incomeRow))
+        add(QStringLiteral("income"), std::move(row));
     if (!hasIncomes() || m_inlineEntryOpen)
-        income.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("incomeEntry")},
-                       {QStringLiteral("kind"), QStringLiteral("incomeEntry")}});
-    card(QStringLiteral("incomeTop"), income);
-    if (hasIncomes()) {
-        card(QStringLiteral("allocationTop"), kinded(m_fixedRows, QStringLiteral("allocation")));
-        QList<QVariantMap> dynamic = kinded(m_dynamicRows, QStringLiteral("dynamic"));
-        if (dynamic.isEmpty())
-            dynamic.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("dynamicEmpty")},
-                            {QStringLiteral("kind"), QStringLiteral("dynamicEmpty")}});
-        card(QStringLiteral("dynamicTop"), dynamic);
+        add(QStringLiteral("incomeEntry"), {});
+    close();
+    if (!hasIncomes()) {
+        m_pageRows->setRows(rows);
+        return;
     }
-    m_pageRows->setRows(std::move(rows));
+
+    open(QStringLiteral("allocationTop"));
+    for (QVariantMap &row : rowsOf(m_month.fixedExpenses, &allocationRow))
+        add(QStringLiteral("allocation"), std::move(row));
+    close();
+
+    open(QStringLiteral("dynamicTop"));
+    for (QVariantMap &row : rowsOf(m_month.dynamicExpenses, &dynamicRow))
+        add(QStringLiteral("dynamic"), std::move(row));
+    if (m_month.dynamicExpenses.isEmpty())
+        add(QStringLiteral("dynamicEmpty"), {});
+    close();
+    m_pageRows->setRows(rows);
 }
 
 void CashFlowViewModel::moveMonth(int offset)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "finance/CashFlowLedger.h"
-#include "finance/FinanceRowsModel.h"
+#include "finance/ChartGeometry.h"
+#include "calendar/KeyedRowsModel.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -25,8 +27,9 @@ class CashFlowViewModel : public QObject
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY monthChanged)
     // The page below the month bar as one list, so only the rows in view
     // are built however long a month is: each row names its kind and
-    // whether it opens or closes its card.
-    Q_PROPERTY(FinanceRowsModel *pageRows READ pageRows CONSTANT)
+    // whether it opens or closes its card. Its amount and day texts are
+    // formatted only for the rows a delegate shows.
+    Q_PROPERTY(KeyedRowsModel *pageRows READ pageRows CONSTANT)
     Q_PROPERTY(bool hasIncomes READ hasIncomes NOTIFY monthChanged)
     Q_PROPERTY(bool hasAllocations READ hasAllocations NOTIFY monthChanged)
     Q_PROPERTY(double totalIncome READ totalIncome NOTIFY monthChanged)
@@ -39,6 +42,10 @@ class CashFlowViewModel : public QObject
     Q_PROPERTY(QString spendingLineText READ spendingLineText NOTIFY monthChanged)
     // [{label, value, color, path}] for a donut of 120 × 120.
     Q_PROPERTY(QVariantList slices READ slices NOTIFY monthChanged)
+    // The same donut as one [{color, path}] per colour, the sectors of a
+    // colour drawn as one shape: a month of hundreds of allocations draws
+    // as a handful of shapes and looks the same.
+    Q_PROPERTY(QVariantList donutLayers READ donutLayers NOTIFY monthChanged)
     // [{id, name}]: "None" first, then the accounts, oldest first.
     Q_PROPERTY(QVariantList bankAccountOptions READ bankAccountOptions CONSTANT)
     Q_PROPERTY(bool inlineEntryOpen READ inlineEntryOpen NOTIFY inlineEntryChanged)
@@ -52,12 +59,12 @@ public:
 
     [[nodiscard]] QDateTime selectedMonth() const { return m_selectedMonth; }
     [[nodiscard]] QString monthTitle() const;
-    // The month's rows as the page shows them: {key, title, dateText,
-    // category, amountText, color, isLast}.
-    [[nodiscard]] const QList<QVariantMap> &incomes() const { return m_incomeRows; }
-    [[nodiscard]] const QList<QVariantMap> &fixedExpenses() const { return m_fixedRows; }
-    [[nodiscard]] const QList<QVariantMap> &dynamicExpenses() const { return m_dynamicRows; }
-    [[nodiscard]] FinanceRowsModel *pageRows() const { return m_pageRows; }
+    // The month's rows as the page shows them, texts included: {key, title,
+    // dateText, category, amountText, color, isLast}.
+    [[nodiscard]] QList<QVariantMap> incomes() const;
+    [[nodiscard]] QList<QVariantMap> fixedExpenses() const;
+    [[nodiscard]] QList<QVariantMap> dynamicExpenses() const;
+    [[nodiscard]] KeyedRowsModel *pageRows() const { return m_pageRows; }
     [[nodiscard]] bool hasIncomes() const { return !m_month.incomes.isEmpty(); }
     [[nodiscard]] bool hasAllocations() const { return !m_month.fixedExpenses.isEmpty(); }
     [[nodiscard]] double totalIncome() const;
@@ -70,6 +77,7 @@ public:
     [[nodiscard]] QString allocationStatusText() const;
     [[nodiscard]] QString spendingLineText() const;
     [[nodiscard]] QVariantList slices() const;
+    [[nodiscard]] QVariantList donutLayers() const { return m_donutLayers; }
     [[nodiscard]] QVariantList bankAccountOptions() const;
     [[nodiscard]] bool inlineEntryOpen() const { return m_inlineEntryOpen; }
     [[nodiscard]] QString inlineAmountText() const { return m_inlineAmountText; }
@@ -118,7 +126,17 @@ signals:
 private:
     [[nodiscard]] Expense *expenseForKey(const QString &key) const;
     [[nodiscard]] Income *incomeForKey(const QString &key) const;
-    void publishRows();
+    struct Donut
+    {
+        QList<double> values;
+        QStringList labels;
+        QStringList colors;
+        QList<ChartGeometry::Sector> sectors;
+    };
+    [[nodiscard]] Donut donut() const;
+    [[nodiscard]] QList<QVariantMap> shownRows(QList<QVariantMap> rows, bool markLast) const;
+    [[nodiscard]] QString dayText(const QVariant &date) const;
+    void publishDonut();
     void publishPageRows();
     void moveMonth(int offset);
 
@@ -129,10 +147,10 @@ private:
     QDateTime m_selectedMonth;
     CashFlowMonth m_month;
     QString m_currencyCode;
-    QList<QVariantMap> m_incomeRows;
-    QList<QVariantMap> m_fixedRows;
-    QList<QVariantMap> m_dynamicRows;
-    FinanceRowsModel *m_pageRows = nullptr;
+    // A month has at most 31 day texts, and most months share them.
+    mutable QHash<qint64, QString> m_dayTexts;
+    QVariantList m_donutLayers;
+    KeyedRowsModel *m_pageRows = nullptr;
     bool m_inlineEntryOpen = false;
     QString m_inlineAmountText;
     QString m_inlineBankID;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 // Dates compare as instants; an absent bound never matches (the store's rule
@@ -16,6 +17,13 @@ struct Range
         , to(t.isValid() ? t.toMSecsSinceEpoch() : 0)
         , valid(f.isValid() && t.isValid())
     {
+    }
+    // From a bound on, without end.
+    [[nodiscard]] static Range atOrAfter(const QDateTime &f)
+    {
+        Range r(f, f);
+        r.to = std::numeric_limits<qint64>::max();
+        return r;
     }
     [[nodiscard]] bool contains(StoredDate d) const { return valid && d.hasValue() && d.msecs >= from && d.msecs < to; }
 };
@@ -219,9 +227,8 @@ QList<Expense *> StoreQueries::cardExpensesBilled(const ObjectContext &ctx, cons
 QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from,
                                                          const Order<Expense> &order)
 {
-    return ctx.fetch<Expense>(
-        [after = AtOrAfter(from)](const Expense *e) { return e->creditCardID().has_value() && after(e->billedMonthStored()); },
-        order);
+    return queryExpenses(ctx, {{true, Range::atOrAfter(from), [](const Expense *e) { return e->creditCardID().has_value(); }}},
+                         order);
 }
 
 QList<Income *> StoreQueries::incomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,

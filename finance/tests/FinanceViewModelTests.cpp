@@ -1,7 +1,7 @@
+#include "calendar/KeyedRowsModel.h"
 #include "finance/CashFlowViewModel.h"
 #include "finance/FinanceAuthViewModel.h"
 #include "finance/FinanceOnboardingModel.h"
-#include "finance/FinanceRowsModel.h"
 #include "finance/OverviewViewModel.h"
 #include "finance/tests/FinanceFixture.h"
 #include "model/CashReserve.h"
@@ -99,9 +99,11 @@ QList<QVariantMap> rowsOf(const QStringList &keys, const QString &value = QStrin
     return rows;
 }
 
-// A new list replaces only the middle stretch; rows shared at either end
-// stay (so their delegates do) and change in place.
-TEST(FinanceRows, OnlyTheStretchBetweenSharedEndsIsReplaced)
+// The allocations page lists a month of thousands of entries: a new month
+// arrives as a few runs of rows rather than thousands of changes, one added
+// entry touches one row, and rows that stay (so their delegates do) change
+// in place.
+TEST(FinanceRows, ANewListArrivesInRunsAndSharedRowsChangeInPlace)
 {
     struct Case
     {
@@ -114,9 +116,10 @@ TEST(FinanceRows, OnlyTheStretchBetweenSharedEndsIsReplaced)
         {"a new month", {"a", "b"}, {"c", "d", "e"}, 1, 1},
         {"same keys", {"a", "b"}, {"a", "b"}, 0, 0},
         {"from nothing", {}, {"a"}, 0, 1},
+        {"a new month under the same card tops", {"top1", "a", "b", "top2", "c"}, {"top1", "x", "y", "top2", "z"}, 2, 2},
     };
     for (const Case &c : cases) {
-        FinanceRowsModel model({"key", "value"});
+        KeyedRowsModel model({"key", "value"});
         model.setRows(rowsOf(c.before));
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -125,8 +128,9 @@ TEST(FinanceRows, OnlyTheStretchBetweenSharedEndsIsReplaced)
         EXPECT_EQ(removed.size(), c.removals) << c.name;
         EXPECT_EQ(inserted.size(), c.insertions) << c.name;
         EXPECT_EQ(model.rows(), rowsOf(c.after, QStringLiteral("y"))) << c.name;
-        if (c.before == c.after)
+        if (c.before == c.after) {
             EXPECT_EQ(changed.size(), c.after.size()) << c.name;
+        }
     }
 }
 
