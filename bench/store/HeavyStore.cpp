@@ -202,18 +202,46 @@ void writeHeavyStore(const QString &path)
         sub->setCreditCardID(cards[s % cards.size()]->id());
         sub->setCreatedAt(someDay(700));
     }
+    // A long-held portfolio across every type the entry sheet writes: market
+    // holdings priced by units, deposits by rate, property and the rest by
+    // amount; some of each sold. Buys spread over the store's three years,
+    // so every month has a few for the Monthly tab.
+    struct Holding { const char *type; const char *name; double price; };
+    const Holding kinds[] = {{"stock", "Equity", 180}, {"mutualFund", "Index fund", 42},
+                             {"crypto", "Coin", 2600}, {"fixedDeposit", "Deposit", 0},
+                             {"realEstate", "Flat", 0}, {"other", "Gold", 0}};
     for (int i = 0; i < 300; ++i) {
+        const Holding &kind = kinds[i % 6];
+        const QString type = QString::fromLatin1(kind.type);
         Investment *inv = Investment::create(ctx);
         inv->setId(QUuid::createUuid());
-        inv->setName(QStringLiteral("Holding %1").arg(i));
-        inv->setInvestmentType(QStringLiteral("stock"));
-        inv->setUnits(10 + i);
-        inv->setBuyPrice(100);
-        inv->setCurrentPrice(120);
-        inv->setInvestedAmount(1000);
-        inv->setBuyDate(someDay(1100));
-        inv->setCreatedAt(inv->buyDate());
-        inv->setStatus(QStringLiteral("active"));
+        inv->setName(QStringLiteral("%1 %2").arg(QLatin1String(kind.name)).arg(i / 6 + 1));
+        inv->setInvestmentType(type);
+        const QDateTime bought = someDay(1080);
+        inv->setBuyDate(bought);
+        inv->setCreatedAt(bought.addSecs(rng.bounded(3600)));
+        if (kind.price > 0) {
+            const double buy = kind.price * (0.5 + rng.bounded(100) / 100.0);
+            inv->setUnits(1 + rng.bounded(200) / (type == QLatin1String("crypto") ? 40.0 : 2.0));
+            inv->setBuyPrice(buy);
+            inv->setCurrentPrice(buy * (0.7 + rng.bounded(80) / 100.0));
+        } else {
+            inv->setInvestedAmount(type == QLatin1String("realEstate") ? 150000.0 + 1000.0 * rng.bounded(300)
+                                                                       : 1000.0 * (1 + rng.bounded(50)));
+            if (type == QLatin1String("fixedDeposit")) {
+                inv->setInterestRate(5 + rng.bounded(40) / 10.0);
+                inv->setMaturityDate(bought.addYears(1 + i % 5));
+            } else if (i % 4) {
+                inv->setCurrentPrice(inv->investedAmount() * (0.9 + rng.bounded(60) / 100.0));
+            }
+        }
+        if (i % 10 == 7) {
+            inv->setStatus(QStringLiteral("sold"));
+            inv->setSellDate(bought.addDays(200));
+            inv->setSellPrice(inv->currentPrice());
+        } else {
+            inv->setStatus(QStringLiteral("active"));
+        }
     }
     CashReserve *cash = CashReserve::create(ctx);
     cash->setId(QUuid::createUuid());

@@ -6,5 +6,6 @@
 // with 2,000 milestones, 20,000 steps and 20,000 daily logs; 100,000 expenses,
 // 6,000 incomes, 3,000 calendar tasks with 6,000 subtasks, 2,000
 // achievements, 1,000 links, 50 cards, 100 bills, 100 subscriptions, 300
-// investments and 20 bank accounts. The same seed gives the same store.
+// investments of every type (a tenth of them sold) and 20 bank accounts.
+// The same seed gives the same store.
 void writeHeavyStore(const QString &path);

@@ -21,22 +21,23 @@ Item {
 
     Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
 
-    Flickable {
+    // Only the rows on screen are built: a long list of bills would otherwise
+    // all be made before the page first shows.
+    ListView {
         id: scroller
         objectName: "billsScroller"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 64
+        topMargin: 32
+        bottomMargin: 32
+        spacing: 8
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        model: billsModel.rows
 
-        ColumnLayout {
-            id: content
+        header: ColumnLayout {
             x: 32
-            y: 32
             width: scroller.width - 64
             spacing: 32
-
             LedgerHeader {
                 Layout.fillWidth: true
                 title: "Bills"
@@ -181,20 +182,15 @@ Item {
                 }
             }
 
-            ColumnLayout {
-                objectName: "billList"
-                Layout.fillWidth: true
-                visible: !billsModel.isEmpty
-                spacing: 8
-                Repeater {
-                    model: billsModel.rows
-                    delegate: BillRow {
-                        Layout.fillWidth: true
-                        onTogglePaid: billsModel.togglePaid(key)
-                        onDeleteRequested: billsModel.deleteBill(key)
-                    }
-                }
-            }
+            // The gap between the summary and the first row.
+            Item { visible: !billsModel.isEmpty; implicitHeight: 0 }
+        }
+
+        delegate: BillRow {
+            x: 32
+            width: ListView.view.width - 64
+            onTogglePaid: billsModel.togglePaid(key)
+            onDeleteRequested: billsModel.deleteBill(key)
         }
     }
 

@@ -22,19 +22,22 @@ Item {
 
     Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
 
-    Flickable {
+    // One list for cards and subscriptions, so only the rows on screen are
+    // built: a long ledger would otherwise be made whole before the page
+    // first shows.
+    ListView {
         id: scroller
         objectName: "commitmentsScroller"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 64
+        topMargin: 32
+        bottomMargin: 32
+        spacing: 16
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        model: commitmentsModel.entries
 
-        ColumnLayout {
-            id: content
+        header: ColumnLayout {
             x: 32
-            y: 32
             width: scroller.width - 64
             spacing: 32
 
@@ -47,6 +50,8 @@ Item {
             ColumnLayout {
                 objectName: "cardSection"
                 Layout.fillWidth: true
+                // Room below for the first card, as between the rows.
+                Layout.bottomMargin: 16
                 spacing: 16
                 LedgerSectionHeader {
                     Layout.fillWidth: true
@@ -68,106 +73,142 @@ Item {
                     actionColor: DesignTokens.paletteOrange
                     onActionClicked: page.showAddCard = true
                 }
-                Repeater {
-                    model: commitmentsModel.cardRows
-                    delegate: CommitmentRow {
-                        id: cardRow
-                        required property string key
-                        required property string name
-                        required property string daysText
-                        required property bool hasNextBill
-                        required property string nextBillText
-                        required property string dueText
-                        required property string spendText
-                        objectName: "cardRow"
-                        Layout.fillWidth: true
-                        symbol: "creditcard.fill"
-                        symbolSize: 16
-                        tint: DesignTokens.paletteOrange
-                        title: name
-                        detail: daysText
-                        ColumnLayout {
-                            spacing: 2
-                            Label {
-                                objectName: "cardFigure"
-                                Layout.alignment: Qt.AlignRight
-                                text: cardRow.hasNextBill ? cardRow.nextBillText : cardRow.spendText
-                                font: ThemeManager.font(13, Font.Bold)
-                                color: cardRow.hasNextBill ? DesignTokens.paletteCrimson : ThemeManager.textSecondary
-                            }
-                            Label {
-                                Layout.alignment: Qt.AlignRight
-                                visible: cardRow.hasNextBill
-                                text: cardRow.dueText
-                                font: ThemeManager.font(11, Font.Normal)
-                                color: ThemeManager.textMuted
-                            }
+            }
+        }
+
+        delegate: Item {
+            id: entry
+            required property string kind
+            required property string recordKey
+            required property string name
+            required property string daysText
+            required property bool hasNextBill
+            required property string nextBillText
+            required property string dueText
+            required property string spendText
+            required property string cycleText
+            required property string renewsText
+            required property string priceText
+            required property string monthlyText
+            required property bool isActive
+
+            width: ListView.view.width
+            implicitHeight: shown.implicitHeight
+            height: implicitHeight
+
+            Loader {
+                id: shown
+                x: 32
+                width: parent.width - 64
+                sourceComponent: entry.kind === "card" ? cardRow
+                               : entry.kind === "subscription" ? subscriptionRow
+                               : entry.kind === "subscriptionsHeader" ? subscriptionsHeader
+                               : inactiveHeader
+            }
+
+            Component {
+                id: cardRow
+                CommitmentRow {
+                    id: row
+                    objectName: "cardRow"
+                    symbol: "creditcard.fill"
+                    symbolSize: 16
+                    tint: DesignTokens.paletteOrange
+                    title: entry.name
+                    detail: entry.daysText
+                    ColumnLayout {
+                        spacing: 2
+                        Label {
+                            objectName: "cardFigure"
+                            Layout.alignment: Qt.AlignRight
+                            text: entry.hasNextBill ? entry.nextBillText : entry.spendText
+                            font: ThemeManager.font(13, Font.Bold)
+                            color: entry.hasNextBill ? DesignTokens.paletteCrimson : ThemeManager.textSecondary
                         }
-                        IconButton {
-                            objectName: "deleteCard"
-                            symbol: "trash"
-                            iconSize: 12
-                            iconColor: DesignTokens.withOpacity(ThemeManager.textMuted, 0.5)
-                            Accessible.name: "Delete card"
-                            onClicked: commitmentsModel.deleteCard(cardRow.key)
-                            FocusRing { radius: 6 }
+                        Label {
+                            Layout.alignment: Qt.AlignRight
+                            visible: entry.hasNextBill
+                            text: entry.dueText
+                            font: ThemeManager.font(11, Font.Normal)
+                            color: ThemeManager.textMuted
                         }
+                    }
+                    IconButton {
+                        objectName: "deleteCard"
+                        symbol: "trash"
+                        iconSize: 12
+                        iconColor: DesignTokens.withOpacity(ThemeManager.textMuted, 0.5)
+                        Accessible.name: "Delete card"
+                        onClicked: commitmentsModel.deleteCard(entry.recordKey)
+                        FocusRing { radius: 6 }
                     }
                 }
             }
 
-            ColumnLayout {
-                objectName: "subscriptionSection"
-                Layout.fillWidth: true
-                spacing: 16
-                LedgerSectionHeader {
-                    Layout.fillWidth: true
-                    symbol: "arrow.trianglehead.2.clockwise"
-                    title: "Subscriptions"
-                    tint: DesignTokens.paletteIndigo
-                    addName: "addSubscriptionButton"
-                    onAddClicked: page.showAddSubscription = true
-                    Label {
-                        objectName: "subscriptionTotal"
-                        Layout.alignment: Qt.AlignRight
-                        visible: commitmentsModel.hasSubscriptions
-                        text: commitmentsModel.monthlyTotalText
-                        font: ThemeManager.font(13, Font.Bold)
-                        color: DesignTokens.paletteIndigo
-                    }
-                    Label {
-                        objectName: "activeCount"
-                        Layout.alignment: Qt.AlignRight
-                        visible: commitmentsModel.hasSubscriptions
-                        text: commitmentsModel.activeCountText
-                        font: ThemeManager.font(10, Font.Normal)
-                        color: ThemeManager.textMuted
-                    }
+            Component {
+                id: subscriptionRow
+                SubscriptionRow {
+                    key: entry.recordKey
+                    name: entry.name
+                    cycleText: entry.cycleText
+                    renewsText: entry.renewsText
+                    priceText: entry.priceText
+                    monthlyText: entry.monthlyText
+                    isActive: entry.isActive
+                    viewModel: commitmentsModel
                 }
-                LedgerEmptyPanel {
-                    objectName: "subscriptionsEmpty"
-                    Layout.fillWidth: true
-                    visible: !commitmentsModel.hasSubscriptions
-                    symbol: "arrow.trianglehead.2.clockwise"
-                    message: "No subscriptions yet"
-                    actionText: "Add Your First Subscription"
-                    actionColor: DesignTokens.paletteIndigo
-                    onActionClicked: page.showAddSubscription = true
-                }
-                Repeater {
-                    model: commitmentsModel.activeRows
-                    delegate: SubscriptionRow {
-                        Layout.fillWidth: true
-                        viewModel: commitmentsModel
-                    }
-                }
+            }
+
+            // The subscriptions' heading stands a section's gap below the
+            // cards.
+            Component {
+                id: subscriptionsHeader
                 ColumnLayout {
-                    id: inactiveGroup
-                    objectName: "inactiveGroup"
-                    Layout.fillWidth: true
-                    visible: commitmentsModel.inactiveRows.count > 0
+                    objectName: "subscriptionSection"
                     spacing: 16
-                    property bool expanded: false
+                    LedgerSectionHeader {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 16
+                        symbol: "arrow.trianglehead.2.clockwise"
+                        title: "Subscriptions"
+                        tint: DesignTokens.paletteIndigo
+                        addName: "addSubscriptionButton"
+                        onAddClicked: page.showAddSubscription = true
+                        Label {
+                            objectName: "subscriptionTotal"
+                            Layout.alignment: Qt.AlignRight
+                            visible: commitmentsModel.hasSubscriptions
+                            text: commitmentsModel.monthlyTotalText
+                            font: ThemeManager.font(13, Font.Bold)
+                            color: DesignTokens.paletteIndigo
+                        }
+                        Label {
+                            objectName: "activeCount"
+                            Layout.alignment: Qt.AlignRight
+                            visible: commitmentsModel.hasSubscriptions
+                            text: commitmentsModel.activeCountText
+                            font: ThemeManager.font(10, Font.Normal)
+                            color: ThemeManager.textMuted
+                        }
+                    }
+                    LedgerEmptyPanel {
+                        objectName: "subscriptionsEmpty"
+                        Layout.fillWidth: true
+                        visible: !commitmentsModel.hasSubscriptions
+                        symbol: "arrow.trianglehead.2.clockwise"
+                        message: "No subscriptions yet"
+                        actionText: "Add Your First Subscription"
+                        actionColor: DesignTokens.paletteIndigo
+                        onActionClicked: page.showAddSubscription = true
+                    }
+                }
+            }
+
+            Component {
+                id: inactiveHeader
+                Item {
+                    objectName: "inactiveGroup"
+                    implicitHeight: disclosure.implicitHeight
                     AbstractButton {
                         id: disclosure
                         objectName: "inactiveDisclosure"
@@ -180,7 +221,7 @@ Item {
                                 symbol: "chevron.right"
                                 size: 10
                                 color: ThemeManager.textMuted
-                                rotation: inactiveGroup.expanded ? 90 : 0
+                                rotation: commitmentsModel.inactiveExpanded ? 90 : 0
                                 Behavior on rotation { SpringNumberAnimation { spring: "springSnappy" } }
                             }
                             Label {
@@ -190,16 +231,9 @@ Item {
                             }
                         }
                         background: Item {}
-                        onClicked: inactiveGroup.expanded = !inactiveGroup.expanded
+                        onClicked: commitmentsModel.inactiveExpanded = !commitmentsModel.inactiveExpanded
                         FocusRing {}
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    }
-                    Repeater {
-                        model: inactiveGroup.expanded ? commitmentsModel.inactiveRows : null
-                        delegate: SubscriptionRow {
-                            Layout.fillWidth: true
-                            viewModel: commitmentsModel
-                        }
                     }
                 }
             }

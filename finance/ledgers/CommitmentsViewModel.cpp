@@ -15,6 +15,10 @@
 #include <algorithm>
 
 namespace {
+const QByteArrayList kCardRoles = {"key", "name", "daysText", "hasNextBill", "nextBillText", "dueText", "spendText"};
+const QByteArrayList kSubscriptionRoles = {"key",       "name",        "cycleText", "renewsText",
+                                           "priceText", "monthlyText", "isActive"};
+
 QString dayAndMonth(const QDateTime &date)
 {
     return Formatting::dateFromSkeleton(date, QStringLiteral("dMMM"));
@@ -29,15 +33,17 @@ CommitmentsViewModel::CommitmentsViewModel(QObject *parent)
 CommitmentsViewModel::CommitmentsViewModel(ObjectContext *context, QObject *parent)
     : QObject(parent)
     , m_context(context)
-    , m_cardRows(new KeyedRowsModel({"key", "name", "daysText", "hasNextBill", "nextBillText", "dueText",
-                                     "spendText"},
-                                    this))
+    , m_cardRows(new KeyedRowsModel(kCardRoles, this))
+    , m_activeRows(new KeyedRowsModel(kSubscriptionRoles, this))
+    , m_inactiveRows(new KeyedRowsModel(kSubscriptionRoles, this))
     , m_currencyCode(ledger::currencyCode())
 {
-    const QByteArrayList subscriptionRoles = {"key",       "name",       "cycleText", "renewsText",
-                                              "priceText", "monthlyText", "isActive"};
-    m_activeRows = new KeyedRowsModel(subscriptionRoles, this);
-    m_inactiveRows = new KeyedRowsModel(subscriptionRoles, this);
+    QByteArrayList entryRoles = kCardRoles;
+    entryRoles.append({"kind", "recordKey"});
+    for (const QByteArray &role : kSubscriptionRoles)
+        if (!entryRoles.contains(role))
+            entryRoles.append(role);
+    m_entries = new KeyedRowsModel(entryRoles, this);
     if (m_context) {
         connect(m_context, &ObjectContext::objectsDidChange, this, [this](const ObjectChanges &changes) {
             // Card figures read expenses; the subscription rows read only
@@ -72,6 +78,15 @@ QString CommitmentsViewModel::activeCountText() const
 QString CommitmentsViewModel::inactiveTitle() const
 {
     return QStringLiteral("Inactive (%1)").arg(m_inactiveRows->count());
+}
+
+void CommitmentsViewModel::setInactiveExpanded(bool expanded)
+{
+    if (expanded == m_inactiveExpanded)
+        return;
+    m_inactiveExpanded = expanded;
+    emit inactiveExpandedChanged();
+    rebuildEntries();
 }
 
 QVariantList CommitmentsViewModel::cardChoices() const
@@ -178,10 +193,13 @@ void CommitmentsViewModel::rebuildCards()
 {
     m_creditCards.removeIf([](const CreditCard *c) { return c->isDeleted(); });
     const QDateTime now = Clock::now();
+    const QHash<QUuid, ledger::CardFigures> figures =
+        m_context ? ledger::cardFigures(*m_context) : QHash<QUuid, ledger::CardFigures>();
     QList<QVariantMap> rows;
     for (const CreditCard *card : m_creditCards) {
-        const double spend = cardSpendThisMonth(*card);
-        const double nextBill = cardBilledThisMonth(*card);
+        const ledger::CardFigures f = card->id() ? figures.value(*card->id()) : ledger::CardFigures();
+        const double spend = f.spendThisMonth;
+        const double nextBill = f.billedThisMonth;
         rows.append({
             {QStringLiteral("key"), QString::number(card->objectId())},
             {QStringLiteral("name"), card->name().value_or(QStringLiteral("Card"))},
@@ -195,6 +213,7 @@ void CommitmentsViewModel::rebuildCards()
         });
     }
     m_cardRows->setRows(rows);
+    rebuildEntries();
     emit changed();
 }
 
@@ -223,7 +242,50 @@ void CommitmentsViewModel::rebuildSubscriptions()
     }
     m_activeRows->setRows(active);
     m_inactiveRows->setRows(inactive);
+    rebuildEntries();
     emit changed();
+}
+
+void CommitmentsViewModel::rebuildEntries()
+{
+    // Every entry carries every role, so a delegate's required properties
+    // are always met whatever its kind.
+    static const QVariantMap blank{
+        {QStringLiteral("name"), QString()},         {QStringLiteral("daysText"), QString()},
+        {QStringLiteral("hasNextBill"), false},      {QStringLiteral("nextBillText"), QString()},
+        {QStringLiteral("dueText"), QString()},      {QStringLiteral("spendText"), QString()},
+        {QStringLiteral("cycleText"), QString()},    {QStringLiteral("renewsText"), QString()},
+        {QStringLiteral("priceText"), QString()},    {QStringLiteral("monthlyText"), QString()},
+        {QStringLiteral("isActive"), false},        {QStringLiteral("recordKey"), QString()},
+    };
+    // Cards and subscriptions number their keys apart, so an entry's key
+    // carries its kind; `recordKey` is the record's own.
+    auto entry = [&](const QString &kind, const QVariantMap &row) {
+        QVariantMap e = blank;
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            e.insert(it.key(), it.value());
+        const QString recordKey = row.value(QStringLiteral("key")).toString();
+        e.insert(QStringLiteral("kind"), kind);
+        e.insert(QStringLiteral("recordKey"), recordKey);
+        e.insert(QStringLiteral("key"), kind + u':' + recordKey);
+        return e;
+    };
+    const QString card = QStringLiteral("card");
+    const QString subscription = QStringLiteral("subscription");
+    QList<QVariantMap> entries;
+    entries.reserve(m_cardRows->count() + m_activeRows->count() + m_inactiveRows->count() + 2);
+    for (const QVariantMap &row : m_cardRows->rows())
+        entries.append(entry(card, row));
+    entries.append(entry(QStringLiteral("subscriptionsHeader"), {}));
+    for (const QVariantMap &row : m_activeRows->rows())
+        entries.append(entry(subscription, row));
+    if (m_inactiveRows->count() > 0) {
+        entries.append(entry(QStringLiteral("inactiveHeader"), {}));
+        if (m_inactiveExpanded)
+            for (const QVariantMap &row : m_inactiveRows->rows())
+                entries.append(entry(subscription, row));
+    }
+    m_entries->setRows(entries);
 }
 
 void CommitmentsViewModel::save()

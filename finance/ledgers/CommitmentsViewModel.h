@@ -20,6 +20,8 @@ class CommitmentsViewModel : public QObject
     Q_PROPERTY(KeyedRowsModel *cardRows READ cardRows CONSTANT)
     Q_PROPERTY(KeyedRowsModel *activeRows READ activeRows CONSTANT)
     Q_PROPERTY(KeyedRowsModel *inactiveRows READ inactiveRows CONSTANT)
+    Q_PROPERTY(KeyedRowsModel *entries READ entries CONSTANT)
+    Q_PROPERTY(bool inactiveExpanded READ inactiveExpanded WRITE setInactiveExpanded NOTIFY inactiveExpandedChanged)
     Q_PROPERTY(bool hasSubscriptions READ hasSubscriptions NOTIFY changed)
     Q_PROPERTY(QString monthlyTotalText READ monthlyTotalText NOTIFY changed)
     Q_PROPERTY(QString activeCountText READ activeCountText NOTIFY changed)
@@ -32,6 +34,14 @@ public:
     [[nodiscard]] KeyedRowsModel *cardRows() const { return m_cardRows; }
     [[nodiscard]] KeyedRowsModel *activeRows() const { return m_activeRows; }
     [[nodiscard]] KeyedRowsModel *inactiveRows() const { return m_inactiveRows; }
+    // The page's one list, top to bottom: the cards, the subscriptions'
+    // heading, the active subscriptions, the inactive group's heading (while
+    // there is one) and, while it is open, the inactive ones. Each entry
+    // names its `kind` ("card", "subscriptionsHeader", "subscription",
+    // "inactiveHeader") and carries every role, empty where not its own.
+    [[nodiscard]] KeyedRowsModel *entries() const { return m_entries; }
+    [[nodiscard]] bool inactiveExpanded() const { return m_inactiveExpanded; }
+    void setInactiveExpanded(bool expanded);
     [[nodiscard]] bool hasSubscriptions() const { return !m_subscriptions.isEmpty(); }
     [[nodiscard]] QString monthlyTotalText() const;
     [[nodiscard]] QString activeCountText() const;
@@ -61,16 +71,20 @@ public:
 
 signals:
     void changed();
+    void inactiveExpandedChanged();
 
 private:
     void rebuildCards();
     void rebuildSubscriptions();
+    void rebuildEntries();
     void save();
 
     QPointer<ObjectContext> m_context;
     KeyedRowsModel *m_cardRows = nullptr;
     KeyedRowsModel *m_activeRows = nullptr;
     KeyedRowsModel *m_inactiveRows = nullptr;
+    KeyedRowsModel *m_entries = nullptr;
+    bool m_inactiveExpanded = false;
     QList<CreditCard *> m_creditCards;
     QList<Subscription *> m_subscriptions;
     QString m_currencyCode;

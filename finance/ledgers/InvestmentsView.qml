@@ -12,6 +12,8 @@ Item {
     readonly property InvestmentsViewModel viewModel: investmentsModel
     property bool showAddInvestment: false
     property string selectedTab: "portfolio"
+    readonly property KeyedRowsModel shownRows: selectedTab === "portfolio" ? investmentsModel.holdingRows
+                                                                            : investmentsModel.monthlyRows
 
     InvestmentsViewModel { id: investmentsModel }
 
@@ -41,19 +43,21 @@ Item {
 
     Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
 
-    Flickable {
+    // Only the holdings on screen are built: a long portfolio would otherwise
+    // be made whole before the page first shows.
+    ListView {
         id: scroller
         objectName: "investmentsScroller"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 64
+        topMargin: 32
+        bottomMargin: 32
+        spacing: 16
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        model: page.shownRows
 
-        ColumnLayout {
-            id: content
+        header: ColumnLayout {
             x: 32
-            y: 32
             width: scroller.width - 64
             spacing: 32
 
@@ -247,9 +251,9 @@ Item {
             ColumnLayout {
                 objectName: "holdingsSection"
                 Layout.fillWidth: true
+                // Room below for the first holding, as between the rows.
+                Layout.bottomMargin: page.shownRows.count > 0 ? 16 : 0
                 spacing: 16
-                readonly property KeyedRowsModel rows: page.selectedTab === "portfolio" ? investmentsModel.holdingRows
-                                                                                         : investmentsModel.monthlyRows
                 Label {
                     text: "Holdings"
                     font: ThemeManager.font(16, Font.DemiBold)
@@ -258,7 +262,7 @@ Item {
                 LedgerEmptyPanel {
                     objectName: "holdingsEmpty"
                     Layout.fillWidth: true
-                    visible: parent.rows.count === 0
+                    visible: page.shownRows.count === 0
                     symbol: "chart.line.uptrend.xyaxis"
                     symbolSize: 40
                     symbolColor: DesignTokens.withOpacity(DesignTokens.paletteViolet, 0.4)
@@ -267,14 +271,13 @@ Item {
                     actionColor: DesignTokens.paletteViolet
                     onActionClicked: page.showAddInvestment = true
                 }
-                Repeater {
-                    model: parent.rows
-                    delegate: HoldingRow {
-                        Layout.fillWidth: true
-                        onDeleteRequested: investmentsModel.deleteInvestment(key)
-                    }
-                }
             }
+        }
+
+        delegate: HoldingRow {
+            x: 32
+            width: ListView.view.width - 64
+            onDeleteRequested: investmentsModel.deleteInvestment(key)
         }
     }
 

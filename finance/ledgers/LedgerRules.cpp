@@ -280,25 +280,29 @@ BillMethodText billMethodText(const Bill &bill, const QList<CreditCard *> &cards
 
 double cardSpendThisMonth(const ObjectContext &context, const CreditCard &card)
 {
-    if (!card.id())
-        return 0;
-    const MonthWindow window = monthWindow(Clock::now());
-    double sum = 0;
-    for (const Expense *e : StoreQueries::expensesDated(context, window.start, window.end))
-        if (e->creditCardID() == card.id())
-            sum = addFinite(sum, e->amount());
-    return sum;
+    return card.id() ? cardFigures(context).value(*card.id()).spendThisMonth : 0;
 }
 
 double cardBilledThisMonth(const ObjectContext &context, const CreditCard &card)
 {
-    if (!card.id())
-        return 0;
-    const QDateTime nextMonth = monthWindow(Clock::now()).end;
-    double sum = 0;
-    for (const Expense *e : StoreQueries::cardExpensesBilledFrom(context, *card.id(), nextMonth))
-        sum = addFinite(sum, e->amount());
-    return sum;
+    return card.id() ? cardFigures(context).value(*card.id()).billedThisMonth : 0;
+}
+
+QHash<QUuid, CardFigures> cardFigures(const ObjectContext &context)
+{
+    QHash<QUuid, CardFigures> figures;
+    const MonthWindow window = monthWindow(Clock::now());
+    for (const Expense *e : StoreQueries::expensesDated(context, window.start, window.end)) {
+        if (e->creditCardID()) {
+            CardFigures &f = figures[*e->creditCardID()];
+            f.spendThisMonth = addFinite(f.spendThisMonth, e->amount());
+        }
+    }
+    for (const Expense *e : StoreQueries::anyCardExpensesBilledFrom(context, window.end)) {
+        CardFigures &f = figures[*e->creditCardID()];
+        f.billedThisMonth = addFinite(f.billedThisMonth, e->amount());
+    }
+    return figures;
 }
 
 CreditCard *creditCardWithID(const ObjectContext &context, const std::optional<QUuid> &id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -116,6 +117,14 @@ struct BillMethodText
 // What the card's next statement bills: expenses billed in the next month or
 // any later one.
 [[nodiscard]] double cardBilledThisMonth(const ObjectContext &context, const CreditCard &card);
+// Both figures for every card that has any, by card id, from one pass over
+// the expenses: a page of many cards must not scan them once per card.
+struct CardFigures
+{
+    double spendThisMonth = 0;
+    double billedThisMonth = 0;
+};
+[[nodiscard]] QHash<QUuid, CardFigures> cardFigures(const ObjectContext &context);
 [[nodiscard]] CreditCard *creditCardWithID(const ObjectContext &context, const std::optional<QUuid> &id);
 
 // "monthly" when missing.

@@ -35,17 +35,6 @@ QQuickItem *showLedger(QQuickWindow &window, const QString &type, const QString 
     return item;
 }
 
-bool clickNamed(QQuickWindow &window, QQuickItem *root, const QString &name, QString *error)
-{
-    QQuickItem *button = findScreenshotItem(root, name);
-    if (!button || !QMetaObject::invokeMethod(button, "clicked")) {
-        *error = QStringLiteral("no %1 to press").arg(name);
-        return false;
-    }
-    (void)window;
-    return true;
-}
-
 } // namespace
 
 bool showLedgerBills(QQuickWindow &window, QString *error)
@@ -65,7 +54,19 @@ bool showLedgerBillsEmpty(QQuickWindow &window, QString *error)
 bool showLedgerCommitments(QQuickWindow &window, QString *error)
 {
     QQuickItem *page = showLedger(window, QStringLiteral("CommitmentsView"), QStringLiteral("screenshotLedger"), error);
-    return page && clickNamed(window, page, QStringLiteral("inactiveDisclosure"), error);
+    if (!page)
+        return false;
+    // The list builds its rows at the next frame, so the group is opened
+    // through the page's model, as its heading's button does, once the list
+    // has laid out what a person would see before pressing it.
+    if (QQuickItem *list = findScreenshotItem(page, QStringLiteral("commitmentsScroller")))
+        QMetaObject::invokeMethod(list, "forceLayout");
+    auto *model = page->property("viewModel").value<QObject *>();
+    if (!model || !model->setProperty("inactiveExpanded", true)) {
+        *error = QStringLiteral("the Commitments page has no inactive group to open");
+        return false;
+    }
+    return true;
 }
 
 bool showLedgerInvestments(QQuickWindow &window, QString *error)

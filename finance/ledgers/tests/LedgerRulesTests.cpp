@@ -221,7 +221,14 @@ TEST_F(CommitmentRulesTest, SpendThisMonthCountsOnlyThisMonthsExpenses)
     addCardExpense(card, 80, at(2025, 4, 1));             // next month: its own month
     addCardExpense(card, 160, at(2026, 1, 5));            // next year: not this month
     addCardExpense(other, 320, at(2025, 3, 5));
+    addCardExpense(other, 640, at(2025, 3, 28)); // after the close day: next bill
     EXPECT_DOUBLE_EQ(cardSpendThisMonth(context(), *card), 50);
+    // All cards at once give each card its own figures.
+    const QHash<QUuid, CardFigures> all = cardFigures(context());
+    EXPECT_DOUBLE_EQ(all.value(*card->id()).spendThisMonth, 50);
+    EXPECT_DOUBLE_EQ(all.value(*other->id()).spendThisMonth, 960);
+    EXPECT_DOUBLE_EQ(all.value(*other->id()).billedThisMonth, 640);
+    EXPECT_DOUBLE_EQ(all.value(*card->id()).billedThisMonth, cardBilledThisMonth(context(), *card));
 
     card->setId(std::nullopt);
     EXPECT_EQ(cardSpendThisMonth(context(), *card), 0);

@@ -148,6 +148,44 @@ TEST_F(LedgerViewModelTest, CommitmentSubscriptionsSplitByStatusAndPauseResume)
     EXPECT_EQ(context().count<Expense>(), 1); // its expense stays
 }
 
+// The page draws cards and subscriptions as one list; its entries must follow
+// the three row lists in order, and act on the records they stand for.
+TEST_F(LedgerViewModelTest, CommitmentEntriesListCardsThenSubscriptionsWithTheInactiveGroupOnDemand)
+{
+    CreditCard *card = addCard(QStringLiteral("Travel"), 25, 15);
+    (void)card;
+    addSubscription(20, QStringLiteral("monthly"), QStringLiteral("active"));
+    addSubscription(50, std::nullopt, QStringLiteral("paused"));
+    CommitmentsViewModel vm(&context());
+    auto kinds = [&] {
+        QStringList out;
+        for (const QVariantMap &e : vm.entries()->rows())
+            out.append(e["kind"].toString());
+        return out;
+    };
+    EXPECT_EQ(kinds(), (QStringList{"card", "subscriptionsHeader", "subscription", "inactiveHeader"}));
+    const QVariantMap cardEntry = row(vm.entries(), 0);
+    EXPECT_EQ(cardEntry["recordKey"], row(vm.cardRows(), 0)["key"]);
+    EXPECT_EQ(cardEntry["name"], QStringLiteral("Travel"));
+    EXPECT_EQ(row(vm.entries(), 2)["priceText"], money(20));
+    EXPECT_EQ(row(vm.entries(), 1)["isActive"], false); // a heading still carries every role
+
+    vm.setInactiveExpanded(true);
+    EXPECT_EQ(kinds(), (QStringList{"card", "subscriptionsHeader", "subscription", "inactiveHeader", "subscription"}));
+    EXPECT_FALSE(row(vm.entries(), 4)["isActive"].toBool());
+
+    // Pausing moves the entry into the open inactive group.
+    vm.toggleSubscriptionStatus(row(vm.entries(), 2)["recordKey"].toString());
+    EXPECT_EQ(kinds(), (QStringList{"card", "subscriptionsHeader", "inactiveHeader", "subscription", "subscription"}));
+
+    vm.setInactiveExpanded(false);
+    vm.deleteCard(cardEntry["recordKey"].toString());
+    EXPECT_EQ(kinds(), (QStringList{"subscriptionsHeader", "inactiveHeader"}));
+    for (int i = 0; i < 2; ++i)
+        vm.deleteSubscription(row(vm.inactiveRows(), 0)["key"].toString());
+    EXPECT_EQ(kinds(), (QStringList{"subscriptionsHeader"}));
+}
+
 TEST_F(LedgerViewModelTest, InvestmentsValueThePortfolioAndStepMonths)
 {
     InvestmentsViewModel vm(&context());
