@@ -22,12 +22,15 @@ StaggeredAppearModifier {
     property real goalCardHeight: 92
     property real financeCardHeight: 84
 
-    // Whether a card's place lies within a screen of the part in view. Until
-    // the layout has placed them every card sits at the top, so only the
-    // first counts as placed there.
+    // Whether a card's place lies in view or a couple of cards beyond it, so
+    // that scrolling finds the next cards made. Until the page's layout has
+    // placed the section and the section its cards, every one of them sits
+    // at the top: only the first card of a placed section counts as placed
+    // there, and a section far down the page makes none before it is placed.
     function isNear(slot, index) {
-        const margin = 600
-        return (index === 0 || slot.y > 0) && slot.y < viewBottom + margin && slot.y + slot.height > viewTop - margin
+        const margin = 200
+        return (index === 0 ? root.y > 0 : slot.y > 0) && slot.y < viewBottom + margin
+                && slot.y + slot.height > viewTop - margin
     }
 
     visible: total > 0
