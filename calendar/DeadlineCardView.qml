@@ -52,7 +52,7 @@ Item {
             spacing: 4
             RowLayout {
                 Layout.fillWidth: true
-                Label {
+                Text {
                     objectName: "deadlineGoalTitle"
                     Layout.fillWidth: true
                     text: card.title
@@ -67,7 +67,7 @@ Item {
                 spacing: 8
                 CategoryTag { text: card.category; color: card.goalColor }
                 Item { Layout.fillWidth: true }
-                Label {
+                Text {
                     objectName: "timeLeftText"
                     text: card.viewModel ? card.viewModel.timeLeftText(card.deadlineMsecs, card.viewModel.nowMsecs) : ""
                     font: ThemeManager.font(13, Font.Bold)

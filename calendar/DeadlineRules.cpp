@@ -4,6 +4,8 @@
 #include "model/StoreQueries.h"
 #include "model/Subscription.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace DeadlineRules {
@@ -53,17 +55,28 @@ QList<FinanceDeadline> financeDeadlines(const ObjectContext &context, const Wind
     // (a moment before it, as the card's rule looks strictly ahead), a bill
     // due today stays on the page all day instead of jumping a month.
     const QDateTime reference = window.startOfToday.addMSecs(-1);
+    // Every card falls due within a month or two of today, so each month's
+    // bills are summed for all cards in one walk instead of one per card.
+    // The sums add in store order, as one card's own fetch would.
+    QHash<QDate, QHash<QUuid, double>> billedByMonth;
+    auto billed = [&](const QDate &first) -> const QHash<QUuid, double> & {
+        auto it = billedByMonth.find(first);
+        if (it == billedByMonth.end()) {
+            QHash<QUuid, double> totals;
+            for (const auto *expense : StoreQueries::anyCardExpensesBilled(context, first.startOfDay(),
+                                                                           first.addMonths(1).startOfDay()))
+                if (std::isfinite(expense->amount()))
+                    totals[*expense->creditCardID()] += expense->amount();
+            it = billedByMonth.insert(first, totals);
+        }
+        return *it;
+    };
     for (const CreditCard *card : context.fetch<CreditCard>()) {
         const QDateTime due = card->nextPaymentDate(reference);
         if (due > window.horizon || !card->id())
             continue;
         const QDate dueDay = due.toLocalTime().date();
-        const QDate first(dueDay.year(), dueDay.month(), 1);
-        double total = 0;
-        for (const auto *expense :
-             StoreQueries::cardExpensesBilled(context, *card->id(), first.startOfDay(), first.addMonths(1).startOfDay()))
-            if (std::isfinite(expense->amount()))
-                total += expense->amount();
+        const double total = billed(QDate(dueDay.year(), dueDay.month(), 1)).value(*card->id(), 0.0);
         if (!(total > 0) || !std::isfinite(total))
             continue;
         items.append({QUuid::createUuid(), card->name().value_or(QStringLiteral("Card")) + QStringLiteral(" Bill"),

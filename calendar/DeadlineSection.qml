@@ -22,12 +22,14 @@ StaggeredAppearModifier {
     property real goalCardHeight: 92
     property real financeCardHeight: 84
 
-    // Whether a card's place lies within a screen of the part in view. Until
-    // the layout has placed them every card sits at the top, so only the
-    // first counts as placed there.
+    // Whether a card's place lies in view: a card costs a few milliseconds to
+    // make, so the first frame makes only those it shows and scrolling makes
+    // each as it comes in, one or two a frame. Until the page's layout has
+    // placed the section and the section its cards, every one of them sits
+    // at the top: only the first card of a placed section counts as placed
+    // there, and a section far down the page makes none before it is placed.
     function isNear(slot, index) {
-        const margin = 600
-        return (index === 0 || slot.y > 0) && slot.y < viewBottom + margin && slot.y + slot.height > viewTop - margin
+        return (index === 0 ? root.y > 0 : slot.y > 0) && slot.y < viewBottom && slot.y + slot.height > viewTop
     }
 
     visible: total > 0
@@ -51,7 +53,7 @@ StaggeredAppearModifier {
                 color: ThemeManager.textMuted
             }
         }
-        // A card is made when it comes near the part in view and kept after,
+        // A card is made when it comes into view and kept after,
         // so a long list shows at once; until then its place keeps the height
         // of the cards made so far.
         Repeater {

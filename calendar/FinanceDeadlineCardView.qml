@@ -41,7 +41,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
-            Label {
+            Text {
                 objectName: "financeLabel"
                 Layout.fillWidth: true
                 text: card.label
@@ -49,7 +49,7 @@ Item {
                 font: ThemeManager.font(14, Font.Medium)
                 color: ThemeManager.textPrimary
             }
-            Label {
+            Text {
                 Layout.fillWidth: true
                 text: card.dueDateText
                 elide: Text.ElideRight
@@ -57,7 +57,7 @@ Item {
                 color: ThemeManager.textMuted
             }
         }
-        Label {
+        Text {
             objectName: "financeAmount"
             text: card.amountText
             font: ThemeManager.font(14, Font.Bold)

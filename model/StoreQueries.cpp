@@ -224,6 +224,13 @@ QList<Expense *> StoreQueries::cardExpensesBilled(const ObjectContext &ctx, cons
                          order);
 }
 
+QList<Expense *> StoreQueries::anyCardExpensesBilled(const ObjectContext &ctx, const QDateTime &from,
+                                                     const QDateTime &to, const Order<Expense> &order)
+{
+    return queryExpenses(ctx, {{true, Range(from, to), [](const Expense *e) { return e->creditCardID().has_value(); }}},
+                         order);
+}
+
 QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from,
                                                          const Order<Expense> &order)
 {

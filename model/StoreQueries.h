@@ -55,6 +55,10 @@ public:
     [[nodiscard]] static QList<Expense *> cardExpensesBilled(const ObjectContext &ctx, const QUuid &cardId,
                                                            const QDateTime &from, const QDateTime &to,
                                                            const Order<Expense> &order = {});
+    // "creditCardID != nil AND billedMonth >= %@ AND billedMonth < %@": every
+    // card's bill of a month in one walk, for callers that need all cards.
+    [[nodiscard]] static QList<Expense *> anyCardExpensesBilled(const ObjectContext &ctx, const QDateTime &from,
+                                                              const QDateTime &to, const Order<Expense> &order = {});
     // "creditCardID != nil AND billedMonth >= %@".
     [[nodiscard]] static QList<Expense *> anyCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from,
                                                                   const Order<Expense> &order = {});

@@ -8,6 +8,7 @@
 #include "calendar/CalendarSchedule.h"
 #include "calendar/DeadlinesViewModel.h"
 #include "model/CreditCard.h"
+#include "model/Expense.h"
 #include "model/Goal.h"
 #include "model/CalendarSubtask.h"
 #include "model/CalendarTask.h"
@@ -19,7 +20,9 @@
 #include "platform/store/ObjectContext.h"
 #include "theme/ThemeManager.h"
 
+#include <QAbstractItemModel>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -221,6 +224,14 @@ TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
     card->setId(QUuid::createUuid());
     card->setName(QStringLiteral("Travel"));
     card->setPaymentDueDay(qint16(now.date().addDays(4).day()));
+    // A bill, so that the page shows a money card whose row a refresh would
+    // replace (money items are new on every refresh).
+    const QDate dueDay = now.date().addDays(4);
+    Expense *charge = Expense::create(store());
+    charge->setId(QUuid::createUuid());
+    charge->setAmount(42);
+    charge->setCreditCardID(card->id());
+    charge->setBilledMonth(QDate(dueDay.year(), dueDay.month(), 1).startOfDay());
     ASSERT_TRUE(store().save());
 
     m_viewModel->selectDestination(AppDestination::Deadlines);
@@ -259,6 +270,24 @@ TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
         return names;
     };
 
+    // The lists are not touched and no card is made again: the same text
+    // items carry the new times.
+    std::vector<std::unique_ptr<QSignalSpy>> listChanges;
+    for (const char *list : {"overdueGoals", "todayGoals", "weekGoals", "upcomingGoals", "overdueFinance",
+                             "todayFinance", "weekFinance", "upcomingFinance"}) {
+        auto *model = vm->property(list).value<QAbstractItemModel *>();
+        ASSERT_TRUE(model) << list;
+        for (const char *signal : {SIGNAL(modelReset()), SIGNAL(rowsInserted(QModelIndex, int, int)),
+                                   SIGNAL(rowsRemoved(QModelIndex, int, int)),
+                                   SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)),
+                                   SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>))})
+            listChanges.push_back(std::make_unique<QSignalSpy>(model, signal));
+    }
+    QList<QPointer<QQuickItem>> timeLeftItems;
+    for (auto &[item, spy] : texts)
+        if (item->objectName() == QLatin1String("timeLeftText"))
+            timeLeftItems.append(item);
+
     clock().advance(1000);
     vm->tick();
     QTest::qWait(300);
@@ -268,6 +297,15 @@ TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
     vm->tick();
     QTest::qWait(300);
     EXPECT_EQ(changedTexts(), (QStringList{"timeLeftText", "timeLeftText"}));
+    QStringList after;
+    for (const QPointer<QQuickItem> &item : std::as_const(timeLeftItems)) {
+        ASSERT_TRUE(item) << "a card was made again";
+        after.append(item->property("text").toString());
+    }
+    after.sort();
+    EXPECT_EQ(after, (QStringList{"1d 23h left", "3d overdue", "4h left"}));
+    for (const auto &spy : listChanges)
+        EXPECT_TRUE(spy->isEmpty()) << spy->signal().toStdString();
 }
 
 } // namespace

@@ -132,3 +132,28 @@ TEST_F(DeadlineRulesTest, CardBillsAndRenewals)
 }
 
 } // namespace
+
+namespace {
+
+// Cards falling due in different months each show their own month's bill,
+// and a card's bill never takes in another card's expenses.
+TEST_F(DeadlineRulesTest, EachCardBillsItsOwnDueMonth)
+{
+    CreditCard *march = addCard(QStringLiteral("March"), 20);
+    CreditCard *april = addCard(QStringLiteral("April"), 5);
+    bill(march, 30, QDate(2025, 3, 1));
+    bill(march, 1000, QDate(2025, 4, 1));
+    bill(april, 7, QDate(2025, 3, 1));
+    bill(april, 300, QDate(2025, 4, 1));
+    bill(april, 0.25, QDate(2025, 4, 1));
+
+    const QList<FinanceDeadline> items = financeDeadlines(context(), Window::at(Clock::now()));
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].label, QStringLiteral("March Bill"));
+    EXPECT_DOUBLE_EQ(items[0].amount, 30.0);
+    EXPECT_EQ(items[1].label, QStringLiteral("April Bill"));
+    EXPECT_DOUBLE_EQ(items[1].amount, 300.25);
+    EXPECT_EQ(items[1].dueDate.date(), QDate(2025, 4, 5));
+}
+
+} // namespace

@@ -62,6 +62,7 @@ TEST_F(StoreQueriesTest, MonthOfExpensesByBilledMonthOrDate)
                   (QStringList{"fixed-in", "fixed-out"}));
         EXPECT_EQ(titles(StoreQueries::cardExpensesBilled(ctx, card, from, to)), QStringList{"fixed-in"});
         EXPECT_EQ(titles(StoreQueries::anyCardExpensesBilledFrom(ctx, from)), (QStringList{"fixed-in", "fixed-out"}));
+        EXPECT_EQ(titles(StoreQueries::anyCardExpensesBilled(ctx, from, to)), QStringList{"fixed-in"});
         // An invalid bound matches nothing rather than everything.
         EXPECT_TRUE(StoreQueries::expensesDated(ctx, QDateTime(), to).isEmpty());
     }
