@@ -304,17 +304,11 @@ void GoalsViewModel::refilter()
     // The figures of a goal change only with the store, so a keystroke in the
     // search field reuses them. Money saved is summed in one pass over the
     // expenses instead of one pass per money goal.
-    QHash<QUuid, double> saved;
-    bool savedReady = false;
+    const QHash<QUuid, double> *saved = nullptr;
     auto amountSaved = [&](const Goal &g) {
-        if (!savedReady) {
-            for (const Expense *e : m_context->fetch<Expense>()) {
-                if (const auto &goalId = e->goalID())
-                    saved[*goalId] += e->amount();
-            }
-            savedReady = true;
-        }
-        return g.id() ? saved.value(*g.id(), 0.0) : 0.0;
+        if (!saved)
+            saved = &Goal::amountsSaved(*m_context);
+        return g.id() ? saved->value(*g.id(), 0.0) : 0.0;
     };
     auto rowFor = [&](const Goal &g, bool active) {
         const auto cached = m_figures.constFind(g.objectId());

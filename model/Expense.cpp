@@ -26,6 +26,9 @@ EntityDescription &Expense::entityDescription()
         d.relationships = {
             makeToOne<Expense, &Expense::m_month>("month", "ExpenseMonth", "expenses"),
         };
+        // A long-time user's largest table, and no page that opens the
+        // window lists it; what those pages need of it they ask the store.
+        d.loadOnFirstUse = true;
         return d;
     }();
     return e;

@@ -4,6 +4,7 @@
 #include "model/Enumerations.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -63,6 +64,8 @@ public:
     // Money saved towards the target: the amounts of every expense whose
     // goalID is this goal's id; 0 without an id or a context.
     [[nodiscard]] double amountSaved() const;
+    // The same for every goal id at once, kept until an expense changes.
+    [[nodiscard]] static const QHash<QUuid, double> &amountsSaved(const ObjectContext &context);
     // Money ratio (capped at 1) for a money goal with a target, else the share
     // of completed steps, else manualProgress exactly as stored.
     [[nodiscard]] double overallProgress() const;

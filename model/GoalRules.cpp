@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -25,21 +27,53 @@ double Goal::amountSaved() const
 {
     if (!m_id || !context())
         return 0;
-    ObjectContext &ctx = *context();
+    return amountsSaved(*context()).value(*m_id, 0.0);
+}
+
+const QHash<QUuid, double> &Goal::amountsSaved(const ObjectContext &ctx)
+{
     auto &slot = ctx.cacheSlot(QByteArrayLiteral("Goal.amountSaved"));
     if (!slot)
         slot = std::make_shared<AmountSavedCache>();
     auto *cache = static_cast<AmountSavedCache *>(slot.get());
     const quint64 generation = ctx.generation<Expense>();
-    if (cache->generation != generation) {
-        cache->sums.clear();
+    if (cache->generation == generation)
+        return cache->sums;
+    cache->sums.clear();
+    const EntityDescription &entity = Expense::entityDescription();
+    if (ctx.isLoaded(entity)) {
         // Same order as a fetch, so the sum is the same to the last bit.
         for (const Expense *e : ctx.fetch<Expense>())
             if (e->goalID())
                 cache->sums[*e->goalID()] += e->amount();
-        cache->generation = generation;
+    } else {
+        // Nothing of an unread table is pending, so the stored rows are the
+        // fetch; in row order they are also its order, and the sums match
+        // the ones above bit for bit.
+        const QByteArray sql = "SELECT " + quoteIdentifier("goalID") + ',' + quoteIdentifier("amount") + " FROM "
+            + quoteIdentifier(entity.name) + " WHERE " + quoteIdentifier("goalID") + " IS NOT NULL ORDER BY _pk";
+        sqlite3_stmt *st = nullptr;
+        int rc = sqlite3_prepare_v2(ctx.store().handle(), sql.constData(), -1, &st, nullptr);
+        std::optional<QUuid> goalId;
+        double amount = 0;
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            StoreColumn::read(st, 0, goalId, nullptr);
+            StoreColumn::read(st, 1, amount, nullptr);
+            if (goalId)
+                cache->sums[*goalId] += amount;
+            rc = SQLITE_OK;
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            // The store could not be asked: the records themselves answer.
+            cache->sums.clear();
+            for (const Expense *e : ctx.fetch<Expense>())
+                if (e->goalID())
+                    cache->sums[*e->goalID()] += e->amount();
+        }
     }
-    return cache->sums.value(*m_id, 0.0);
+    cache->generation = generation;
+    return cache->sums;
 }
 
 double Goal::overallProgress() const

@@ -66,17 +66,11 @@ const std::array<Quote, 8> &quotes()
 DashboardStats dashboardStats(const ObjectContext &context)
 {
     const QList<Goal *> goals = context.fetch<Goal>([](const Goal *g) { return !g->isArchived(); });
-    // Money saved, summed in one pass over the expenses rather than one pass
-    // per money goal.
-    QHash<QUuid, double> saved;
     const bool anyMoneyGoal = std::any_of(goals.cbegin(), goals.cend(), [](const Goal *g) {
         return g->needsMoney() && g->targetAmount() > 0;
     });
-    if (anyMoneyGoal) {
-        for (const Expense *e : context.fetch<Expense>())
-            if (const auto &goalId = e->goalID())
-                saved[*goalId] += e->amount();
-    }
+    static const QHash<QUuid, double> none;
+    const QHash<QUuid, double> &saved = anyMoneyGoal ? Goal::amountsSaved(context) : none;
     DashboardStats stats;
     stats.totalGoals = int(goals.size());
     double sum = 0.0;

@@ -100,18 +100,12 @@ void DashboardViewModel::reloadGoals()
     if (m_context) {
         const QList<Goal *> goals = ProgressRows::activeGoalsNewestFirst(*m_context);
         hasGoals = !goals.isEmpty();
-        // Money saved in one pass over the expenses, only when a money goal
-        // is shown.
-        QHash<QUuid, double> saved;
-        bool savedReady = false;
+        const QHash<QUuid, double> *saved = nullptr;
         auto amountSaved = [&](const Goal &g) {
-            if (!savedReady) {
-                for (const Expense *e : m_context->fetch<Expense>())
-                    if (const auto &goalId = e->goalID())
-                        saved[*goalId] += e->amount();
-                savedReady = true;
-            }
-            return g.id() ? saved.value(*g.id(), 0.0) : 0.0;
+            // Only when a money goal is shown.
+            if (!saved)
+                saved = &Goal::amountsSaved(*m_context);
+            return g.id() ? saved->value(*g.id(), 0.0) : 0.0;
         };
         for (const Goal *g : goals) {
             if (m_hidden.contains(QString::number(g->objectId())))

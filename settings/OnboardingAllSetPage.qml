@@ -21,6 +21,9 @@ Column {
             color: DesignTokens.withOpacity(DesignTokens.paletteEmerald, 0.12)
             SequentialAnimation on scale {
                 running: root.animateOrb
+                // It stands still with the ambient motion (nobody watches it behind
+                // another window, and each frame redraws the window) and resumes.
+                paused: running && !AmbientClock.running
                 loops: Animation.Infinite
                 NumberAnimation { from: 1; to: 1.2; duration: 2000; easing.type: Easing.InOutQuad }
                 NumberAnimation { from: 1.2; to: 1; duration: 2000; easing.type: Easing.InOutQuad }

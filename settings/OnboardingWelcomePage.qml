@@ -24,6 +24,9 @@ Column {
             color: "transparent"
             SequentialAnimation on scale {
                 running: root.animateOrb
+                // It stands still with the ambient motion (nobody watches it behind
+                // another window, and each frame redraws the window) and resumes.
+                paused: running && !AmbientClock.running
                 loops: Animation.Infinite
                 NumberAnimation { from: 1; to: 1.15; duration: 2500; easing.type: Easing.InOutQuad }
                 NumberAnimation { from: 1.15; to: 1; duration: 2500; easing.type: Easing.InOutQuad }

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Start-up to first frame under a virtual X server with OpenGL, side by side:
 # the application on an empty store, on the heavy store, and the smallest Qt
-# Quick window (the floor). Then the idle CPU of the window on a page for 10 s,
-# active and then behind another window, and its resident memory.
+# Quick window (the floor). Both stores belong to a returning user, so the
+# window opens on the dashboard. Then the idle CPU of the window on the
+# dashboard for 10 s once its opening motion has ended, active and then behind
+# another window, and its resident memory.
 #   bench/startup/run.sh [build dir] [runs]
 set -euo pipefail
 BUILD=${1:-build}
 RUNS=${2:-10}
 cd "$(dirname "$0")/../.."
-cmake --build "$BUILD" --target velmora_startup_probe startup_floor startup_heavy_store startup_focus_thief velmora >/dev/null
+cmake --build "$BUILD" --target velmora_startup_probe startup_floor startup_heavy_store startup_returning_user startup_focus_thief velmora >/dev/null
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/empty/data" "$WORK/empty/config" "$WORK/heavy/data" "$WORK/heavy/config"
 "$BUILD/bench/startup/startup_heavy_store" "$WORK/heavy/data/Velmora/Pellmoor.sqlite"
+for home in empty heavy; do
+  "$BUILD/bench/startup/startup_returning_user" "$WORK/$home/config/Velmora/Velmora.ini"
+done
 
 cat > "$WORK/measure.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -40,11 +45,13 @@ done
 for name in floor empty heavy; do median < "$WORK/$name.all" > "$WORK/$name.ms"; done
 
 # Idle: the real application left on its first page for 10 s while it is
-# the active window, then 10 s while another window has the focus.
+# the active window, then 10 s while another window has the focus. The cards
+# sweep in for a second or so after the first frame, which itself can take a
+# few seconds on a busy machine; the count starts once that is over.
 cpu_ticks() { awk '{print $14+$15}' "/proc/$1/stat"; }
 XDG_DATA_HOME="$WORK/heavy/data" XDG_CONFIG_HOME="$WORK/heavy/config" "$BUILD/bin/velmora" >/dev/null 2>&1 &
 pid=$!
-sleep 3
+sleep 8
 t0=$(cpu_ticks $pid)
 sleep 10
 t1=$(cpu_ticks $pid)
@@ -70,4 +77,4 @@ printf 'start to first frame (median of %s): floor %s ms, empty store %s ms, hea
 awk -v h="$heavy" -v e="$empty" -v f="$floor" 'BEGIN {
   printf "heavy/empty %.2f (target <= 1.3), empty/floor %.2f (target <= 2.5)\n", h / e, e / f }'
 awk -v c="$cpu" -v i="$inactive" -v r="$rss" 'BEGIN {
-  printf "idle on its first page for 10 s: active %.1f%% of one core (target <= 10), inactive %.1f%% (target < 1); RSS %.0f MB\n", c / 100, i / 100, r / 1024 }'
+  printf "idle on the dashboard for 10 s: active %.1f%% of one core (target <= 10), inactive %.1f%% (target < 1); RSS %.0f MB\n", c / 100, i / 100, r / 1024 }'

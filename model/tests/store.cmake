@@ -5,6 +5,7 @@ velmora_add_gtest(model_store_tests
   RecordRulesTests.cpp
   StoreQueriesTests.cpp
   PersistenceControllerTests.cpp
+  FirstUseLoadTests.cpp
   StoreNoticesTests.cpp
   ModelTestMain.cpp
   LIBS velmora_model Qt6::Test)

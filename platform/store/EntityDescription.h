@@ -170,6 +170,10 @@ struct EntityDescription
     std::vector<AttributeDescription> attributes;
     std::vector<RelationshipDescription> relationships;
     Record *(*create)() = nullptr;
+    // Read from the store when first asked for rather than when the store
+    // opens, with every entity it is related to: a large table that no first
+    // page shows need not delay the window.
+    bool loadOnFirstUse = false;
 
     // Set by ObjectModel: position in its model, and which relationships are
     // kept as columns (the to-one sides).
@@ -190,8 +194,16 @@ public:
     [[nodiscard]] int version() const { return m_version; }
     [[nodiscard]] const std::vector<EntityDescription *> &entities() const { return m_entities; }
     [[nodiscard]] const EntityDescription *entity(QByteArrayView name) const;
+    // Whether the entity waits for its first use. Related entities always
+    // load together, so a relationship never points into an unread table.
+    [[nodiscard]] bool loadsOnFirstUse(int index) const { return m_onFirstUse[size_t(index)] >= 0; }
+    // The entities read together with it on first use (itself included);
+    // empty for an entity read when the store opens.
+    [[nodiscard]] const std::vector<int> &firstUseGroup(int index) const;
 
 private:
     int m_version;
     std::vector<EntityDescription *> m_entities;
+    std::vector<int> m_onFirstUse; // per entity: its group, or -1
+    std::vector<std::vector<int>> m_groups;
 };

@@ -235,11 +235,28 @@ bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
     return true;
 }
 
+// Reads the slices' rows, on several connections when there are many.
+// Returns SQLITE_OK, or the error that stopped the reading (the slices then
+// hold nothing).
+int ObjectContext::readSlices(std::vector<LoadSlice> &slices)
+{
+    if (readInParallel(slices))
+        return SQLITE_OK;
+    int rc = SQLITE_OK;
+    for (LoadSlice &slice : slices)
+        if ((rc = readSlice(m_store->handle(), slice, m_interner.get())) != SQLITE_OK)
+            break;
+    if (rc != SQLITE_OK)
+        deleteRecords(slices);
+    return rc;
+}
+
 void ObjectContext::load(LoadCheck check)
 {
     const auto &entities = model().entities();
     m_objects.assign(entities.size(), {});
     m_generations.assign(entities.size(), 0);
+    m_loaded.assign(entities.size(), 1);
     sqlite3 *db = m_store->handle();
     const auto keepJournal = [db] {
         // Keep the journal of a damaged store as it is, so it moves aside
@@ -248,31 +265,29 @@ void ObjectContext::load(LoadCheck check)
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &unused);
     };
 
-    // Damage the rows we read never touch (an index, a free page) is found
-    // by the quick check, which reads every page on its own connection while
-    // the rows are read here; it costs a core, not the wait.
+    // Damage the rows we read never touch (an index, a free page, a table
+    // read only on first use) is found by the quick check, which reads every
+    // page on its own connection while the rows are read here; it costs a
+    // core, not the wait.
     std::future<std::optional<QString>> damage;
     if (check == LoadCheck::QuickCheck && !m_store->options().inMemory)
         damage = std::async(std::launch::async, &SqliteStore::quickCheck, m_store->options().path);
 
     std::vector<LoadSlice> slices;
-    for (const EntityDescription *e : entities)
-        slices.emplace_back().entity = e;
-    if (!readInParallel(slices)) {
-        int rc = SQLITE_OK;
-        for (LoadSlice &slice : slices)
-            if ((rc = readSlice(db, slice, m_interner.get())) != SQLITE_OK)
-                break;
-        if (rc != SQLITE_OK) {
-            m_loadStatus = SqliteStore::classify(rc);
-            if (m_loadStatus == SqliteStore::Status::Opened)
-                m_loadStatus = SqliteStore::Status::Failed;
-            m_loadError = QString::fromUtf8(sqlite3_errmsg(db));
-            if (m_loadStatus == SqliteStore::Status::Unreadable)
-                keepJournal();
-            deleteRecords(slices);
-            return; // the future's destructor waits for the check
-        }
+    for (const EntityDescription *e : entities) {
+        if (model().loadsOnFirstUse(e->index))
+            m_loaded[size_t(e->index)] = 0;
+        else
+            slices.emplace_back().entity = e;
+    }
+    if (const int rc = readSlices(slices); rc != SQLITE_OK) {
+        m_loadStatus = SqliteStore::classify(rc);
+        if (m_loadStatus == SqliteStore::Status::Opened)
+            m_loadStatus = SqliteStore::Status::Failed;
+        m_loadError = QString::fromUtf8(sqlite3_errmsg(db));
+        if (m_loadStatus == SqliteStore::Status::Unreadable)
+            keepJournal();
+        return; // the future's destructor waits for the check
     }
     if (damage.valid()) {
         if (std::optional<QString> found = damage.get()) {
@@ -285,12 +300,40 @@ void ObjectContext::load(LoadCheck check)
     }
     m_loadStatus = SqliteStore::Status::Opened;
     m_loadError.clear();
+    adoptSlices(slices);
+}
 
+void ObjectContext::loadGroup(int entityIndex)
+{
+    const std::vector<int> &group = model().firstUseGroup(entityIndex);
+    std::vector<LoadSlice> slices;
+    for (int i : group) {
+        m_loaded[size_t(i)] = 1;
+        slices.emplace_back().entity = model().entities()[size_t(i)];
+    }
+    if (const int rc = readSlices(slices); rc != SQLITE_OK) {
+        // The store passed its checks when it opened, so this is a passing
+        // trouble (the disk, the memory). The entities read as empty until
+        // the next start; nothing is written over what the store holds, as
+        // a save only writes what was changed here.
+        std::printf("Store load error: %s (%s)\n", model().entities()[size_t(entityIndex)]->name.constData(),
+                    sqlite3_errmsg(m_store->handle()));
+        std::fflush(stdout);
+        return;
+    }
+    adoptSlices(slices);
+}
+
+// Lists and numbers the records that were read, and links them.
+void ObjectContext::adoptSlices(std::vector<LoadSlice> &slices)
+{
+    const auto &entities = model().entities();
     // Slices are in entity order and, within an entity, in row id order, so
     // records are listed and numbered as one reader would have done.
     std::vector<bool> isTarget(entities.size(), false);
     for (LoadSlice &slice : slices) {
         auto &objects = m_objects[size_t(slice.entity->index)];
+        objects.reserve(objects.size() + slice.records.size());
         for (Record *r : slice.records) {
             r->m_objectId = ++g_nextObjectId;
             objects.push_back(r);
@@ -330,6 +373,8 @@ Record *ObjectContext::insertRecord(const EntityDescription &entity)
 {
     Q_ASSERT(entity.index >= 0 && size_t(entity.index) < m_objects.size()
              && model().entities()[size_t(entity.index)] == &entity);
+    // Read first, so a fetch lists the stored records before the new one.
+    (void)objectsOf(entity);
     Record *r = entity.create();
     r->m_context = this;
     r->m_objectId = ++g_nextObjectId;
@@ -344,7 +389,7 @@ Record *ObjectContext::insertRecord(const EntityDescription &entity)
 
 Record *ObjectContext::objectWithId(const EntityDescription &entity, quint64 objectId) const
 {
-    for (Record *r : m_objects[size_t(entity.index)])
+    for (Record *r : objectsOf(entity))
         if (r->objectId() == objectId)
             return r->isDeleted() ? nullptr : r;
     return nullptr;
@@ -353,7 +398,7 @@ Record *ObjectContext::objectWithId(const EntityDescription &entity, quint64 obj
 QList<Record *> ObjectContext::fetchAll(const EntityDescription &entity) const
 {
     QList<Record *> out;
-    for (Record *r : m_objects[size_t(entity.index)])
+    for (Record *r : objectsOf(entity))
         if (!r->isDeleted())
             out.append(r);
     return out;

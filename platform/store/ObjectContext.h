@@ -39,8 +39,10 @@ struct ObjectChanges
 Q_DECLARE_METATYPE(ObjectChanges)
 
 // The main-thread object graph over one SQLite store. Opening loads every row
-// of every entity; fetches and counts filter the objects in memory and see
-// pending inserts, changes and deletes. save() writes everything pending in
+// of every entity, except the groups the model marks for loading on first use,
+// which are read whole the first time any of their entities is fetched,
+// counted or inserted into; fetches and counts filter the objects in memory
+// and see pending inserts, changes and deletes. save() writes everything pending in
 // one transaction; a failed save rolls back and keeps it all pending.
 class ObjectContext : public QObject
 {
@@ -77,7 +79,7 @@ public:
                                    qsizetype limit = 0) const
     {
         QList<T *> out;
-        for (Record *r : m_objects[size_t(T::entityDescription().index)]) {
+        for (Record *r : objectsOf(T::entityDescription())) {
             if (r->isDeleted())
                 continue;
             T *t = static_cast<T *>(r);
@@ -94,7 +96,7 @@ public:
     [[nodiscard]] qsizetype count(const Predicate<T> &predicate = {}) const
     {
         qsizetype n = 0;
-        for (Record *r : m_objects[size_t(T::entityDescription().index)])
+        for (Record *r : objectsOf(T::entityDescription()))
             if (!r->isDeleted() && (!predicate || predicate(static_cast<T *>(r))))
                 ++n;
         return n;
@@ -108,6 +110,14 @@ public:
     [[nodiscard]] Record *objectWithId(const EntityDescription &entity, quint64 objectId) const;
     // Live records of an entity by name, for generic code.
     [[nodiscard]] QList<Record *> fetchAll(const EntityDescription &entity) const;
+
+    // False for an entity that waits for its first use and has not been
+    // read yet. Such an entity has nothing pending, so what the store holds
+    // is exactly what a fetch would give: a caller may ask the store instead.
+    [[nodiscard]] bool isLoaded(const EntityDescription &entity) const
+    {
+        return m_loaded[size_t(entity.index)];
+    }
 
     [[nodiscard]] bool hasChanges() const;
     // Writes every pending change in one transaction. On failure the store is
@@ -163,7 +173,19 @@ private:
     void scheduleAnnouncement();
     enum class LoadCheck { None, QuickCheck };
     void load(LoadCheck check);
+    // The entity's records, reading its group from the store on first use.
+    [[nodiscard]] const std::vector<Record *> &objectsOf(const EntityDescription &entity) const
+    {
+        if (!m_loaded[size_t(entity.index)])
+            // Reading what the store already holds changes nothing a caller
+            // can see, so a const fetch may do it.
+            const_cast<ObjectContext *>(this)->loadGroup(entity.index);
+        return m_objects[size_t(entity.index)];
+    }
+    void loadGroup(int entityIndex);
     struct LoadSlice;
+    int readSlices(std::vector<LoadSlice> &slices);
+    void adoptSlices(std::vector<LoadSlice> &slices);
     int readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *interner);
     bool readInParallel(std::vector<LoadSlice> &slices);
     void detachAll();
@@ -176,6 +198,7 @@ private:
     SqliteStore::Status m_loadStatus = SqliteStore::Status::Opened;
     QString m_loadError;
     std::vector<std::vector<Record *>> m_objects; // per entity index
+    std::vector<char> m_loaded; // per entity index
     std::vector<std::unique_ptr<Record>> m_retired; // detached by reset, kept allocated
     std::vector<Record *> m_inserted;
     std::vector<Record *> m_updated;

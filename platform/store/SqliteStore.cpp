@@ -171,6 +171,40 @@ ObjectModel::ObjectModel(int version, std::vector<EntityDescription *> entities)
                 e->columnRelationships.push_back(int(r));
         }
     }
+    // Groups of related entities: each is read whole, on first use when any
+    // of its entities asks for that.
+    m_onFirstUse.assign(m_entities.size(), -1);
+    std::vector<bool> seen(m_entities.size(), false);
+    for (size_t i = 0; i < m_entities.size(); ++i) {
+        if (seen[i])
+            continue;
+        std::vector<int> group{int(i)};
+        seen[i] = true;
+        bool deferred = false;
+        for (size_t at = 0; at < group.size(); ++at) {
+            const EntityDescription &e = *m_entities[size_t(group[at])];
+            deferred = deferred || e.loadOnFirstUse;
+            for (const RelationshipDescription &rel : e.relationships) {
+                if (rel.targetIndex >= 0 && !seen[size_t(rel.targetIndex)]) {
+                    seen[size_t(rel.targetIndex)] = true;
+                    group.push_back(rel.targetIndex);
+                }
+            }
+        }
+        if (!deferred)
+            continue;
+        std::sort(group.begin(), group.end());
+        for (int member : group)
+            m_onFirstUse[size_t(member)] = int(m_groups.size());
+        m_groups.push_back(std::move(group));
+    }
+}
+
+const std::vector<int> &ObjectModel::firstUseGroup(int index) const
+{
+    static const std::vector<int> none;
+    const int group = m_onFirstUse[size_t(index)];
+    return group < 0 ? none : m_groups[size_t(group)];
 }
 
 const EntityDescription *ObjectModel::entity(QByteArrayView name) const
