@@ -311,7 +311,7 @@ TEST_F(SettingsFlowTest, FinanceLockComesOffOnlyForTheOwner)
     // The owner's password takes it off, and the message goes.
     ASSERT_TRUE(openPrompt());
     typeText(m_window, QStringLiteral("owner"));
-    QTest::keyClick(m_window, Qt::Key_Return);
+    click(waitFor(QStringLiteral("authSubmitButton")));
     EXPECT_TRUE(waitUntil([&] { return !lockOn(); }));
     EXPECT_TRUE(waitUntil([&] { return !lock->property("checked").toBool(); }));
     EXPECT_TRUE(shownMessage().isEmpty());
