@@ -72,13 +72,16 @@ Item {
             viewModel: row.viewModel
         }
     }
+    // A row set aside for reuse can be handed a row of another kind before
+    // its loader changes component: until then the roles the old kind had
+    // and the new one lacks read undefined.
     Component {
         id: incomeRow
         IncomeRow {
             key: row.key
-            title: row.title
-            dateText: row.dateText
-            amountText: row.amountText
+            title: row.title ?? ""
+            dateText: row.dateText ?? ""
+            amountText: row.amountText ?? ""
             onEditRequested: row.editIncome(row.key.substring(6))
             onDeleteRequested: row.viewModel.deleteIncome(row.key.substring(6))
         }
@@ -110,9 +113,9 @@ Item {
         id: allocationRow
         AllocationRow {
             key: row.key
-            title: row.title
-            amountText: row.amountText
-            color: row.color
+            title: row.title ?? ""
+            amountText: row.amountText ?? ""
+            color: row.color ?? ""
             isLast: row.last
             onEditRequested: row.editExpense(row.key.substring(10))
             onDeleteRequested: row.viewModel.deleteExpense(row.key.substring(10))
@@ -129,10 +132,10 @@ Item {
         id: dynamicRow
         DynamicExpenseRow {
             key: row.key
-            title: row.title
-            dateText: row.dateText
-            category: row.category
-            amountText: row.amountText
+            title: row.title ?? ""
+            dateText: row.dateText ?? ""
+            category: row.category ?? ""
+            amountText: row.amountText ?? ""
             isLast: row.last
             onEditRequested: row.editExpense(row.key.substring(7))
             onDeleteRequested: row.viewModel.deleteExpense(row.key.substring(7))

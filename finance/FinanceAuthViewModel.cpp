@@ -60,4 +60,5 @@ void FinanceAuthViewModel::applyAuthResult(bool success, const QString &error)
     m_isUnlocked = success;
     m_errorMessage = success ? QString() : error;
     emit changed();
+    emit answered(success);
 }

@@ -47,6 +47,9 @@ public:
 
 signals:
     void changed();
+    // An attempt ended with the owner's answer (a cancelled prompt is a
+    // failure), after the fields above took it.
+    void answered(bool success);
 
 private:
     OwnerAuthenticator &m_authenticator;

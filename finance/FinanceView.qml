@@ -77,42 +77,10 @@ Item {
         }
     }
 
-    SheetPopup {
+    OwnerAuthSheet {
         id: prompt
         objectName: "ownerAuthPrompt"
-
-        // Closed because the attempt ended, not by the person.
-        property bool closingForAnswer: false
-
-        width: 400
-        surfaceColor: ThemeManager.backgroundElevated
-        sheet: Component {
-            OwnerAuthPrompt {
-                authVM: root.authViewModel
-            }
-        }
-        onClosed: {
-            if (closingForAnswer) {
-                closingForAnswer = false
-                // Asked again while the last prompt was still fading out.
-                if (authVM.promptOpen)
-                    open()
-            } else if (authVM.promptOpen && !authVM.checking) {
-                // Escape: a cancelled prompt.
-                authVM.cancelPrompt()
-            }
-        }
-    }
-    Connections {
-        target: authVM
-        function onChanged() {
-            if (authVM.promptOpen && !prompt.visible) {
-                prompt.open()
-            } else if (!authVM.promptOpen && prompt.visible && !prompt.closingForAnswer) {
-                prompt.closingForAnswer = true
-                prompt.close()
-            }
-        }
+        authVM: root.authViewModel
     }
 
     SheetPopup {

@@ -30,13 +30,24 @@ Column {
                 color: ThemeManager.textSecondary
                 wrapMode: Text.Wrap
             }
+            // Why the lock stayed on: a wrong password, a cancelled prompt,
+            // or no way to ask the owner.
+            Text {
+                objectName: "lockAuthMessage"
+                width: parent.width
+                visible: !!root.viewModel && root.viewModel.lockAuth.hasError
+                text: visible ? root.viewModel.lockAuth.errorMessage : ""
+                font: ThemeManager.font(12)
+                color: DesignTokens.paletteCrimson
+                wrapMode: Text.Wrap
+            }
         }
         Switch {
             objectName: "financeAuthSwitch"
             topPadding: 4
             bottomPadding: 4
             Accessible.name: "Require Authentication"
-            enabled: !root.viewModel.authenticating
+            enabled: !root.viewModel.lockAuth.promptOpen
             checked: root.viewModel.financeAuthEnabled
             // The model decides: turning the lock off waits for the owner.
             onToggled: {

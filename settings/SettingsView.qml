@@ -124,6 +124,11 @@ Item {
         message: settingsModel.exportMessage
     }
 
+    OwnerAuthSheet {
+        objectName: "ownerAuthPrompt"
+        authVM: settingsModel.lockAuth
+    }
+
     OnDemand {
         id: resetAlert
         parentItem: root

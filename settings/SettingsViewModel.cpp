@@ -1,9 +1,11 @@
 #include "settings/SettingsViewModel.h"
 
+#include "finance/FinanceAuthViewModel.h"
 #include "model/PersistenceController.h"
 #include "model/ReminderTimesStore.h"
 #include "model/Settings.h"
 #include "platform/Clock.h"
+#include "platform/auth/OwnerAuthenticator.h"
 #include "settings/NotificationScheduler.h"
 #include "settings/ProgressExport.h"
 #include "settings/SettingsRules.h"
@@ -14,20 +16,9 @@
 
 namespace {
 
-SettingsViewModel::OwnerAuthentication &ownerAuthentication()
-{
-    static SettingsViewModel::OwnerAuthentication authentication;
-    return authentication;
-}
-
 constexpr int kBannerMs = 2000;
 
 } // namespace
-
-void SettingsViewModel::setOwnerAuthentication(OwnerAuthentication authentication)
-{
-    ownerAuthentication() = std::move(authentication);
-}
 
 SettingsViewModel::SettingsViewModel(QObject *parent)
     : SettingsViewModel(PersistenceController::shared().viewContext(), UserDefaults::standard(), parent)
@@ -35,11 +26,25 @@ SettingsViewModel::SettingsViewModel(QObject *parent)
 }
 
 SettingsViewModel::SettingsViewModel(ObjectContext *context, UserDefaults &defaults, QObject *parent)
+    : SettingsViewModel(context, defaults, OwnerAuthenticator::shared(), parent)
+{
+}
+
+SettingsViewModel::SettingsViewModel(ObjectContext *context, UserDefaults &defaults, OwnerAuthenticator &owner,
+                                     QObject *parent)
     : QObject(parent)
     , m_context(context)
     , m_defaults(defaults)
+    , m_lockAuth(new FinanceAuthViewModel(owner, true, this))
     , m_exportPath(ProgressExport::defaultPath())
 {
+    // The prompt's answer is the only way the lock comes off.
+    connect(m_lockAuth, &FinanceAuthViewModel::answered, this, [this](bool success) {
+        if (!success || !financeAuthEnabled())
+            return;
+        Settings(m_defaults).setFinanceAuthEnabled(false);
+        emit financeAuthEnabledChanged();
+    });
     m_bannerTimer.setSingleShot(true);
     m_bannerTimer.setInterval(kBannerMs);
     connect(&m_bannerTimer, &QTimer::timeout, this, [this] {
@@ -222,25 +227,10 @@ void SettingsViewModel::requestFinanceAuthEnabled(bool enabled)
         emit financeAuthEnabledChanged();
         return;
     }
-    if (m_authenticating)
-        return;
     // Whoever is at the keyboard must prove to be the owner before the lock
     // comes off; until they do, the switch shows the lock on.
     emit financeAuthEnabledChanged();
-    if (!ownerAuthentication())
-        return;
-    m_authenticating = true;
-    emit authenticatingChanged();
-    QPointer<SettingsViewModel> self(this);
-    ownerAuthentication()(disableLockReason, [self](bool granted) {
-        if (!self)
-            return;
-        self->m_authenticating = false;
-        emit self->authenticatingChanged();
-        if (granted)
-            Settings(self->m_defaults).setFinanceAuthEnabled(false);
-        emit self->financeAuthEnabledChanged();
-    });
+    m_lockAuth->authenticate();
 }
 
 void SettingsViewModel::setExportPath(const QString &path)

@@ -7,9 +7,10 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
+#include "finance/FinanceAuthViewModel.h"
 
 class ObjectContext;
+class OwnerAuthenticator;
 class UserDefaults;
 
 // The state and actions behind the settings page: every control reads its
@@ -33,24 +34,18 @@ class SettingsViewModel : public QObject
     Q_PROPERTY(int currencyIndex READ currencyIndex NOTIFY financeCurrencyCodeChanged)
     Q_PROPERTY(QStringList currencyLabels READ currencyLabels CONSTANT)
     Q_PROPERTY(bool financeAuthEnabled READ financeAuthEnabled NOTIFY financeAuthEnabledChanged)
-    Q_PROPERTY(bool authenticating READ authenticating NOTIFY authenticatingChanged)
+    // The owner's prompt that turning the finance lock off goes through.
+    Q_PROPERTY(FinanceAuthViewModel *lockAuth READ lockAuth CONSTANT)
     Q_PROPERTY(bool showExportBanner READ showExportBanner NOTIFY exportBannerChanged)
     Q_PROPERTY(bool exportSucceeded READ exportSucceeded NOTIFY exportBannerChanged)
     Q_PROPERTY(QString exportMessage READ exportMessage NOTIFY exportBannerChanged)
     Q_PROPERTY(QString exportPath READ exportPath WRITE setExportPath NOTIFY exportPathChanged)
     Q_PROPERTY(QString resetError READ resetError NOTIFY resetErrorChanged)
 public:
-    // Asks the owner to authenticate with a reason; answers once, on the
-    // main thread, with whether they did.
-    using OwnerAuthentication = std::function<void(const QString &reason, std::function<void(bool)> answer)>;
-    // Installed by the application (the finance lock's authenticator). Until
-    // one is, the lock cannot be turned off.
-    static void setOwnerAuthentication(OwnerAuthentication authentication);
-
-    static inline const QString disableLockReason = QStringLiteral("Authenticate to turn off the Finance lock");
-
     explicit SettingsViewModel(QObject *parent = nullptr);
     SettingsViewModel(ObjectContext *context, UserDefaults &defaults, QObject *parent = nullptr);
+    SettingsViewModel(ObjectContext *context, UserDefaults &defaults, OwnerAuthenticator &owner,
+                      QObject *parent = nullptr);
 
     [[nodiscard]] QString userName() const;
     void setUserName(const QString &name);
@@ -70,7 +65,7 @@ public:
     [[nodiscard]] int currencyIndex() const;
     [[nodiscard]] QStringList currencyLabels() const;
     [[nodiscard]] bool financeAuthEnabled() const;
-    [[nodiscard]] bool authenticating() const { return m_authenticating; }
+    [[nodiscard]] FinanceAuthViewModel *lockAuth() const { return m_lockAuth; }
     [[nodiscard]] bool showExportBanner() const { return m_showExportBanner; }
     [[nodiscard]] bool exportSucceeded() const { return m_exportSucceeded; }
     [[nodiscard]] QString exportMessage() const { return m_exportMessage; }
@@ -82,7 +77,8 @@ public:
     Q_INVOKABLE void setReminderTime(int index, int hour, int minute);
     Q_INVOKABLE void selectDailyReminderIndex(int index);
     Q_INVOKABLE void selectCurrencyIndex(int index);
-    // Turning the lock on is immediate; turning it off asks the owner first.
+    // Turning the lock on is immediate; turning it off asks the owner first
+    // and happens only once they have authenticated.
     Q_INVOKABLE void requestFinanceAuthEnabled(bool enabled);
     Q_INVOKABLE void exportMarkdown();
     Q_INVOKABLE bool resetAllData();
@@ -95,7 +91,6 @@ signals:
     void reminderTimesChanged();
     void financeCurrencyCodeChanged();
     void financeAuthEnabledChanged();
-    void authenticatingChanged();
     void exportBannerChanged();
     void exportPathChanged();
     void resetErrorChanged();
@@ -107,7 +102,7 @@ private:
     QPointer<ObjectContext> m_context;
     UserDefaults &m_defaults;
     QList<QDateTime> m_times;
-    bool m_authenticating = false;
+    FinanceAuthViewModel *m_lockAuth = nullptr;
     bool m_showExportBanner = false;
     bool m_exportSucceeded = false;
     QString m_exportMessage;

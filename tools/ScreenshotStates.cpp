@@ -33,6 +33,8 @@ bool showSettingsCustomTheme(QQuickWindow &window, QString *error);
 bool showSettingsColorWell(QQuickWindow &window, QString *error);
 bool showSettingsFinance(QQuickWindow &window, QString *error);
 bool showSettingsResetAlert(QQuickWindow &window, QString *error);
+bool showSettingsLockPrompt(QQuickWindow &window, QString *error);
+bool showSettingsLockRefused(QQuickWindow &window, QString *error);
 bool showSettingsExportBanner(QQuickWindow &window, QString *error);
 bool showOnboardingName(QQuickWindow &window, QString *error);
 bool showOnboardingGoal(QQuickWindow &window, QString *error);
@@ -100,6 +102,8 @@ const ScreenshotState kStates[] = {
     {AppDestination::Settings, "custom-theme", "the Custom theme chosen, with its base colour row", showSettingsCustomTheme},
     {AppDestination::Settings, "color-well", "the Custom theme's colour well open", showSettingsColorWell},
     {AppDestination::Settings, "finance", "scrolled to the finance lock and currency", showSettingsFinance},
+    {AppDestination::Settings, "lock-prompt", "the owner's prompt on turning the finance lock off", showSettingsLockPrompt},
+    {AppDestination::Settings, "lock-refused", "the finance lock left on after a cancelled prompt", showSettingsLockRefused},
     {AppDestination::Settings, "reset-alert", "the Reset All Data confirmation", showSettingsResetAlert},
     {AppDestination::Settings, "export-banner", "the banner after an export", showSettingsExportBanner},
     {AppDestination::Settings, "onboarding-name", "the first-run flow's name page (--overlay onboarding)", showOnboardingName},

@@ -10,6 +10,7 @@
 #include "model/ReminderTimesStore.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
+#include "platform/auth/OwnerAuthenticator.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/store/ObjectContext.h"
 #include "settings/NotificationScheduler.h"
@@ -50,7 +51,7 @@ protected:
     void TearDown() override
     {
         m_engine.reset();
-        SettingsViewModel::setOwnerAuthentication({});
+        OwnerAuthenticator::setShared(nullptr);
         AppViewModel::setInstance(nullptr);
         m_viewModel.reset();
         NotificationScheduler::setShared(nullptr);
@@ -262,31 +263,68 @@ TEST_F(SettingsFlowTest, FinanceLockComesOffOnlyForTheOwner)
 {
     m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
     m_defaults->setValue(QStringLiteral("financeAuthEnabled"), true);
-    bool grant = false;
-    int asked = 0;
-    SettingsViewModel::setOwnerAuthentication([&](const QString &, std::function<void(bool)> answer) {
-        ++asked;
-        answer(grant);
-    });
+    auto fake = std::make_unique<FakeOwnerAuthenticator>();
+    FakeOwnerAuthenticator *owner = fake.get();
+    OwnerAuthenticator::setShared(std::move(fake));
     loadWindow();
     showSettings();
     QQuickItem *lock = waitFor(QStringLiteral("financeAuthSwitch"));
     ASSERT_TRUE(lock);
+    const auto lockOn = [&] { return m_defaults->boolValue(QStringLiteral("financeAuthEnabled")); };
+    const auto shownMessage = [&] {
+        QQuickItem *message = findVisible(m_window->contentItem(), QStringLiteral("lockAuthMessage"));
+        return message ? message->property("text").toString() : QString();
+    };
+    // The prompt, once it holds the keyboard.
+    const auto openPrompt = [&]() -> QQuickItem * {
+        click(lock);
+        QQuickItem *field = waitForVisible(m_window->contentItem(), QStringLiteral("authPasswordField"));
+        if (!field || !waitUntil([&] { return field->hasActiveFocus(); }))
+            return nullptr;
+        return field;
+    };
+    const auto promptGone = [&] {
+        return waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("authPasswordField")); });
+    };
 
-    click(lock); // refused
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(m_defaults->boolValue(QStringLiteral("financeAuthEnabled")));
+    // A wrong password: the prompt closes, the lock stays on and says why.
+    ASSERT_TRUE(openPrompt());
+    QQuickItem *reason = findVisible(m_window->contentItem(), QStringLiteral("authReason"));
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->property("text").toString(), QStringLiteral("Authenticate to access your financial data"));
+    EXPECT_TRUE(lock->property("checked").toBool());
+    typeText(m_window, QStringLiteral("guess"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return shownMessage() == QStringLiteral("Authentication failure"); }));
+    ASSERT_TRUE(promptGone());
+    EXPECT_TRUE(lockOn());
     EXPECT_TRUE(lock->property("checked").toBool());
 
-    grant = true;
-    click(lock);
-    EXPECT_EQ(asked, 2);
-    EXPECT_FALSE(m_defaults->boolValue(QStringLiteral("financeAuthEnabled")));
-    EXPECT_FALSE(lock->property("checked").toBool());
+    // Escape is a cancelled prompt.
+    ASSERT_TRUE(openPrompt());
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return shownMessage() == QStringLiteral("Authentication was cancelled."); }));
+    ASSERT_TRUE(promptGone());
+    EXPECT_TRUE(lockOn());
+    EXPECT_TRUE(lock->property("checked").toBool());
 
-    click(lock); // on again needs nobody
-    EXPECT_EQ(asked, 2);
-    EXPECT_TRUE(m_defaults->boolValue(QStringLiteral("financeAuthEnabled")));
+    // The owner's password takes it off, and the message goes.
+    ASSERT_TRUE(openPrompt());
+    typeText(m_window, QStringLiteral("owner"));
+    click(waitFor(QStringLiteral("authSubmitButton")));
+    EXPECT_TRUE(waitUntil([&] { return !lockOn(); }));
+    EXPECT_TRUE(waitUntil([&] { return !lock->property("checked").toBool(); }));
+    EXPECT_TRUE(shownMessage().isEmpty());
+    ASSERT_TRUE(promptGone());
+    EXPECT_EQ(owner->attempts, 2);
+
+    // On again needs nobody.
+    click(waitFor(QStringLiteral("financeAuthSwitch")));
+    EXPECT_TRUE(lockOn());
+    EXPECT_TRUE(lock->property("checked").toBool());
+    EXPECT_FALSE(findVisible(m_window->contentItem(), QStringLiteral("authPasswordField")));
+    EXPECT_EQ(owner->attempts, 2);
+    EXPECT_TRUE(m_warnings.take().isEmpty());
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "app/AppViewModel.h"
+#include "finance/FinanceAuthViewModel.h"
 #include "model/ReminderTimesStore.h"
+#include "platform/auth/OwnerAuthenticator.h"
 #include "settings/NotificationScheduler.h"
 #include "settings/OnboardingViewModel.h"
 #include "settings/SettingsViewModel.h"
 #include "settings/tests/SettingsFixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
 
 class SettingsViewModelTest : public SettingsFixture
 {
@@ -180,4 +185,92 @@ TEST_F(SettingsViewModelTest, OnboardingCreatesTheFirstGoalOnceAcrossRuns)
     third.setGoalTitle(QStringLiteral("Write"));
     third.createGoalAndContinue();
     EXPECT_EQ(context().count<Goal>(), 2);
+}
+
+// Whoever is at the keyboard turns the finance lock off only by proving to
+// be the owner; every other answer leaves it on and says why.
+TEST_F(SettingsViewModelTest, FinanceLockComesOffOnlyForTheOwner)
+{
+    struct Refusal
+    {
+        const char *what;
+        bool available;
+        std::function<void(FinanceAuthViewModel &)> answer;
+        QString message;
+    };
+    const QList<Refusal> refusals{
+        {"wrong password", true, [](FinanceAuthViewModel &p) { p.submitPassword(QStringLiteral("guess")); },
+         QStringLiteral("Authentication failure")},
+        {"cancelled", true, [](FinanceAuthViewModel &p) { p.cancelPrompt(); },
+         QStringLiteral("Authentication was cancelled.")},
+        {"nobody to ask", false, [](FinanceAuthViewModel &) {}, QStringLiteral("Authentication not available.")},
+    };
+    for (const Refusal &refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        FakeOwnerAuthenticator owner;
+        owner.available = refusal.available;
+        defaults.setValue(QStringLiteral("financeAuthEnabled"), true);
+        SettingsViewModel vm(&context(), defaults, owner);
+        QSignalSpy switchShown(&vm, &SettingsViewModel::financeAuthEnabledChanged);
+
+        vm.requestFinanceAuthEnabled(false);
+        // The switch snaps back to on while the owner is asked.
+        EXPECT_EQ(switchShown.size(), 1);
+        EXPECT_TRUE(vm.financeAuthEnabled());
+        EXPECT_EQ(vm.lockAuth()->promptOpen(), refusal.available);
+        EXPECT_EQ(vm.lockAuth()->reason(), QStringLiteral("Authenticate to access your financial data"));
+
+        refusal.answer(*vm.lockAuth());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !vm.lockAuth()->promptOpen() && !vm.lockAuth()->checking(); }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(vm.financeAuthEnabled());
+        EXPECT_TRUE(defaults.boolValue(QStringLiteral("financeAuthEnabled")));
+        EXPECT_EQ(vm.lockAuth()->errorMessage(), refusal.message);
+    }
+}
+
+TEST_F(SettingsViewModelTest, FinanceLockOffAfterTheOwnerAuthenticatesOnWithoutAsking)
+{
+    FakeOwnerAuthenticator owner;
+    SettingsViewModel vm(&context(), defaults, owner);
+    EXPECT_FALSE(vm.financeAuthEnabled());
+
+    vm.requestFinanceAuthEnabled(true);
+    EXPECT_TRUE(defaults.boolValue(QStringLiteral("financeAuthEnabled")));
+    EXPECT_FALSE(vm.lockAuth()->promptOpen());
+
+    // A failed attempt first: its message goes once the owner gets through.
+    vm.requestFinanceAuthEnabled(false);
+    vm.lockAuth()->cancelPrompt();
+    EXPECT_TRUE(vm.lockAuth()->hasError());
+    vm.requestFinanceAuthEnabled(false);
+    ASSERT_TRUE(vm.lockAuth()->promptOpen());
+    QSignalSpy switchShown(&vm, &SettingsViewModel::financeAuthEnabledChanged);
+    vm.lockAuth()->submitPassword(QStringLiteral("owner"));
+    // The check answers later, never inside the call.
+    EXPECT_TRUE(vm.financeAuthEnabled());
+    ASSERT_TRUE(switchShown.wait(2000));
+    EXPECT_FALSE(vm.financeAuthEnabled());
+    EXPECT_FALSE(defaults.boolValue(QStringLiteral("financeAuthEnabled")));
+    EXPECT_FALSE(vm.lockAuth()->hasError());
+    EXPECT_EQ(owner.attempts, 1);
+
+    // Each removal asks again: an earlier success is no licence.
+    vm.requestFinanceAuthEnabled(true);
+    vm.requestFinanceAuthEnabled(false);
+    EXPECT_TRUE(vm.financeAuthEnabled());
+    EXPECT_TRUE(vm.lockAuth()->promptOpen());
+}
+
+TEST_F(SettingsViewModelTest, AnswerForALeftPageChangesNothing)
+{
+    FakeOwnerAuthenticator owner;
+    defaults.setValue(QStringLiteral("financeAuthEnabled"), true);
+    auto vm = std::make_unique<SettingsViewModel>(&context(), defaults, owner);
+    vm->requestFinanceAuthEnabled(false);
+    vm->lockAuth()->submitPassword(QStringLiteral("owner"));
+    vm.reset();
+    QTest::qWait(50);
+    EXPECT_EQ(owner.attempts, 1);
+    EXPECT_TRUE(defaults.boolValue(QStringLiteral("financeAuthEnabled")));
 }

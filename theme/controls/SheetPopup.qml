@@ -30,8 +30,16 @@ Popup {
     Component.onCompleted: {
         _wantedWidth = width > 0 ? width : implicitWidth
         _wantedHeight = height > 0 ? height : implicitHeight
-        width = Qt.binding(() => parent ? Math.min(_wantedWidth, parent.width - 2 * windowMargin) : _wantedWidth)
-        height = Qt.binding(() => parent ? Math.min(_wantedHeight, parent.height - 2 * windowMargin) : _wantedHeight)
+        // A sheet made before it first opens has no content yet to measure
+        // (the content is built on opening): it follows its content instead.
+        width = Qt.binding(() => {
+            const wanted = _wantedWidth > 0 ? _wantedWidth : implicitWidth
+            return parent ? Math.min(wanted, parent.width - 2 * windowMargin) : wanted
+        })
+        height = Qt.binding(() => {
+            const wanted = _wantedHeight > 0 ? _wantedHeight : implicitHeight
+            return parent ? Math.min(wanted, parent.height - 2 * windowMargin) : wanted
+        })
     }
     modal: true
     focus: true

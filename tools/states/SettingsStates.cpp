@@ -1,5 +1,6 @@
 #include "tools/ScreenshotStates.h"
 
+#include "finance/FinanceAuthViewModel.h"
 #include "settings/OnboardingViewModel.h"
 #include "settings/SettingsViewModel.h"
 #include "theme/ThemeManager.h"
@@ -102,6 +103,31 @@ bool showSettingsColorWell(QQuickWindow &window, QString *error)
 bool showSettingsFinance(QQuickWindow &window, QString *error)
 {
     return settingsPage(window, error) && scrollTo(window, QStringLiteral("financeAuthSwitch"), error);
+}
+
+// The lock on, and someone asking to turn it off: the owner's prompt is up.
+bool showSettingsLockPrompt(QQuickWindow &window, QString *error)
+{
+    SettingsViewModel *settings = settingsPage(window, error);
+    if (!settings || !scrollTo(window, QStringLiteral("financeAuthSwitch"), error))
+        return false;
+    settings->requestFinanceAuthEnabled(true);
+    settings->requestFinanceAuthEnabled(false);
+    if (!settings->lockAuth()->promptOpen()) {
+        *error = QStringLiteral("the owner cannot be asked here: %1").arg(settings->lockAuth()->errorMessage());
+        return false;
+    }
+    return true;
+}
+
+// The prompt cancelled: the lock stays on and says so.
+bool showSettingsLockRefused(QQuickWindow &window, QString *error)
+{
+    if (!showSettingsLockPrompt(window, error))
+        return false;
+    SettingsViewModel *settings = settingsPage(window, error);
+    settings->lockAuth()->cancelPrompt();
+    return true;
 }
 
 bool showSettingsResetAlert(QQuickWindow &window, QString *error)

@@ -3,19 +3,25 @@
 
 #include "tests/AppWindowTest.h"
 
+#include "app/AppDestination.h"
 #include "finance/ledgers/LedgerRules.h"
 #include "model/Bill.h"
 #include "model/Expense.h"
+#include "model/Income.h"
 #include "model/PersistenceController.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +64,81 @@ protected:
             return e->notes() == ledger::billPaymentTag(bill->id()) && e->date() >= window.start
                    && e->date() < window.end && e->paymentMethod() == QStringLiteral("debit");
         }));
+    }
+
+    // The finance section as the sidebar opens it, on the tab of that index.
+    void openFinanceTab(int index)
+    {
+        if (!findVisible(m_window->contentItem(), QStringLiteral("financeTab0"))) {
+            m_state->defaults()->setValue(QStringLiteral("financeOnboardingComplete"), true);
+            m_state->viewModel()->selectDestination(AppDestination::Expenses);
+        }
+        QQuickItem *tab = waitForVisible(m_window->contentItem(), QStringLiteral("financeTab%1").arg(index));
+        ASSERT_TRUE(tab);
+        clickItem(m_window, tab);
+    }
+
+    [[nodiscard]] QString shownText(const QString &name) const
+    {
+        QQuickItem *item = findVisible(m_window->contentItem(), name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    [[nodiscard]] bool showsText(const QString &name, const QString &text) const
+    {
+        return waitUntil([&] { return shownText(name) == text; });
+    }
+
+    // The drawn text of the item or of anything in it that reads `text`.
+    static bool draws(QQuickItem *item, const QString &text)
+    {
+        if (!item->isVisible())
+            return false;
+        if (item->inherits("QQuickText") && item->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), [&](QQuickItem *c) { return draws(c, text); });
+    }
+
+    // The allocations page's row drawing `title`, looked for as a person
+    // would: reading down the page with the wheel to its end. Null when the
+    // page has no such row.
+    QQuickItem *allocationRowTitled(const QString &title)
+    {
+        QQuickItem *list = waitForVisible(m_window->contentItem(), QStringLiteral("cashFlowList"));
+        if (!list)
+            return nullptr;
+        // The rows are the month's: wait until the page has them.
+        if (!waitUntil([&] { return list->property("count").toInt() > 0; }))
+            return nullptr;
+        list->setProperty("contentY", list->property("originY"));
+        for (;;) {
+            // Only the rows the list shows now: a row it set aside for reuse
+            // keeps its last texts, out of sight.
+            QQuickItem *found = nullptr;
+            QList<QQuickItem *> pending;
+            for (int i = 0; i < list->property("count").toInt(); ++i) {
+                QQuickItem *row = nullptr;
+                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
+                if (row)
+                    pending.append(row);
+            }
+            while (!pending.isEmpty() && !found) {
+                QQuickItem *item = pending.takeLast();
+                if (item->objectName() == QStringLiteral("allocationRow") && draws(item, title))
+                    found = item;
+                pending.append(item->childItems());
+            }
+            if (found || list->property("atYEnd").toBool())
+                return found;
+            const qreal before = list->property("contentY").toReal();
+            const QPoint over = centreOf(list);
+            QWheelEvent wheel(over, m_window->mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_window, &wheel);
+            if (!waitUntil([&] { return list->property("contentY").toReal() != before; }, 1000))
+                return nullptr;
+        }
     }
 };
 
@@ -111,6 +192,82 @@ TEST_F(BillsPageTest, MarkPaidThisMonthAndNextThenUnmark)
     EXPECT_EQ(context().count<Bill>(), 0);
     EXPECT_EQ(context().count<Expense>(), 1); // the bill is gone, its payment stays
     EXPECT_TRUE(warnings.take().isEmpty());
+}
+
+// A paid bill is a fixed expense of its month: the allocations page lists
+// it for each month paid, and no longer once it is unmarked.
+TEST_F(BillsPageTest, PaidMonthsShowOnTheAllocationsPage)
+{
+    WarningCollector warnings;
+    Bill *bill = Bill::create(context());
+    bill->setId(QUuid::createUuid());
+    bill->setName(QStringLiteral("Water bill"));
+    bill->setAmount(1200);
+    bill->setDueDay(5);
+    bill->setCategory(QStringLiteral("Utilities"));
+    bill->setPaymentMethod(QStringLiteral("debit"));
+    // The page lists a month's allocations once the month has an income.
+    for (int month : {3, 4, 5}) {
+        auto *salary = context().insert<Income>();
+        salary->setId(QUuid::createUuid());
+        salary->setTitle(QStringLiteral("Salary"));
+        salary->setAmount(5000);
+        salary->setDate(QDateTime(QDate(2026, month, 1), QTime(9, 0)));
+    }
+    context().save();
+    const QString title = QStringLiteral("Water bill");
+
+    // Paid for March and for April.
+    openFinanceTab(4);
+    ASSERT_TRUE(showsText(QStringLiteral("monthLabel"), QStringLiteral("March 2026")));
+    for (const QString &month : {QStringLiteral("March 2026"), QStringLiteral("April 2026")}) {
+        SCOPED_TRACE(month.toStdString());
+        if (month != shownText(QStringLiteral("monthLabel")))
+            clickItem(m_window, waitForVisible(m_window->contentItem(), QStringLiteral("nextMonth")));
+        ASSERT_TRUE(showsText(QStringLiteral("monthLabel"), month));
+        ASSERT_TRUE(showsText(QStringLiteral("paidLabel"), QStringLiteral("Mark Paid")));
+        clickItem(m_window, waitForVisible(m_window->contentItem(), QStringLiteral("paidToggle")));
+        ASSERT_TRUE(showsText(QStringLiteral("paidLabel"), QStringLiteral("Paid")));
+    }
+
+    // Monthly Allocations lists the payment in both months, at the bill's
+    // amount.
+    openFinanceTab(1);
+    ASSERT_TRUE(showsText(QStringLiteral("monthTitle"), QStringLiteral("March 2026")));
+    for (const QString &month : {QStringLiteral("March 2026"), QStringLiteral("April 2026")}) {
+        SCOPED_TRACE(month.toStdString());
+        if (month != shownText(QStringLiteral("monthTitle")))
+            clickItem(m_window, waitForVisible(m_window->contentItem(), QStringLiteral("nextMonthButton")));
+        ASSERT_TRUE(showsText(QStringLiteral("monthTitle"), month));
+        QQuickItem *row = allocationRowTitled(title);
+        ASSERT_TRUE(row);
+        QQuickItem *amount = findVisible(row, QStringLiteral("allocationAmount"));
+        ASSERT_TRUE(amount);
+        EXPECT_TRUE(amount->property("text").toString().contains(QStringLiteral("1,200")))
+            << amount->property("text").toString().toStdString();
+    }
+    // May was not paid.
+    clickItem(m_window, waitForVisible(m_window->contentItem(), QStringLiteral("nextMonthButton")));
+    ASSERT_TRUE(showsText(QStringLiteral("monthTitle"), QStringLiteral("May 2026")));
+    EXPECT_FALSE(allocationRowTitled(title));
+
+    // Back on Bills (this month again), unmark March only.
+    openFinanceTab(4);
+    ASSERT_TRUE(showsText(QStringLiteral("monthLabel"), QStringLiteral("March 2026")));
+    ASSERT_TRUE(showsText(QStringLiteral("paidLabel"), QStringLiteral("Paid")));
+    clickItem(m_window, waitForVisible(m_window->contentItem(), QStringLiteral("paidToggle")));
+    ASSERT_TRUE(showsText(QStringLiteral("paidLabel"), QStringLiteral("Mark Paid")));
+
+    // March's allocation is gone; April's stays.
+    openFinanceTab(1);
+    ASSERT_TRUE(showsText(QStringLiteral("monthTitle"), QStringLiteral("March 2026")));
+    EXPECT_FALSE(allocationRowTitled(title));
+    clickItem(m_window, waitForVisible(m_window->contentItem(), QStringLiteral("nextMonthButton")));
+    ASSERT_TRUE(showsText(QStringLiteral("monthTitle"), QStringLiteral("April 2026")));
+    EXPECT_TRUE(allocationRowTitled(title));
+    EXPECT_EQ(context().count<Expense>(), 1);
+    const QStringList said = warnings.take();
+    EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
