@@ -138,13 +138,18 @@ Item {
                     elide: Text.ElideRight
                 }
             }
-            GoalIconButton {
-                visible: root.showHideToggle
+            // Built only where the card offers hiding: the dashboard's cards
+            // never do.
+            Loader {
                 Layout.alignment: Qt.AlignTop
-                symbol: root.isHidden ? "eye.slash" : "eye"
-                size: 11
-                color: ThemeManager.textMuted
-                onClicked: root.toggleHidden()
+                visible: active
+                active: root.showHideToggle
+                sourceComponent: GoalIconButton {
+                    symbol: root.isHidden ? "eye.slash" : "eye"
+                    size: 11
+                    color: ThemeManager.textMuted
+                    onClicked: root.toggleHidden()
+                }
             }
             AnimatedProgressRing {
                 Layout.alignment: Qt.AlignTop

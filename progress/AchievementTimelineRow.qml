@@ -68,7 +68,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.rightMargin: root.showDelete ? 32 : 0
             spacing: 8
-            Label {
+            Text {
                 // Its own width, giving way only when the line is full.
                 Layout.preferredWidth: Math.min(implicitWidth, titleLine.width - dateLabel.implicitWidth - 16
                                                 - (capsule.visible ? capsule.implicitWidth + 8 : 0))
@@ -84,7 +84,7 @@ FocusScope {
                 implicitHeight: categoryLabel.implicitHeight + 4
                 radius: height / 2
                 color: Qt.rgba(0x7C / 255, 0x3A / 255, 0xED / 255, 0.12)
-                Label {
+                Text {
                     id: categoryLabel
                     anchors.centerIn: parent
                     text: root.categoryText
@@ -93,14 +93,14 @@ FocusScope {
                 }
             }
             Item { Layout.fillWidth: true }
-            Label {
+            Text {
                 id: dateLabel
                 text: root.dateText
                 font: ThemeManager.font(11, Font.Normal)
                 color: ThemeManager.textMuted
             }
         }
-        Label {
+        Text {
             Layout.fillWidth: true
             visible: root.desc.length > 0
             text: root.desc
@@ -111,21 +111,30 @@ FocusScope {
         }
     }
 
-    IconButton {
-        objectName: "deleteWinButton"
+    // Built the first time the row is hovered or focused: a long timeline
+    // shows many rows whose button is never wanted.
+    property bool _deleteWanted: false
+    onShowDeleteChanged: if (showDelete) _deleteWanted = true
+    Loader {
         anchors.right: parent.right
         anchors.rightMargin: 2
         y: 6
-        symbol: "trash"
-        iconSize: 11
-        iconColor: DesignTokens.paletteRose
-        circleColor: Qt.rgba(0xF4 / 255, 0x3F / 255, 0x5E / 255, 0.1)
-        inset: 5
-        opacity: root.showDelete ? 1 : 0
-        visible: opacity > 0
-        Accessible.name: "Delete " + root.title
-        Behavior on opacity { SpringNumberAnimation { spring: "springSnappy" } }
-        onClicked: root.deleteRequested()
+        active: root._deleteWanted
+        sourceComponent: IconButton {
+            objectName: "deleteWinButton"
+            symbol: "trash"
+            iconSize: 11
+            iconColor: DesignTokens.paletteRose
+            circleColor: Qt.rgba(0xF4 / 255, 0x3F / 255, 0x5E / 255, 0.1)
+            inset: 5
+            // Starts hidden so that it fades in as it did before it existed.
+            opacity: 0
+            visible: opacity > 0
+            Accessible.name: "Delete " + root.title
+            Behavior on opacity { SpringNumberAnimation { spring: "springSnappy" } }
+            Component.onCompleted: opacity = Qt.binding(() => root.showDelete ? 1 : 0)
+            onClicked: root.deleteRequested()
+        }
     }
     FocusRing { radius: 12 }
 }

@@ -104,7 +104,7 @@ ColumnLayout {
                         id: titleAndCategory
                         Layout.fillWidth: true
                         spacing: 6
-                        Label {
+                        Text {
                             width: Math.min(implicitWidth,
                                             titleAndCategory.width - (capsule.visible ? capsule.width + 6 : 0))
                             anchors.verticalCenter: parent.verticalCenter
@@ -121,7 +121,7 @@ ColumnLayout {
                             height: categoryLabel.implicitHeight + 4
                             radius: height / 2
                             color: Qt.rgba(0x7C / 255, 0x3A / 255, 0xED / 255, 0.1)
-                            Label {
+                            Text {
                                 id: categoryLabel
                                 anchors.centerIn: parent
                                 text: row.categoryText
@@ -130,7 +130,7 @@ ColumnLayout {
                             }
                         }
                     }
-                    Label {
+                    Text {
                         id: relative
                         text: row.relativeText
                         font: ThemeManager.font(11, Font.Normal)

@@ -23,6 +23,9 @@ Item {
         topMargin: 32
         bottomMargin: 32
         model: wins.timeline
+        // Rows are built as they near the view; the one past the edge stays
+        // ready for Tab, and no screenful more is built up front.
+        cacheBuffer: 120
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
 
         header: ColumnLayout {
@@ -67,65 +70,69 @@ Item {
                 }
             }
 
-            // Empty state.
-            ColumnLayout {
-                objectName: "winsEmptyState"
-                visible: wins.achievementCount === 0
+            // Empty state, built only while there is no win: a full timeline
+            // never shows it.
+            Loader {
                 Layout.fillWidth: true
                 Layout.topMargin: 60
-                spacing: 32
-                Item {
-                    Layout.alignment: Qt.AlignHCenter
-                    implicitWidth: 100
-                    implicitHeight: 100
-                    SoftGlow {
-                        anchors.fill: parent
-                        glowRadius: 20
-                        spread: 0
-                        cornerRadius: 50 + glowRadius
-                        color: root.withAlpha(DesignTokens.paletteViolet, 0.3)
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 50
-                        color: root.withAlpha(DesignTokens.paletteViolet, 0.1)
-                    }
-                    Icon {
-                        anchors.centerIn: parent
-                        symbol: "trophy.fill"
-                        size: 44
-                        color: DesignTokens.paletteViolet
-                    }
-                }
-                ColumnLayout {
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    spacing: 8
-                    Label {
+                visible: active
+                active: wins.achievementCount === 0
+                sourceComponent: ColumnLayout {
+                    objectName: "winsEmptyState"
+                    spacing: 32
+                    Item {
                         Layout.alignment: Qt.AlignHCenter
-                        text: "Log Your First Win"
-                        font: ThemeManager.font(22, Font.DemiBold)
-                        color: ThemeManager.textPrimary
+                        implicitWidth: 100
+                        implicitHeight: 100
+                        SoftGlow {
+                            anchors.fill: parent
+                            glowRadius: 20
+                            spread: 0
+                            cornerRadius: 50 + glowRadius
+                            color: root.withAlpha(DesignTokens.paletteViolet, 0.3)
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 50
+                            color: root.withAlpha(DesignTokens.paletteViolet, 0.1)
+                        }
+                        Icon {
+                            anchors.centerIn: parent
+                            symbol: "trophy.fill"
+                            size: 44
+                            color: DesignTokens.paletteViolet
+                        }
                     }
-                    Label {
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignHCenter
                         Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                        text: "Every achievement deserves to be remembered."
-                        font: ThemeManager.font(15, Font.Normal)
-                        color: ThemeManager.textSecondary
+                        spacing: 8
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: "Log Your First Win"
+                            font: ThemeManager.font(22, Font.DemiBold)
+                            color: ThemeManager.textPrimary
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: "Every achievement deserves to be remembered."
+                            font: ThemeManager.font(15, Font.Normal)
+                            color: ThemeManager.textSecondary
+                        }
                     }
-                }
-                FilledButton {
-                    objectName: "addAchievementButton"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: "Add Achievement"
-                    font: ThemeManager.font(15, Font.Medium)
-                    fillColor: DesignTokens.paletteViolet
-                    radius: 12
-                    horizontalPadding: 32
-                    verticalPadding: 16
-                    onClicked: addSheet.open()
+                    FilledButton {
+                        objectName: "addAchievementButton"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "Add Achievement"
+                        font: ThemeManager.font(15, Font.Medium)
+                        fillColor: DesignTokens.paletteViolet
+                        radius: 12
+                        horizontalPadding: 32
+                        verticalPadding: 16
+                        onClicked: addSheet.open()
+                    }
                 }
             }
             Item { implicitHeight: 0 }

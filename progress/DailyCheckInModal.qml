@@ -32,6 +32,15 @@ FocusScope {
 
     function withAlpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
+    // In a short window (the smallest is 600 high) the roomy gaps would push
+    // every goal row below the fold, so the card tightens its gaps and
+    // margins there; the goals to tick show, and the rest scrolls.
+    readonly property bool compact: height > 0 && height < 700
+    readonly property real gap: compact ? 16 : 32
+    // The list keeps its offset when the sections above the goals change
+    // height, which would leave it scrolled part way down.
+    onCompactChanged: Qt.callLater(() => scroller.contentY = scroller.originY)
+
     // Backdrop: a click outside the card skips.
     Rectangle {
         anchors.fill: parent
@@ -58,7 +67,7 @@ FocusScope {
         id: card
         objectName: "checkInCard_" + checkIn.dayIdentity
         width: 480
-        height: Math.min(parent.height - 48, Math.max(column.implicitHeight, 420))
+        height: Math.min(parent.height - (root.compact ? 24 : 48), Math.max(column.implicitHeight, 420))
         anchors.centerIn: parent
         radius: 24
         color: ThemeManager.backgroundSecondary
@@ -76,11 +85,11 @@ FocusScope {
 
             Item {
                 Layout.fillWidth: true
-                implicitHeight: header.implicitHeight + 56
+                implicitHeight: header.implicitHeight + (root.compact ? 32 : 56)
                 ColumnLayout {
                     id: header
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 32
+                    y: root.compact ? 18 : 32
                     spacing: 8
                     Label {
                         Layout.alignment: Qt.AlignHCenter
@@ -99,7 +108,7 @@ FocusScope {
                     objectName: "checkInCloseButton"
                     anchors.right: parent.right
                     anchors.rightMargin: 32
-                    y: 32
+                    y: root.compact ? 18 : 32
                     symbol: "xmark.circle.fill"
                     iconSize: 20
                     iconColor: ThemeManager.textMuted
@@ -125,12 +134,12 @@ FocusScope {
 
                 header: Item {
                     width: scroller.width
-                    implicitHeight: headerSections.implicitHeight + 32 + 8
+                    implicitHeight: headerSections.implicitHeight + root.gap + 8
                     ColumnLayout {
                         id: headerSections
-                        x: 32; y: 32
+                        x: 32; y: root.gap
                         width: parent.width - 64
-                        spacing: 32
+                        spacing: root.gap
                         ColumnLayout {
                             spacing: 8
                             SectionTitle { text: "How are you feeling today?" }
@@ -255,10 +264,10 @@ FocusScope {
                 }
                 footer: Item {
                     width: scroller.width
-                    implicitHeight: notesSection.implicitHeight + 28 + 32
+                    implicitHeight: notesSection.implicitHeight + root.gap - 4 + root.gap
                     ColumnLayout {
                         id: notesSection
-                        x: 32; y: 28
+                        x: 32; y: root.gap - 4
                         width: parent.width - 64
                         spacing: 8
                         SectionTitle { text: "Any notes? (optional)" }
@@ -276,8 +285,10 @@ FocusScope {
 
             PressEffectModifier {
                 Layout.fillWidth: true
-                Layout.margins: 32
-                Layout.bottomMargin: 16
+                Layout.leftMargin: 32
+                Layout.rightMargin: 32
+                Layout.topMargin: root.compact ? 12 : 32
+                Layout.bottomMargin: root.compact ? 10 : 16
                 implicitHeight: completeButton.implicitHeight
                 AbstractButton {
                     id: completeButton
@@ -318,7 +329,7 @@ FocusScope {
             TextButton {
                 objectName: "skipCheckInButton"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 16
+                Layout.bottomMargin: root.compact ? 8 : 16
                 text: "Skip for today"
                 font: ThemeManager.font(12, Font.Medium)
                 textColor: ThemeManager.textMuted

@@ -2,12 +2,10 @@
 
 #include "model/Achievement.h"
 #include "model/DailyLog.h"
-#include "model/Expense.h"
 #include "model/Goal.h"
 #include "platform/Clock.h"
 #include "platform/store/ObjectContext.h"
 
-#include <QHash>
 #include <QUuid>
 
 #include <algorithm>
@@ -66,18 +64,14 @@ const std::array<Quote, 8> &quotes()
 DashboardStats dashboardStats(const ObjectContext &context)
 {
     const QList<Goal *> goals = context.fetch<Goal>([](const Goal *g) { return !g->isArchived(); });
-    const bool anyMoneyGoal = std::any_of(goals.cbegin(), goals.cend(), [](const Goal *g) {
-        return g->needsMoney() && g->targetAmount() > 0;
-    });
-    static const QHash<QUuid, double> none;
-    const QHash<QUuid, double> &saved = anyMoneyGoal ? Goal::amountsSaved(context) : none;
     DashboardStats stats;
     stats.totalGoals = int(goals.size());
     double sum = 0.0;
     for (const Goal *g : goals) {
-        double progress = g->needsMoney() && g->targetAmount() > 0
-                              ? std::min((g->id() ? saved.value(*g->id(), 0.0) : 0.0) / g->targetAmount(), 1.0)
-                              : g->overallProgress();
+        // The goal's own rule; the money saved comes from the context's sums
+        // per goal, which last until an expense changes, so showing the page
+        // again does not walk every expense.
+        double progress = g->overallProgress();
         // A stored figure that is not a number would poison the mean shown
         // in the ring; it counts as no progress.
         if (!std::isfinite(progress))

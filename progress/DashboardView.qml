@@ -347,92 +347,97 @@ Item {
                 Layout.topMargin: 80
                 visible: !dashboard.hasGoals
                 delay: 0.1
-                ColumnLayout {
+                // Built only while there is no goal: a dashboard with goals
+                // never shows it.
+                Loader {
                     width: parent.width
-                    spacing: 32
-                    Item {
-                        Layout.alignment: Qt.AlignHCenter
-                        implicitWidth: 100
-                        implicitHeight: 100
-                        SoftGlow {
-                            anchors.fill: parent
-                            glowRadius: 20
-                            spread: 0
-                            cornerRadius: 50 + glowRadius
-                            color: root.withAlpha(DesignTokens.paletteIndigo, 0.3)
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 50
-                            color: root.withAlpha(DesignTokens.paletteIndigo, 0.1)
-                        }
-                        Icon {
-                            anchors.centerIn: parent
-                            symbol: "target"
-                            size: 44
-                            color: DesignTokens.paletteIndigo
-                        }
-                    }
-                    ColumnLayout {
-                        Layout.alignment: Qt.AlignHCenter
-                        spacing: 8
-                        Label {
+                    active: !dashboard.hasGoals
+                    sourceComponent: ColumnLayout {
+                        spacing: 32
+                        Item {
                             Layout.alignment: Qt.AlignHCenter
-                            text: "Set Your First Goal"
-                            font: ThemeManager.font(26, Font.Bold)
-                            color: ThemeManager.textPrimary
+                            implicitWidth: 100
+                            implicitHeight: 100
+                            SoftGlow {
+                                anchors.fill: parent
+                                glowRadius: 20
+                                spread: 0
+                                cornerRadius: 50 + glowRadius
+                                color: root.withAlpha(DesignTokens.paletteIndigo, 0.3)
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 50
+                                color: root.withAlpha(DesignTokens.paletteIndigo, 0.1)
+                            }
+                            Icon {
+                                anchors.centerIn: parent
+                                symbol: "target"
+                                size: 44
+                                color: DesignTokens.paletteIndigo
+                            }
                         }
-                        Label {
+                        ColumnLayout {
                             Layout.alignment: Qt.AlignHCenter
-                            horizontalAlignment: Text.AlignHCenter
-                            text: "Define what you want to achieve and start\ntracking your progress every day."
-                            lineHeightMode: Text.FixedHeight
-                            lineHeight: 15 * 1.35 + 5
-                            font: ThemeManager.font(15, Font.Normal)
-                            color: ThemeManager.textSecondary
-                        }
-                    }
-                    PressEffectModifier {
-                        Layout.alignment: Qt.AlignHCenter
-                        implicitWidth: firstGoalButton.implicitWidth
-                        implicitHeight: firstGoalButton.implicitHeight
-                        SoftGlow {
-                            x: 0; y: 6
-                            width: parent.width
-                            height: parent.height
-                            glowRadius: 16
-                            spread: 0
-                            cornerRadius: 24 + glowRadius
-                            color: root.withAlpha(DesignTokens.paletteIndigo, 0.45)
-                        }
-                        AbstractButton {
-                            id: firstGoalButton
-                            objectName: "createFirstGoalButton"
-                            anchors.fill: parent
-                            text: "Create Your First Goal"
-                            leftPadding: 32
-                            rightPadding: 32
-                            topPadding: 16
-                            bottomPadding: 16
-                            onClicked: root.showGoals()
-                            background: Rectangle {
-                                radius: 24
-                                gradient: Gradient {
-                                    orientation: Gradient.Horizontal
-                                    GradientStop { position: 0; color: DesignTokens.paletteIndigo }
-                                    GradientStop { position: 1; color: DesignTokens.paletteViolet }
-                                }
+                            spacing: 8
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: "Set Your First Goal"
+                                font: ThemeManager.font(26, Font.Bold)
+                                color: ThemeManager.textPrimary
                             }
-                            contentItem: RowLayout {
-                                spacing: 8
-                                Icon { symbol: "plus"; size: 14; color: "white" }
-                                Label {
-                                    text: firstGoalButton.text
-                                    font: ThemeManager.font(15, Font.Medium)
-                                    color: "white"
-                                }
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                horizontalAlignment: Text.AlignHCenter
+                                text: "Define what you want to achieve and start\ntracking your progress every day."
+                                lineHeightMode: Text.FixedHeight
+                                lineHeight: 15 * 1.35 + 5
+                                font: ThemeManager.font(15, Font.Normal)
+                                color: ThemeManager.textSecondary
                             }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        }
+                        PressEffectModifier {
+                            Layout.alignment: Qt.AlignHCenter
+                            implicitWidth: firstGoalButton.implicitWidth
+                            implicitHeight: firstGoalButton.implicitHeight
+                            SoftGlow {
+                                x: 0; y: 6
+                                width: parent.width
+                                height: parent.height
+                                glowRadius: 16
+                                spread: 0
+                                cornerRadius: 24 + glowRadius
+                                color: root.withAlpha(DesignTokens.paletteIndigo, 0.45)
+                            }
+                            AbstractButton {
+                                id: firstGoalButton
+                                objectName: "createFirstGoalButton"
+                                anchors.fill: parent
+                                text: "Create Your First Goal"
+                                leftPadding: 32
+                                rightPadding: 32
+                                topPadding: 16
+                                bottomPadding: 16
+                                onClicked: root.showGoals()
+                                background: Rectangle {
+                                    radius: 24
+                                    gradient: Gradient {
+                                        orientation: Gradient.Horizontal
+                                        GradientStop { position: 0; color: DesignTokens.paletteIndigo }
+                                        GradientStop { position: 1; color: DesignTokens.paletteViolet }
+                                    }
+                                }
+                                contentItem: RowLayout {
+                                    spacing: 8
+                                    Icon { symbol: "plus"; size: 14; color: "white" }
+                                    Label {
+                                        text: firstGoalButton.text
+                                        font: ThemeManager.font(15, Font.Medium)
+                                        color: "white"
+                                    }
+                                }
+                                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            }
                         }
                     }
                 }

@@ -10,9 +10,7 @@
 #include "platform/Formatting.h"
 #include "progress/ProgressRows.h"
 
-#include <QHash>
 #include <QRandomGenerator>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -100,13 +98,9 @@ void DashboardViewModel::reloadGoals()
     if (m_context) {
         const QList<Goal *> goals = ProgressRows::activeGoalsNewestFirst(*m_context);
         hasGoals = !goals.isEmpty();
-        const QHash<QUuid, double> *saved = nullptr;
-        auto amountSaved = [&](const Goal &g) {
-            // Only when a money goal is shown.
-            if (!saved)
-                saved = &Goal::amountsSaved(*m_context);
-            return g.id() ? saved->value(*g.id(), 0.0) : 0.0;
-        };
+        // The context keeps the sums of money saved per goal until an
+        // expense changes.
+        auto amountSaved = [](const Goal &g) { return g.amountSaved(); };
         for (const Goal *g : goals) {
             if (m_hidden.contains(QString::number(g->objectId())))
                 continue;

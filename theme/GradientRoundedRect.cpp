@@ -1,8 +1,17 @@
 #include "theme/GradientRoundedRect.h"
 
+#include <QCache>
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -16,11 +25,85 @@ QBrush gradientBrush(const QRectF &rect, const QVariantList &colors, bool horizo
     return QBrush(gradient);
 }
 
+// Pictures by size and colours, the least recently used going first; the
+// cost is in kilobytes, so a long session keeps a few screens' worth.
+QMutex pictureCacheMutex; // windows render on threads of their own
+
+QCache<QByteArray, QImage> &pictureCache()
+{
+    static QCache<QByteArray, QImage> cache(48 * 1024);
+    return cache;
+}
+
+void appendColors(QByteArray &key, const QVariantList &colors)
+{
+    key += '[';
+    for (const QVariant &c : colors) {
+        key += QByteArray::number(c.value<QColor>().rgba64(), 16);
+        key += ',';
+    }
+    key += ']';
+}
+
 } // namespace
 
-GradientRoundedRect::GradientRoundedRect(QQuickItem *parent) : QQuickPaintedItem(parent)
+GradientRoundedRect::GradientRoundedRect(QQuickItem *parent) : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents, true);
+}
+
+void GradientRoundedRect::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode *GradientRoundedRect::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+    if (pixels.isEmpty() || (m_fillColors.isEmpty() && (m_borderColors.isEmpty() || m_borderWidth <= 0))) {
+        delete node;
+        m_pictureKey.clear();
+        return nullptr;
+    }
+    QByteArray key = QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + '@'
+        + QByteArray::number(dpr) + '/' + QByteArray::number(width()) + 'x' + QByteArray::number(height())
+        + '/' + QByteArray::number(m_radius) + '/' + QByteArray::number(m_borderWidth) + '/'
+        + (m_horizontal ? 'h' : 'd');
+    appendColors(key, m_fillColors);
+    appendColors(key, m_borderColors);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_pictureKey.clear();
+    }
+    if (key != m_pictureKey) {
+        auto draw = [&] {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            image.setDevicePixelRatio(dpr);
+            QPainter painter(&image);
+            paint(&painter);
+            return image;
+        };
+        QMutexLocker lock(&pictureCacheMutex);
+        const QImage *picture = pictureCache().object(key);
+        if (!picture) {
+            auto image = std::make_unique<QImage>(draw());
+            const qsizetype cost = std::max<qsizetype>(1, image->sizeInBytes() / 1024);
+            // A picture larger than the whole cache is refused (and freed).
+            if (pictureCache().insert(key, image.release(), cost))
+                picture = pictureCache().object(key);
+        }
+        node->setTexture(window()->createTextureFromImage(picture ? *picture : draw()));
+        m_pictureKey = key;
+    }
+    node->setRect(QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
+    return node;
 }
 
 void GradientRoundedRect::setRadius(qreal radius)
@@ -68,7 +151,7 @@ void GradientRoundedRect::setHorizontal(bool horizontal)
     update();
 }
 
-void GradientRoundedRect::paint(QPainter *painter)
+void GradientRoundedRect::paint(QPainter *painter) const
 {
     const QRectF rect = boundingRect();
     if (rect.isEmpty())

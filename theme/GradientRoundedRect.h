@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QVariantList>
 
 // A rounded rectangle whose fill and border run a diagonal gradient from the
@@ -9,7 +9,11 @@
 // one) through evenly spaced colours; Qt Quick
 // of this version strokes with flat colours only. The border lies inside the
 // shape. An empty colour list draws nothing for that part.
-class GradientRoundedRect : public QQuickPaintedItem
+//
+// The painted picture is kept by its size and colours, so cards that come
+// back (a page shown again, a grid of equal tiles) reuse it instead of being
+// painted again while the window waits for its next frame.
+class GradientRoundedRect : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,10 +38,15 @@ public:
     [[nodiscard]] bool horizontal() const { return m_horizontal; }
     void setHorizontal(bool horizontal);
 
-    void paint(QPainter *painter) override;
+    // Draws the shape over the item's rectangle.
+    void paint(QPainter *painter) const;
 
 signals:
     void appearanceChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     qreal m_radius = 12;
@@ -45,4 +54,5 @@ private:
     QVariantList m_borderColors;
     qreal m_borderWidth = 1;
     bool m_horizontal = false;
+    QByteArray m_pictureKey; // of the picture the node shows
 };

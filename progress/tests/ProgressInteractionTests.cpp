@@ -158,3 +158,36 @@ TEST_F(DailyRecordTest, TheCheckInSkipsByKeyboardAndByItsBackdrop)
         EXPECT_EQ(store().count<DailyLog>(), 0);
     }
 }
+
+// In the smallest window the card shows the newest goals to tick without a
+// scroll, and Tab onto a goal below the fold scrolls it into view.
+TEST_F(DailyRecordTest, TheSmallestWindowShowsTheCheckInGoalsAndTabReachesTheRest)
+{
+    for (int i = 3; i <= 9; ++i)
+        addGoal(QStringLiteral("Goal %1").arg(i), 2 + i);
+    store().save();
+    launch();
+    m_window->resize(960, 600);
+    QQuickItem *scroller = waitFor(QStringLiteral("checkInScroller"));
+    ASSERT_TRUE(scroller);
+    QTest::qWait(700); // the card has scaled into place
+    auto inView = [scroller](QQuickItem *item) {
+        const QRectF r = item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
+        return r.top() >= 0 && r.bottom() <= scroller->height();
+    };
+    for (const char *name : {"checkInGoal_Read", "checkInGoal_Run", "checkInGoal_Goal 3"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *row = waitFor(QString::fromLatin1(name));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(inView(row));
+    }
+
+    const QString lastName = QStringLiteral("checkInGoal_Goal 9");
+    QQuickItem *last = findVisible(m_window->contentItem(), lastName);
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(inView(last)) << "nine goals do not all fit in the smallest window";
+    for (int i = 0; i < 30 && !last->hasActiveFocus(); ++i)
+        QTest::keyClick(m_window, Qt::Key_Tab);
+    ASSERT_TRUE(last->hasActiveFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(inView(last), 2000);
+}
