@@ -166,7 +166,7 @@ TEST_F(DailyRecordTest, TheSmallestWindowShowsTheCheckInGoalsAndTabReachesTheRes
     for (int i = 3; i <= 9; ++i)
         addGoal(QStringLiteral("Goal %1").arg(i), 2 + i);
     store().save();
-    launch();
+    openWindow();
     m_window->resize(960, 600);
     QQuickItem *scroller = waitFor(QStringLiteral("checkInScroller"));
     ASSERT_TRUE(scroller);

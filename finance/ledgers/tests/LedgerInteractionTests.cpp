@@ -4,11 +4,13 @@
 #include "tests/AppWindowTest.h"
 
 #include "app/AppDestination.h"
+#include "app/AppViewModel.h"
 #include "finance/ledgers/LedgerRules.h"
 #include "model/Bill.h"
 #include "model/Expense.h"
 #include "model/Income.h"
 #include "model/PersistenceController.h"
+#include "platform/UserDefaults.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/store/ObjectContext.h"
 
