@@ -112,9 +112,14 @@ Item {
             // is sized and the goals come in, until the user scrolls it.
             property bool movedByUser: false
             onMovementStarted: movedByUser = true
-            onHeightChanged: if (!movedByUser) Qt.callLater(positionViewAtBeginning)
-            onCountChanged: if (!movedByUser) Qt.callLater(positionViewAtBeginning)
-            Component.onCompleted: positionViewAtBeginning()
+            // The header is part of the content: its top is the list's
+            // origin, which moves as rows are laid out, so the list is put
+            // there rather than at its first row.
+            function showTop() { if (!movedByUser) contentY = originY }
+            onHeightChanged: Qt.callLater(showTop)
+            onCountChanged: Qt.callLater(showTop)
+            onOriginYChanged: Qt.callLater(showTop)
+            Component.onCompleted: showTop()
 
             header: Column {
                 width: scroller.width

@@ -300,6 +300,22 @@ TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
     Q_UNUSED(newer)
 }
 
+// A user with more goals than the sidebar can show opens the window with the
+// destinations in view, not scrolled down to the goal rows.
+TEST_F(ShellTest, SidebarOpensAtItsTopWithManyGoals)
+{
+    for (int i = 0; i < 60; ++i)
+        addGoal(QStringLiteral("Goal %1").arg(i), QStringLiteral("#7C3AED"), 10 + i, 1);
+    PersistenceController::shared().save();
+    launch();
+    auto *list = find(QStringLiteral("sidebarList"));
+    ASSERT_TRUE(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 60, 2000);
+    QTest::qWait(500); // rows fade in and the list settles
+    EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), list->property("originY").toReal());
+    EXPECT_FALSE(list->property("atYEnd").toBool());
+}
+
 // A failed save must be visible until a later save succeeds.
 TEST_F(ShellTest, FailedSaveShowsANoticeUntilASaveSucceeds)
 {
