@@ -53,9 +53,10 @@ protected:
         return qobject_cast<QQuickItem *>(page.toQObject());
     }
 
-    QString shownText(QQuickItem *root, const QString &name)
+    // The text of the visible item of that name, below `root` or the window.
+    [[nodiscard]] QString shownText(QQuickItem *root, const QString &name) const
     {
-        QQuickItem *item = findVisible(root, name);
+        QQuickItem *item = findVisible(root ? root : m_window->contentItem(), name);
         return item ? item->property("text").toString() : QString();
     }
 
@@ -80,11 +81,7 @@ protected:
         clickItem(m_window, tab);
     }
 
-    [[nodiscard]] QString shownText(const QString &name) const
-    {
-        QQuickItem *item = findVisible(m_window->contentItem(), name);
-        return item ? item->property("text").toString() : QString();
-    }
+    [[nodiscard]] QString shownText(const QString &name) const { return shownText(nullptr, name); }
 
     [[nodiscard]] bool showsText(const QString &name, const QString &text) const
     {
