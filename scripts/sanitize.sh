@@ -13,7 +13,7 @@ if [ ! -f "$SAN_BUILD/build.ninja" ]; then
   # The same compiler launcher (a cache) as the main build, if it has one.
   launcher=$(sed -n 's/^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=//p' "$MAIN_BUILD/CMakeCache.txt" 2>/dev/null || true)
   cmake -S . -B "$SAN_BUILD" -G Ninja -DVELMORA_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_C_COMPILER_LAUNCHER="$launcher"} >/dev/null
 fi
 cmake --build "$SAN_BUILD" --target sanitized_tests --parallel "$(nproc)"
