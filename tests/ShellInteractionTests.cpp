@@ -316,6 +316,32 @@ TEST_F(ShellTest, SidebarOpensAtItsTopWithManyGoals)
     EXPECT_FALSE(list->property("atYEnd").toBool());
 }
 
+// A theme change rebuilds the window while the old sidebar may still have
+// its scroll position to settle: that pending work must go with it, never
+// run on a sidebar already torn down.
+TEST_F(ShellTest, ThemeChangeWhileTheSidebarSettlesLeavesAWorkingWindow)
+{
+    for (int i = 0; i < 12; ++i)
+        addGoal(QStringLiteral("Goal %1").arg(i), QStringLiteral("#0E7C66"), 10 + i, 1);
+    PersistenceController::shared().save();
+    launch();
+    const AppColorTheme themes[] = {AppColorTheme::Forest, AppColorTheme::Custom, AppColorTheme::Ocean};
+    for (const AppColorTheme theme : themes) {
+        // The list grows and the window is sized: each asks the list to
+        // return to its top once the frame is done.
+        addGoal(QStringLiteral("Late goal"), QStringLiteral("#E11D48"), 1, 0);
+        PersistenceController::shared().save();
+        m_window->resize(m_window->width() + 10, m_window->height() + 10);
+        QCoreApplication::processEvents();
+        ThemeManager::shared().setCurrentTheme(theme);
+        QTest::qWait(50);
+    }
+    auto *list = find(QStringLiteral("sidebarList"));
+    ASSERT_TRUE(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 15, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("contentY").toReal(), list->property("originY").toReal(), 2000);
+}
+
 // A failed save must be visible until a later save succeeds.
 TEST_F(ShellTest, FailedSaveShowsANoticeUntilASaveSucceeds)
 {
