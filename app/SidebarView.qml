@@ -116,9 +116,17 @@ Item {
             // origin, which moves as rows are laid out, so the list is put
             // there rather than at its first row.
             function showTop() { if (!movedByUser) contentY = originY }
-            onHeightChanged: Qt.callLater(showTop)
-            onCountChanged: Qt.callLater(showTop)
-            onOriginYChanged: Qt.callLater(showTop)
+            // Deferred by a timer the list owns rather than a queued call:
+            // a theme change rebuilds the window, and a call still queued for
+            // a list already torn down would run on a destroyed object.
+            Timer {
+                id: showTopLater
+                interval: 0
+                onTriggered: scroller.showTop()
+            }
+            onHeightChanged: showTopLater.restart()
+            onCountChanged: showTopLater.restart()
+            onOriginYChanged: showTopLater.restart()
             Component.onCompleted: showTop()
 
             header: Column {
