@@ -114,11 +114,18 @@ Item {
             onMovementStarted: movedByUser = true
             // The header is part of the content: its top is the list's
             // origin, which moves as rows are laid out, so the list is put
-            // there rather than at its first row.
+            // there rather than at its first row, once the layout is done.
+            // The timer is the list's own: a theme change discards the list
+            // with a move still pending, and the move must go with it.
             function showTop() { if (!movedByUser) contentY = originY }
-            onHeightChanged: Qt.callLater(showTop)
-            onCountChanged: Qt.callLater(showTop)
-            onOriginYChanged: Qt.callLater(showTop)
+            Timer {
+                id: toTop
+                interval: 0
+                onTriggered: scroller.showTop()
+            }
+            onHeightChanged: toTop.restart()
+            onCountChanged: toTop.restart()
+            onOriginYChanged: toTop.restart()
             Component.onCompleted: showTop()
 
             header: Column {

@@ -219,11 +219,26 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     QTRY_VERIFY_WITH_TIMEOUT(!checkIn->isVisible(), 3000);
 }
 
+Goal *addGoal(const QString &title, const QString &color, int createdMinutesAgo, qint32 streak)
+{
+    ObjectContext *context = PersistenceController::shared().viewContext();
+    auto *goal = context->insert<Goal>();
+    goal->setTitle(title);
+    goal->setColorHex(color);
+    goal->setStreak(streak);
+    goal->setCreatedAt(Clock::now().addSecs(-60 * createdMinutesAgo));
+    return goal;
+}
+
 // A theme change must rebuild the sidebar and the page (so they read the new
 // colours), keep the destination and log no screen view; a font change keeps
-// the tree.
+// the tree. The discarded sidebar, with goals listed, leaves nothing behind
+// that would run on it after it is gone.
 TEST_F(ShellTest, ThemeChangeRebuildsTheTreeFontChangeDoesNot)
 {
+    for (int i = 0; i < 12; ++i)
+        addGoal(QStringLiteral("Goal %1").arg(i), QStringLiteral("#059669"), 60 - i, 1);
+    PersistenceController::shared().save();
     launch();
     m_viewModel->selectDestination(AppDestination::Links);
     QTest::qWait(30);
@@ -236,26 +251,23 @@ TEST_F(ShellTest, ThemeChangeRebuildsTheTreeFontChangeDoesNot)
     QTest::qWait(30);
     EXPECT_EQ(find(QStringLiteral("sidebar")), sidebar.data());
 
-    ThemeManager::shared().setCurrentTheme(AppColorTheme::Forest);
-    QTest::qWait(30);
-    auto *newSidebar = find(QStringLiteral("sidebar"));
-    ASSERT_TRUE(newSidebar);
-    EXPECT_NE(newSidebar, sidebar.data());
-    EXPECT_NE(find(QStringLiteral("destinationPage")), page.data());
+    WarningCollector warnings;
+    for (const AppColorTheme theme : {AppColorTheme::Forest, AppColorTheme::Custom, AppColorTheme::Midnight}) {
+        ThemeManager::shared().setCurrentTheme(theme);
+        QTest::qWait(30);
+        auto *newSidebar = find(QStringLiteral("sidebar"));
+        ASSERT_TRUE(newSidebar);
+        EXPECT_NE(newSidebar, sidebar.data());
+        EXPECT_NE(find(QStringLiteral("destinationPage")), page.data());
+        sidebar = newSidebar;
+        page = find(QStringLiteral("destinationPage"));
+    }
+    QTest::qWait(100);
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Links);
     EXPECT_EQ(screenViews(), eventsBefore);
+    EXPECT_TRUE(warnings.take().isEmpty());
 }
 
-Goal *addGoal(const QString &title, const QString &color, int createdMinutesAgo, qint32 streak)
-{
-    ObjectContext *context = PersistenceController::shared().viewContext();
-    auto *goal = context->insert<Goal>();
-    goal->setTitle(title);
-    goal->setColorHex(color);
-    goal->setStreak(streak);
-    goal->setCreatedAt(Clock::now().addSecs(-60 * createdMinutesAgo));
-    return goal;
-}
 
 // The sidebar follows the store without a refetch by hand: new goals appear
 // oldest first, archived ones leave, and the eye masks a title in place.
