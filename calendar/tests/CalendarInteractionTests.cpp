@@ -49,7 +49,7 @@ protected:
     QQuickItem *taskRowTitled(const QString &title)
     {
         QQuickItem *found = nullptr;
-        waitUntil([&] {
+        const bool shown = waitUntil([&] {
             for (int i = 0; i < 20 && !found; ++i) {
                 QQuickItem *row = findVisible(m_window->contentItem(), QStringLiteral("taskRow_%1").arg(i));
                 if (row && row->property("title").toString() == title)
@@ -57,7 +57,7 @@ protected:
             }
             return found != nullptr;
         });
-        EXPECT_TRUE(found) << "no task row " << title.toStdString();
+        EXPECT_TRUE(shown) << "no task row " << title.toStdString();
         return found;
     }
 
