@@ -114,18 +114,19 @@ Item {
             onMovementStarted: movedByUser = true
             // The header is part of the content: its top is the list's
             // origin, which moves as rows are laid out, so the list is put
-            // there rather than at its first row, once the layout is done.
-            // The timer is the list's own: a theme change discards the list
-            // with a move still pending, and the move must go with it.
+            // there rather than at its first row.
             function showTop() { if (!movedByUser) contentY = originY }
+            // Deferred by a timer the list owns rather than a queued call:
+            // a theme change rebuilds the window, and a call still queued for
+            // a list already torn down would run on a destroyed object.
             Timer {
-                id: toTop
+                id: showTopLater
                 interval: 0
                 onTriggered: scroller.showTop()
             }
-            onHeightChanged: toTop.restart()
-            onCountChanged: toTop.restart()
-            onOriginYChanged: toTop.restart()
+            onHeightChanged: showTopLater.restart()
+            onCountChanged: showTopLater.restart()
+            onOriginYChanged: showTopLater.restart()
             Component.onCompleted: showTop()
 
             header: Column {

@@ -3,7 +3,10 @@ import QtQuick.Controls
 import Velmora
 
 // The five tabs, sharing the bar's width; the selected one stands on a
-// raised surface that springs to the tab chosen.
+// raised surface that springs to the tab chosen. The tabs share it equally
+// while every title fits its share; in a narrower bar a longer title takes
+// the width it needs from the shorter ones, and only a bar too narrow for
+// all of them elides.
 Rectangle {
     id: root
 
@@ -11,7 +14,60 @@ Rectangle {
     property int selectedTab: 0
     signal tabChosen(int index)
 
-    readonly property real tabWidth: tabs.length > 0 ? (width - 6 - 2 * (tabs.length - 1)) / tabs.length : 0
+    // Each tab's width at which its title shows whole, as the tabs report it.
+    property var naturalWidths: []
+    readonly property var tabWidths: shareWidth(width - 6 - 2 * Math.max(0, tabs.length - 1), tabs.length, naturalWidths)
+
+    function noteNaturalWidth(index, natural) {
+        const widths = naturalWidths.slice()
+        widths[index] = natural
+        naturalWidths = widths
+    }
+
+    function shareWidth(available, count, naturals) {
+        const widths = []
+        if (count <= 0)
+            return widths
+        let total = 0
+        for (let i = 0; i < count; ++i)
+            total += naturals[i] || 0
+        const fixed = []
+        if (total <= available) {
+            // Titles wider than an equal share keep their own width; the
+            // rest share what is left equally, until no title is cut.
+            let changed = true
+            while (changed) {
+                changed = false
+                let left = available, free = 0
+                for (let i = 0; i < count; ++i) {
+                    if (fixed[i]) left -= naturals[i]
+                    else ++free
+                }
+                const share = free > 0 ? left / free : 0
+                for (let i = 0; i < count; ++i) {
+                    if (!fixed[i] && (naturals[i] || 0) > share) {
+                        fixed[i] = true
+                        changed = true
+                    }
+                }
+            }
+        }
+        let left = available, free = 0
+        for (let i = 0; i < count; ++i) {
+            if (fixed[i]) left -= naturals[i]
+            else ++free
+        }
+        for (let i = 0; i < count; ++i)
+            widths.push(fixed[i] ? naturals[i] : Math.max(0, left / free))
+        return widths
+    }
+
+    function tabX(index) {
+        let x = 3
+        for (let i = 0; i < index && i < tabWidths.length; ++i)
+            x += tabWidths[i] + 2
+        return x
+    }
 
     implicitHeight: 6 + 28
     radius: 15
@@ -28,9 +84,9 @@ Rectangle {
 
     Rectangle {
         id: selection
-        x: 3 + root.selectedTab * (root.tabWidth + 2)
+        x: root.tabX(root.selectedTab)
         y: 3
-        width: root.tabWidth
+        width: root.tabWidths[root.selectedTab] || 0
         height: root.height - 6
         radius: 12
         color: ThemeManager.backgroundSecondary
@@ -49,12 +105,14 @@ Rectangle {
                 required property var modelData
                 required property int index
                 objectName: "financeTab" + index
-                width: root.tabWidth
+                width: root.tabWidths[index] || 0
                 height: root.height - 6
                 title: modelData.title
                 symbol: modelData.icon
                 selected: root.selectedTab === index
                 onClicked: root.tabChosen(index)
+                onNaturalWidthChanged: root.noteNaturalWidth(index, naturalWidth)
+                Component.onCompleted: root.noteNaturalWidth(index, naturalWidth)
             }
         }
     }

@@ -9,6 +9,8 @@ AbstractButton {
     property string title
     property string symbol
     property bool selected: false
+    // The width at which the title shows whole, inset 16 on either side.
+    readonly property real naturalWidth: icon.implicitWidth + 5 + titleText.implicitWidth + 32
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
@@ -18,18 +20,21 @@ AbstractButton {
             anchors.centerIn: parent
             spacing: 5
             Icon {
+                id: icon
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: root.symbol
                 size: 11
                 color: root.selected ? ThemeManager.textPrimary : ThemeManager.textSecondary
             }
             Text {
+                id: titleText
+                objectName: "financeTabTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
                 font: ThemeManager.font(12, root.selected ? Font.Medium : Font.Normal)
                 color: root.selected ? ThemeManager.textPrimary : ThemeManager.textSecondary
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, root.width - 32 - 16)
+                width: Math.min(implicitWidth, root.width - 32 - icon.width - 5)
             }
         }
     }

@@ -207,18 +207,39 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
-                clip: true
                 spacing: 6
-                CategoryTag { text: root.categoryText; color: root.goalColor }
-                PriorityBadge { priority: root.priority }
-                GoalFigureBadge {
-                    visible: root.needsMoney || root.streak > 0
-                    symbol: root.needsMoney ? "dollarsign.circle.fill" : "flame.fill"
-                    text: root.needsMoney ? root.moneyText : root.streak + "d"
-                    color: root.needsMoney ? DesignTokens.paletteEmerald : DesignTokens.paletteAmber
+                // In a narrow row the badges give way, each left out whole
+                // from the last, so the deadline is never cut.
+                Item {
+                    id: badgeArea
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    implicitWidth: badges.implicitWidth
+                    implicitHeight: badges.implicitHeight
+                    Row {
+                        id: badges
+                        objectName: "goalRowBadges"
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        CategoryTag {
+                            text: root.categoryText
+                            color: root.goalColor
+                            visible: x + width <= badgeArea.width
+                        }
+                        PriorityBadge {
+                            priority: root.priority
+                            visible: x + width <= badgeArea.width
+                        }
+                        GoalFigureBadge {
+                            visible: (root.needsMoney || root.streak > 0) && x + width <= badgeArea.width
+                            symbol: root.needsMoney ? "dollarsign.circle.fill" : "flame.fill"
+                            text: root.needsMoney ? root.moneyText : root.streak + "d"
+                            color: root.needsMoney ? DesignTokens.paletteEmerald : DesignTokens.paletteAmber
+                        }
+                    }
                 }
-                Item { Layout.fillWidth: true }
                 Text {
+                    objectName: "goalRowDeadline"
                     visible: root.hasDeadline
                     text: root.deadlineText
                     font: ThemeManager.font(11, Font.Normal)

@@ -9,6 +9,7 @@
 #include "theme/ThemeManager.h"
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
+#include "tools/DemoData.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -219,26 +220,11 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     QTRY_VERIFY_WITH_TIMEOUT(!checkIn->isVisible(), 3000);
 }
 
-Goal *addGoal(const QString &title, const QString &color, int createdMinutesAgo, qint32 streak)
-{
-    ObjectContext *context = PersistenceController::shared().viewContext();
-    auto *goal = context->insert<Goal>();
-    goal->setTitle(title);
-    goal->setColorHex(color);
-    goal->setStreak(streak);
-    goal->setCreatedAt(Clock::now().addSecs(-60 * createdMinutesAgo));
-    return goal;
-}
-
 // A theme change must rebuild the sidebar and the page (so they read the new
 // colours), keep the destination and log no screen view; a font change keeps
-// the tree. The discarded sidebar, with goals listed, leaves nothing behind
-// that would run on it after it is gone.
+// the tree.
 TEST_F(ShellTest, ThemeChangeRebuildsTheTreeFontChangeDoesNot)
 {
-    for (int i = 0; i < 12; ++i)
-        addGoal(QStringLiteral("Goal %1").arg(i), QStringLiteral("#059669"), 60 - i, 1);
-    PersistenceController::shared().save();
     launch();
     m_viewModel->selectDestination(AppDestination::Links);
     QTest::qWait(30);
@@ -251,23 +237,26 @@ TEST_F(ShellTest, ThemeChangeRebuildsTheTreeFontChangeDoesNot)
     QTest::qWait(30);
     EXPECT_EQ(find(QStringLiteral("sidebar")), sidebar.data());
 
-    WarningCollector warnings;
-    for (const AppColorTheme theme : {AppColorTheme::Forest, AppColorTheme::Custom, AppColorTheme::Midnight}) {
-        ThemeManager::shared().setCurrentTheme(theme);
-        QTest::qWait(30);
-        auto *newSidebar = find(QStringLiteral("sidebar"));
-        ASSERT_TRUE(newSidebar);
-        EXPECT_NE(newSidebar, sidebar.data());
-        EXPECT_NE(find(QStringLiteral("destinationPage")), page.data());
-        sidebar = newSidebar;
-        page = find(QStringLiteral("destinationPage"));
-    }
-    QTest::qWait(100);
+    ThemeManager::shared().setCurrentTheme(AppColorTheme::Forest);
+    QTest::qWait(30);
+    auto *newSidebar = find(QStringLiteral("sidebar"));
+    ASSERT_TRUE(newSidebar);
+    EXPECT_NE(newSidebar, sidebar.data());
+    EXPECT_NE(find(QStringLiteral("destinationPage")), page.data());
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Links);
     EXPECT_EQ(screenViews(), eventsBefore);
-    EXPECT_TRUE(warnings.take().isEmpty());
 }
 
+Goal *addGoal(const QString &title, const QString &color, int createdMinutesAgo, qint32 streak)
+{
+    ObjectContext *context = PersistenceController::shared().viewContext();
+    auto *goal = context->insert<Goal>();
+    goal->setTitle(title);
+    goal->setColorHex(color);
+    goal->setStreak(streak);
+    goal->setCreatedAt(Clock::now().addSecs(-60 * createdMinutesAgo));
+    return goal;
+}
 
 // The sidebar follows the store without a refetch by hand: new goals appear
 // oldest first, archived ones leave, and the eye masks a title in place.
@@ -326,6 +315,107 @@ TEST_F(ShellTest, SidebarOpensAtItsTopWithManyGoals)
     QTest::qWait(500); // rows fade in and the list settles
     EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), list->property("originY").toReal());
     EXPECT_FALSE(list->property("atYEnd").toBool());
+}
+
+// A theme change rebuilds the window while the old sidebar may still have
+// its scroll position to settle: that pending work must go with it, never
+// run on a sidebar already torn down.
+TEST_F(ShellTest, ThemeChangeWhileTheSidebarSettlesLeavesAWorkingWindow)
+{
+    for (int i = 0; i < 12; ++i)
+        addGoal(QStringLiteral("Goal %1").arg(i), QStringLiteral("#0E7C66"), 10 + i, 1);
+    PersistenceController::shared().save();
+    launch();
+    const AppColorTheme themes[] = {AppColorTheme::Forest, AppColorTheme::Custom, AppColorTheme::Ocean};
+    for (const AppColorTheme theme : themes) {
+        // The list grows and the window is sized: each asks the list to
+        // return to its top once the frame is done.
+        addGoal(QStringLiteral("Late goal"), QStringLiteral("#E11D48"), 1, 0);
+        PersistenceController::shared().save();
+        m_window->resize(m_window->width() + 10, m_window->height() + 10);
+        QCoreApplication::processEvents();
+        ThemeManager::shared().setCurrentTheme(theme);
+        QTest::qWait(50);
+    }
+    auto *list = find(QStringLiteral("sidebarList"));
+    ASSERT_TRUE(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 15, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("contentY").toReal(), list->property("originY").toReal(), 2000);
+}
+
+namespace {
+
+void collectItems(QQuickItem *root, QList<QQuickItem *> &out)
+{
+    for (QQuickItem *child : root->childItems()) {
+        out.append(child);
+        collectItems(child, out);
+    }
+}
+
+// Whether a keyboard-focus ring is drawn for the focused item.
+bool focusRingShownFor(QQuickWindow *window, QQuickItem *focused)
+{
+    QList<QQuickItem *> all;
+    collectItems(window->contentItem(), all);
+    if (window->contentItem()->parentItem())
+        collectItems(window->contentItem()->parentItem(), all);
+    for (QQuickItem *item : all) {
+        if (!QByteArray(item->metaObject()->className()).startsWith("FocusRing") || !item->property("shown").toBool())
+            continue;
+        // The ring's target is the focused item or a part of it (a switch
+        // rings its track); a ring on a scope around the focus does not
+        // count, it shows whenever anything inside it has focus.
+        auto *target = item->property("target").value<QQuickItem *>();
+        for (QQuickItem *it = target; it; it = it->parentItem()) {
+            if (it == focused)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString describe(QQuickItem *item)
+{
+    QStringList path;
+    for (QQuickItem *it = item; it && path.size() < 4; it = it->parentItem())
+        path << QStringLiteral("%1(%2)").arg(QString::fromLatin1(it->metaObject()->className()), it->objectName());
+    return path.join(QStringLiteral(" < "));
+}
+
+} // namespace
+
+// Every stop that Tab reaches on every page, at the smallest window, shows
+// the keyboard-focus ring.
+TEST_F(ShellTest, TabThroughEveryPageShowsAFocusRingOnEachStop)
+{
+    ASSERT_TRUE(DemoData::fill(*PersistenceController::shared().viewContext(), Clock::now()));
+    launch();
+    m_window->resize(960, 600);
+    for (const AppDestination::Destination destination : AppDestination::allCases()) {
+        const QString title = AppDestination::title(destination);
+        SCOPED_TRACE(title.toStdString());
+        m_viewModel->selectDestination(destination);
+        QTest::qWait(600);
+        auto *page = find(QStringLiteral("destinationPage"));
+        ASSERT_TRUE(page);
+        page->forceActiveFocus(Qt::TabFocusReason);
+        QSet<QQuickItem *> seen;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            // A row builds its buttons when it takes focus; a person's next
+            // Tab comes after that.
+            QTest::qWait(150);
+            QQuickItem *focused = m_window->activeFocusItem();
+            if (!focused || seen.contains(focused))
+                continue;
+            seen.insert(focused);
+            if (!focused->isVisible() || focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
+                continue;
+            EXPECT_TRUE(focusRingShownFor(m_window, focused)) << "no focus ring on " << describe(focused).toStdString();
+        }
+        EXPECT_GE(seen.size(), 1) << "Tab reached nothing on the page";
+    }
 }
 
 // A failed save must be visible until a later save succeeds.

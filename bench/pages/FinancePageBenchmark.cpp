@@ -1,12 +1,17 @@
 // How long the finance section takes to show its overview on a heavy user's
-// store (100,000 expenses), and how long the Monthly Allocations page takes
-// to bring another month to the screen; each against switching to an empty
-// page in the same window (BM_SwitchToEmptyPage).
+// store (100,000 expenses), the first time after the store opened and again
+// later, and how long the Monthly Allocations page takes to bring another
+// month to the screen; each against switching to an empty page in the same
+// window (BM_SwitchToEmptyPage).
 
 #include "bench/pages/PageBench.h"
 #include "finance/CashFlowViewModel.h"
+#include "model/Expense.h"
+#include "model/PersistenceController.h"
 #include "model/Settings.h"
+#include "platform/store/ObjectContext.h"
 
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +36,30 @@ void BM_SwitchToFinanceOverview(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SwitchToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The store as the application finds it when it starts: opened afresh, with
+// nothing read yet of what loads on first use.
+void reopenStore(PageBench &bench)
+{
+    bench.showEmpty();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString path = PersistenceController::shared().storePath();
+    PersistenceController::setShared(std::make_unique<PersistenceController>(path));
+    if (PersistenceController::shared().viewContext()->isLoaded(Expense::entityDescription()))
+        qFatal("expenses were read when the store opened");
+}
+
+// The first visit after the application started: the overview's figures
+// come from a store whose expenses and incomes have not been read.
+void BM_FirstVisitToFinanceOverview(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    for (auto _ : state) {
+        reopenStore(bench);
+        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
+    }
+}
+BENCHMARK(BM_FirstVisitToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 CashFlowViewModel *shownAllocations(PageBench &bench)
 {

@@ -45,11 +45,16 @@ EntrySheetFrame {
             id: stepperRow
             anchors.fill: parent
             anchors.margins: 8
+            // A long day text ("Day 15 of the following month") runs onto a
+            // second line beside the stepper rather than losing its end.
             Text {
+                objectName: stepper.objectName + "Label"
                 Layout.fillWidth: true
                 text: stepper.label
                 font: ThemeManager.font(14)
                 color: ThemeManager.textPrimary
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             SpinBox {

@@ -164,3 +164,49 @@ TEST_F(FinanceSectionTest, AllocationsKeepTheAccountBalanceInStep)
     EXPECT_EQ(store().count<Expense>(), 0);
     EXPECT_EQ(m_recorder->events(QStringLiteral("expense_added")).size(), 2);
 }
+
+// The tab bar at the window's two extremes: in the smallest window every
+// title shows whole (a long one takes room from the short ones); in the
+// largest the tabs share the bar equally. Clicking a tab moves the raised
+// surface under it.
+TEST_F(FinanceSectionTest, TabTitlesShowWholeAtTheSmallestWindowAndTabsShareTheLargest)
+{
+    start(false);
+    ASSERT_TRUE(waitFor(QStringLiteral("financeTab4")));
+    for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
+        SCOPED_TRACE(size.width());
+        m_window->resize(size);
+        QTest::qWait(300);
+        QList<QQuickItem *> tabs;
+        for (int i = 0; i < 5; ++i)
+            tabs.append(waitFor(QStringLiteral("financeTab%1").arg(i)));
+        ASSERT_FALSE(tabs.contains(nullptr));
+        QQuickItem *bar = tabs.first()->parentItem()->parentItem();
+        const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        for (QQuickItem *tab : tabs) {
+            QQuickItem *title = findVisible(tab, QStringLiteral("financeTabTitle"));
+            ASSERT_TRUE(title);
+            EXPECT_FALSE(title->property("truncated").toBool())
+                << title->property("text").toString().toStdString() << " is elided";
+            const QRectF r = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+            EXPECT_LE(r.right(), barRect.right() + 0.5);
+        }
+        if (size.width() == 1920) {
+            for (QQuickItem *tab : tabs)
+                EXPECT_NEAR(tab->width(), tabs.first()->width(), 0.5);
+        }
+    }
+    // The raised surface follows the (now unequal) tabs at the smallest size.
+    m_window->resize(960, 600);
+    QTest::qWait(300);
+    QQuickItem *tab = waitFor(QStringLiteral("financeTab1"));
+    click(tab);
+    EXPECT_TRUE(waitUntil([&] {
+        for (QQuickItem *sibling : tab->parentItem()->parentItem()->childItems()) {
+            if (sibling->inherits("QQuickRectangle") && qAbs(sibling->width() - tab->width()) < 0.5
+                && qAbs(sibling->x() - tab->mapToItem(tab->parentItem()->parentItem(), QPointF()).x()) < 0.5)
+                return true;
+        }
+        return false;
+    }));
+}

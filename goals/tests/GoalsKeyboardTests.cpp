@@ -321,6 +321,36 @@ void checkLayout(QQuickWindow *window, QQuickItem *item, const QString &where, b
         checkLayout(window, child, where, flick);
 }
 
+// Every goal row shows its deadline whole, clear of the badges beside it,
+// however narrow the row.
+void checkRowDeadlines(QQuickItem *root, const QString &where, int *seen)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == QLatin1String("goalRowBadges") && child->isVisible()) {
+            QQuickItem *line = child->parentItem()->parentItem();
+            QQuickItem *deadline = nullptr;
+            for (QQuickItem *sibling : line->childItems())
+                if (sibling->objectName() == QLatin1String("goalRowDeadline") && sibling->isVisible())
+                    deadline = sibling;
+            if (!deadline)
+                continue;
+            ++*seen;
+            const QRectF shown = deadline->mapRectToScene(QRectF(0, 0, deadline->width(), deadline->height()));
+            const QRectF lineRect = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+            const std::string text = deadline->property("text").toString().toStdString();
+            EXPECT_GE(deadline->width() + 0.5, deadline->implicitWidth()) << where.toStdString() << ": \"" << text << "\" is squeezed";
+            EXPECT_LE(shown.right(), lineRect.right() + 0.5) << where.toStdString() << ": \"" << text << "\" is cut at the row's edge";
+            for (QQuickItem *badge : child->childItems()) {
+                if (!badge->isVisible())
+                    continue;
+                const QRectF b = badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()));
+                EXPECT_LE(b.right(), shown.left() + 0.5) << where.toStdString() << ": a badge runs into \"" << text << "\"";
+            }
+        }
+        checkRowDeadlines(child, where, seen);
+    }
+}
+
 } // namespace
 
 TEST_F(GoalsKeyboardTest, NothingLeavesTheWindowAtItsThreeSizes)
@@ -337,6 +367,9 @@ TEST_F(GoalsKeyboardTest, NothingLeavesTheWindowAtItsThreeSizes)
             goals->toggleSelection(second);
         QTest::qWait(900);
         checkLayout(m_window, m_window->contentItem(), at + QStringLiteral("list with detail"), false);
+        int deadlines = 0;
+        checkRowDeadlines(m_window->contentItem(), at + QStringLiteral("list with detail"), &deadlines);
+        EXPECT_GT(deadlines, 0) << at.toStdString() << "no goal row with a deadline was seen";
         goals->setGridMode(true);
         QTest::qWait(700);
         checkLayout(m_window, m_window->contentItem(), at + QStringLiteral("grid"), false);

@@ -269,4 +269,21 @@ TEST_F(SheetTest, TheBillSheetShowsItsCardGroupOnlyForCardPaymentsAndPassesTheFi
     EXPECT_EQ(v.value("cardID").toString(), kCard1);
 }
 
+// The card sheet's day texts are its figures: at the latest days, where they
+// are longest, each shows whole beside its stepper.
+TEST_F(SheetTest, TheCardSheetShowsItsLongestDayTextsWhole)
+{
+    open(QStringLiteral("AddCreditCardSheet"), QStringLiteral("statementCloseDay: 28; paymentDueDay: 28"));
+    for (const char *name : {"statementStepperLabel", "dueStepperLabel"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *label = find(QString::fromLatin1(name));
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
+        QQuickItem *row = label->parentItem();
+        EXPECT_LE(label->mapToItem(row, QPointF(label->width(), label->height())).y(), row->height() + 0.5);
+    }
+    EXPECT_EQ(find(QStringLiteral("dueStepperLabel"))->property("text").toString(),
+              QStringLiteral("Day 28 of the following month"));
+}
+
 } // namespace
