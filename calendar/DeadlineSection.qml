@@ -22,14 +22,21 @@ StaggeredAppearModifier {
     property real goalCardHeight: 92
     property real financeCardHeight: 84
 
+    // Further than any card is tall: a card whose top lies this far above the
+    // view may still show its lower edge.
+    readonly property real cardReach: 200
+
     // Whether a card's place lies in view: a card costs a few milliseconds to
     // make, so the first frame makes only those it shows and scrolling makes
     // each as it comes in, one or two a frame. Until the page's layout has
     // placed the section and the section its cards, every one of them sits
     // at the top: only the first card of a placed section counts as placed
     // there, and a section far down the page makes none before it is placed.
+    // It reads the slot's top, never its height: making the card sizes the
+    // slot while the layout is still placing it, which would ask again
+    // whether the slot is near before that answer is given.
     function isNear(slot, index) {
-        return (index === 0 ? root.y > 0 : slot.y > 0) && slot.y < viewBottom && slot.y + slot.height > viewTop
+        return (index === 0 ? root.y > 0 : slot.y > 0) && slot.y < viewBottom && slot.y + cardReach > viewTop
     }
 
     visible: total > 0

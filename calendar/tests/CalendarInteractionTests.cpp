@@ -2,6 +2,7 @@
 // presses on the drawn window, under a virtual X server.
 
 #include "tests/AppWindowTest.h"
+#include "tests/GuiTestSupport.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -47,7 +49,7 @@ protected:
     QQuickItem *taskRowTitled(const QString &title)
     {
         QQuickItem *found = nullptr;
-        waitUntil([&] {
+        const bool shown = waitUntil([&] {
             for (int i = 0; i < 20 && !found; ++i) {
                 QQuickItem *row = findVisible(m_window->contentItem(), QStringLiteral("taskRow_%1").arg(i));
                 if (row && row->property("title").toString() == title)
@@ -55,7 +57,7 @@ protected:
             }
             return found != nullptr;
         });
-        EXPECT_TRUE(found) << "no task row " << title.toStdString();
+        EXPECT_TRUE(shown) << "no task row " << title.toStdString();
         return found;
     }
 
@@ -363,6 +365,85 @@ TEST_F(DeadlinesClockTest, CardsAreMadeAsTheyComeIntoView)
     ASSERT_EQ(tops.size(), 40);
     for (qsizetype i = 1; i < tops.size(); ++i)
         EXPECT_GT(tops[i], tops[i - 1] + 40) << i;
+}
+
+// Cards in every section, goals and money both, none of it logging a warning:
+// sections filled while the page is shown (the refresh button) and pages
+// built with them at the smallest and a large window, each scrolled to the
+// end. A card made while the page's layout placed its slot once asked again,
+// mid-answer, whether the slot was in view.
+TEST_F(DeadlinesClockTest, EverySectionShowsAndScrollsWithoutAWarning)
+{
+    const QDateTime now = Clock::now();
+    int made = 0;
+    auto addGoals = [&](int count, qint64 firstSecs, qint64 stepSecs) {
+        for (int i = 0; i < count; ++i) {
+            Goal *goal = Goal::create(store());
+            goal->setId(QUuid::createUuid());
+            goal->setTitle(QStringLiteral("Goal %1").arg(++made));
+            goal->setCreatedAt(now.addDays(-90));
+            goal->setDeadline(now.addSecs(firstSecs + i * stepSecs));
+        }
+    };
+    auto addCardBill = [&](const QString &name, int inDays) {
+        CreditCard *card = CreditCard::create(store());
+        card->setId(QUuid::createUuid());
+        card->setName(name);
+        const QDate due = now.date().addDays(inDays);
+        card->setPaymentDueDay(qint16(due.day()));
+        Expense *charge = Expense::create(store());
+        charge->setId(QUuid::createUuid());
+        charge->setAmount(42 + inDays);
+        charge->setCreditCardID(card->id());
+        charge->setBilledMonth(QDate(due.year(), due.month(), 1).startOfDay());
+    };
+    addGoals(6, 10 * 86400, 2 * 86400); // upcoming
+    ASSERT_TRUE(store().save());
+
+    WarningCollector warnings;
+    auto scrollToTheEnd = [&](QQuickItem *scroller) {
+        QTest::qWait(100);
+        const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+        while (scroller->property("contentY").toReal() < end) {
+            scroller->setProperty("contentY", std::min(end, scroller->property("contentY").toReal() + 250));
+            QTest::qWait(30);
+        }
+        QTest::qWait(100);
+    };
+    auto expectEverySection = [&] {
+        for (const char *section : {"overdueSection", "todaySection", "weekSection", "upcomingSection"})
+            EXPECT_TRUE(waitFor(QString::fromLatin1(section))) << section;
+    };
+
+    m_viewModel->selectDestination(AppDestination::Deadlines);
+    QQuickItem *scroller = waitFor(QStringLiteral("deadlinesScroller"));
+    ASSERT_TRUE(scroller && waitFor(QStringLiteral("upcomingSection")));
+    EXPECT_FALSE(find(QStringLiteral("overdueSection")));
+    addGoals(4, -9 * 86400, 86400);    // overdue
+    addGoals(2, 3600, 3600);           // due today
+    addGoals(3, 2 * 86400, 86400 / 2); // this week
+    addCardBill(QStringLiteral("Today"), 0);
+    addCardBill(QStringLiteral("Week"), 4);
+    ASSERT_TRUE(store().save());
+    click(QStringLiteral("refreshButton"));
+    expectEverySection();
+    scrollToTheEnd(scroller);
+    QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << "refreshed:\n" << logged.join(u'\n').toStdString();
+
+    for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        m_viewModel->selectDestination(AppDestination::Links);
+        ASSERT_TRUE(waitFor(QStringLiteral("linksPage")));
+        m_window->resize(size);
+        m_viewModel->selectDestination(AppDestination::Deadlines);
+        scroller = waitFor(QStringLiteral("deadlinesScroller"));
+        ASSERT_TRUE(scroller);
+        expectEverySection();
+        scrollToTheEnd(scroller);
+        logged = warnings.take();
+        EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

@@ -86,8 +86,6 @@ EntrySheetFrame {
                         objectName: "dueDaySpin"
                         from: 1
                         to: 31
-                        // One stop for Tab: its text takes the keyboard and passes the arrows on.
-                        focusPolicy: Qt.NoFocus
                         value: billForm.dueDay
                         Accessible.name: "Due Day of Month"
                         onValueModified: billForm.dueDay = value

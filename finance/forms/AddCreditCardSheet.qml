@@ -63,8 +63,6 @@ EntrySheetFrame {
                 to: 28
                 value: stepper.value
                 editable: false
-                // One stop for Tab: its text takes the keyboard and passes the arrows on.
-                focusPolicy: Qt.NoFocus
                 Accessible.name: stepper.caption
                 onValueModified: stepper.moved(value)
             }

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Velmora
 
 // A number between a minus and a plus, on the glass field; the arrow keys
-// step it as the buttons do.
+// step it as the buttons do. The whole box is one Tab stop: its text takes the
+// keyboard from it when it is editable, and Tab leaves from either.
 T.SpinBox {
     id: control
 
@@ -39,7 +40,16 @@ T.SpinBox {
         validator: control.validator
         inputMethodHints: control.inputMethodHints
         clip: width < implicitWidth
+        // Tabbed into, the number is selected, so typing replaces it.
+        onActiveFocusChanged: if (activeFocus && control.editable && control.visualFocus) selectAll()
     }
+
+    // The control is the stop and its text is reached through it; the
+    // template makes its content item a stop of its own once it is built, so
+    // that is undone after.
+    Component.onCompleted: contentItem.activeFocusOnTab = false
+    Keys.onTabPressed: event => FocusChain.move(control, true, event)
+    Keys.onBacktabPressed: event => FocusChain.move(control, false, event)
 
     up.indicator: Rectangle {
         x: control.mirrored ? 0 : control.width - width

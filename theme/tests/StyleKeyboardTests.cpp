@@ -1,0 +1,143 @@
+// The control style under the keyboard: real key presses on a drawn window,
+// under a virtual X server.
+
+#include "tests/GuiTestSupport.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A row as a form has one: a text field, a spin box one types into, one that
+// only steps, and a button, with a field after so that Tab has somewhere to go.
+const char *const kRow = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ApplicationWindow {
+    width: 640
+    height: 160
+    visible: true
+    RowLayout {
+        anchors.centerIn: parent
+        TextField { objectName: "before"; text: "A" }
+        SpinBox { objectName: "spin"; from: 0; to: 99; value: 5; editable: true }
+        SpinBox { objectName: "stepper"; from: 1; to: 28; value: 3 }
+        Button { objectName: "button"; text: "Save" }
+        TextField { objectName: "after"; text: "B" }
+    }
+}
+)";
+
+class StyleKeyboardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        prepareEngine(m_engine);
+        QQmlComponent component(&m_engine);
+        component.setData(kRow, QUrl(QStringLiteral("qrc:/style-keyboard-test/Row.qml")));
+        m_root.reset(component.create());
+        ASSERT_TRUE(m_root) << component.errorString().toStdString();
+        m_window = qobject_cast<QQuickWindow *>(m_root.get());
+        ASSERT_TRUE(m_window);
+        m_window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    }
+
+    QQuickItem *item(const char *name) const
+    {
+        return findVisible(m_window->contentItem(), QString::fromLatin1(name));
+    }
+
+    // The named control the focus is in: the control itself or an item
+    // inside it.
+    QString focusedControl() const
+    {
+        for (QQuickItem *at = m_window->activeFocusItem(); at; at = at->parentItem())
+            if (!at->objectName().isEmpty())
+                return at->objectName();
+        return {};
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(m_window, key, modifiers);
+        QTest::qWait(10);
+    }
+
+    WarningCollector m_warnings;
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_root;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace
+
+// One Tab stop per control, in order, forwards and back: the spin box's text
+// inside it is part of its stop, not a second one.
+TEST_F(StyleKeyboardTest, TabVisitsEachControlOnceInOrderBothWays)
+{
+    item("before")->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusedControl(), "before");
+
+    QStringList forward;
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Tab);
+        forward << focusedControl();
+    }
+    EXPECT_EQ(forward.join(u' ').toStdString(), "spin stepper button after");
+
+    QStringList back;
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        back << focusedControl();
+    }
+    EXPECT_EQ(back.join(u' ').toStdString(), "button stepper spin before");
+    EXPECT_TRUE(m_warnings.take().isEmpty());
+}
+
+// Tabbed onto, a spin box shows the focus ring and takes Up and Down; one
+// that can be typed into has its number selected, so typing replaces it, and
+// keeps the typed number when Tab leaves it.
+TEST_F(StyleKeyboardTest, ASpinBoxTabbedOntoTakesKeysAndShowsItsRing)
+{
+    QQuickItem *spin = item("spin");
+    QQuickItem *stepper = item("stepper");
+    ASSERT_TRUE(spin && stepper);
+    item("before")->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "spin");
+    EXPECT_TRUE(spin->property("visualFocus").toBool()) << "no focus ring on a spin box reached by Tab";
+
+    typeText(m_window, QStringLiteral("42"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(spin->property("value").toInt(), 42);
+    ASSERT_EQ(focusedControl(), "stepper");
+    EXPECT_TRUE(stepper->property("visualFocus").toBool()) << "no focus ring on a spin box reached by Tab";
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    EXPECT_EQ(stepper->property("value").toInt(), 4);
+    typeText(m_window, QStringLiteral("9"));
+    EXPECT_EQ(stepper->property("value").toInt(), 4) << "a spin box that only steps took typing";
+
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedControl(), "spin");
+    EXPECT_TRUE(spin->property("visualFocus").toBool());
+    press(Qt::Key_Up);
+    EXPECT_EQ(spin->property("value").toInt(), 43);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(spin->property("value").toInt(), 41);
+    EXPECT_TRUE(m_warnings.take().isEmpty());
+}
