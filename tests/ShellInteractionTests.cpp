@@ -87,7 +87,7 @@ protected:
         m_window = loadMainWindow(*m_engine);
         ASSERT_TRUE(m_window);
         m_window->requestActivate();
-        QTest::qWaitForWindowActive(m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
         QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
         frames.wait(2000);
     }
