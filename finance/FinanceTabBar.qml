@@ -24,41 +24,31 @@ Rectangle {
         naturalWidths = widths
     }
 
+    // Titles wider than an equal share keep their own width and the rest
+    // share what is left. Each title kept lowers the share of the others, so
+    // the pass repeats until none is cut. A bar too narrow for every title
+    // shares equally.
     function shareWidth(available, count, naturals) {
-        const widths = []
-        if (count <= 0)
-            return widths
+        const natural = i => naturals[i] || 0
         let total = 0
         for (let i = 0; i < count; ++i)
-            total += naturals[i] || 0
+            total += natural(i)
         const fixed = []
-        if (total <= available) {
-            // Titles wider than an equal share keep their own width; the
-            // rest share what is left equally, until no title is cut.
-            let changed = true
-            while (changed) {
-                changed = false
-                let left = available, free = 0
-                for (let i = 0; i < count; ++i) {
-                    if (fixed[i]) left -= naturals[i]
-                    else ++free
-                }
-                const share = free > 0 ? left / free : 0
-                for (let i = 0; i < count; ++i) {
-                    if (!fixed[i] && (naturals[i] || 0) > share) {
-                        fixed[i] = true
-                        changed = true
-                    }
+        let left = available, free = count
+        for (let changed = total <= available; changed;) {
+            changed = false
+            for (let i = 0; i < count; ++i) {
+                if (!fixed[i] && natural(i) > left / free) {
+                    fixed[i] = true
+                    left -= natural(i)
+                    --free
+                    changed = true
                 }
             }
         }
-        let left = available, free = 0
-        for (let i = 0; i < count; ++i) {
-            if (fixed[i]) left -= naturals[i]
-            else ++free
-        }
+        const widths = []
         for (let i = 0; i < count; ++i)
-            widths.push(fixed[i] ? naturals[i] : Math.max(0, left / free))
+            widths.push(fixed[i] ? natural(i) : Math.max(0, left / free))
         return widths
     }
 
