@@ -59,6 +59,17 @@ QQuickWindow *AppStartup::createStartupFailureWindow(QQmlEngine &engine, const S
     return window;
 }
 
+void AppStartup::readAheadAfterFirstFrame(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    // Queued: the frame is swapped on the render thread, and the store
+    // belongs to this one.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [] { PersistenceController::shared().readAhead(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 void AppStartup::bringToFront(QQuickWindow *window)
 {
     if (!window)

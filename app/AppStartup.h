@@ -24,6 +24,11 @@ public:
     // event loop. Null when it could not be built.
     static QQuickWindow *createStartupFailureWindow(QQmlEngine &engine, const StoreNotice &notice);
 
+    // Once the window has drawn its first frame, reads what the store keeps
+    // for its first use behind it, so the first visit to the pages that need
+    // it does not wait for the reading.
+    static void readAheadAfterFirstFrame(QQuickWindow *window);
+
     // A later start asked for the window: show it in front, restored.
     static void bringToFront(QQuickWindow *window);
 };

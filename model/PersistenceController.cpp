@@ -1,6 +1,7 @@
 #include "model/PersistenceController.h"
 
 #include "model/StoreModel.h"
+#include "model/StoreQueries.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -116,6 +117,11 @@ void PersistenceController::setShared(std::unique_ptr<PersistenceController> con
     if (pendingShared().valid())
         pendingShared().get(); // a store still opening is closed, not leaked mid-read
     sharedSlot() = std::move(controller);
+}
+
+void PersistenceController::readAhead()
+{
+    m_context->readAhead(StoreQueries::readAheadIndexes());
 }
 
 void PersistenceController::save()

@@ -51,6 +51,11 @@ public:
 
     [[nodiscard]] ObjectContext *viewContext() const { return m_context.get(); }
 
+    // Starts reading what the store keeps for its first use (a long-time
+    // user's ledger) on other threads, with the indexes the queries build
+    // over it, so that the first page to need it finds it ready.
+    void readAhead();
+
     // Saves the view context when it has changes. A failure prints one line
     // ("Store save error: ...") and keeps the changes pending.
     void save();

@@ -68,9 +68,32 @@ struct Clause
     std::function<bool(const Expense *)> filter;
 };
 
+const QByteArray expenseDatesKey = QByteArrayLiteral("StoreQueries.expenseDates");
+
+// Indexes the expenses given (live ones, in the order a fetch gives them) as
+// of the generation.
+template<class Expenses>
+void fill(ExpenseDateIndex &index, const Expenses &expenses, quint64 generation)
+{
+    index.byDate.clear();
+    index.byBilledMonth.clear();
+    for (auto *record : expenses) {
+        Expense *e = static_cast<Expense *>(record);
+        if (e->dateStored().hasValue())
+            index.byDate.emplace_back(e->dateStored().msecs, e);
+        if (e->billedMonthStored().hasValue())
+            index.byBilledMonth.emplace_back(e->billedMonthStored().msecs, e);
+    }
+    auto byKey = [](const auto &x, const auto &y) { return x.first < y.first; };
+    std::stable_sort(index.byDate.begin(), index.byDate.end(), byKey);
+    std::stable_sort(index.byBilledMonth.begin(), index.byBilledMonth.end(), byKey);
+    index.generation = generation;
+    index.scannedAt = generation;
+}
+
 const ExpenseDateIndex *readyIndex(const ObjectContext &ctx)
 {
-    auto &slot = ctx.cacheSlot(QByteArrayLiteral("StoreQueries.expenseDates"));
+    auto &slot = ctx.cacheSlot(expenseDatesKey);
     if (!slot)
         slot = std::make_shared<ExpenseDateIndex>();
     auto *index = static_cast<ExpenseDateIndex *>(slot.get());
@@ -81,18 +104,7 @@ const ExpenseDateIndex *readyIndex(const ObjectContext &ctx)
         index->scannedAt = generation;
         return nullptr;
     }
-    index->byDate.clear();
-    index->byBilledMonth.clear();
-    for (Expense *e : ctx.fetch<Expense>()) {
-        if (e->dateStored().hasValue())
-            index->byDate.emplace_back(e->dateStored().msecs, e);
-        if (e->billedMonthStored().hasValue())
-            index->byBilledMonth.emplace_back(e->billedMonthStored().msecs, e);
-    }
-    auto byKey = [](const auto &x, const auto &y) { return x.first < y.first; };
-    std::stable_sort(index->byDate.begin(), index->byDate.end(), byKey);
-    std::stable_sort(index->byBilledMonth.begin(), index->byBilledMonth.end(), byKey);
-    index->generation = generation;
+    fill(*index, ctx.fetch<Expense>(), generation);
     return index;
 }
 
@@ -133,6 +145,20 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
     return out;
 }
 } // namespace
+
+std::vector<ObjectContext::ReadAheadIndex> StoreQueries::readAheadIndexes()
+{
+    ObjectContext::ReadAheadIndex dates;
+    dates.entity = &Expense::entityDescription();
+    dates.cacheKey = expenseDatesKey;
+    // Records read ahead are all live, and in load order.
+    dates.build = [](const std::vector<Record *> &records, quint64 generation) -> std::shared_ptr<void> {
+        auto index = std::make_shared<ExpenseDateIndex>();
+        fill(*index, records, generation);
+        return index;
+    };
+    return {std::move(dates)};
+}
 
 QList<Goal *> StoreQueries::activeGoals(const ObjectContext &ctx, const Order<Goal> &order, qsizetype limit)
 {

@@ -14,6 +14,10 @@ public:
     template<class T>
     using Order = ObjectContext::Comparator<T>;
 
+    // What the date queries on expenses build while the store reads ahead,
+    // so the first of them finds their index ready.
+    [[nodiscard]] static std::vector<ObjectContext::ReadAheadIndex> readAheadIndexes();
+
     // Goal: "isArchived == NO", "isArchived == YES",
     // "isArchived == NO AND needsMoney == YES", "isArchived == NO AND deadline != nil".
     [[nodiscard]] static QList<Goal *> activeGoals(const ObjectContext &ctx, const Order<Goal> &order = {}, qsizetype limit = 0);

@@ -126,8 +126,7 @@ int main(int argc, char *argv[])
             std::_Exit(0);
         }, Qt::QueuedConnection);
     }
-#else
-    Q_UNUSED(window)
 #endif
+    AppStartup::readAheadAfterFirstFrame(window);
     return QGuiApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppStartup.h"
 #include "app/AppViewModel.h"
+#include "model/Expense.h"
 #include "model/PersistenceController.h"
 #include "model/StoreNotices.h"
 #include "platform/Clock.h"
@@ -116,4 +117,32 @@ TEST(StoreWindow, TheStartUpFailureWindowShowsTheCauseAndThePathAndQuits)
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 3000);
         EXPECT_EQ(warnings.take(), QStringList());
     }
+}
+
+// The ledger a long-time user keeps is read behind the window's first frame,
+// with nothing asking for it, so the first visit to the finance pages finds it
+// read.
+TEST(StoreWindow, TheLedgerIsReadBehindTheFirstFrame)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pellmoor.sqlite"));
+    {
+        PersistenceController writer(path);
+        Expense::create(*writer.viewContext())->setAmount(12);
+        writer.save();
+    }
+    PersistenceController::setShared(std::make_unique<PersistenceController>(path));
+    ObjectContext &ctx = *PersistenceController::shared().viewContext();
+    ASSERT_FALSE(ctx.isLoaded(Expense::entityDescription()));
+    {
+        QQuickWindow window;
+        window.resize(200, 200);
+        AppStartup::readAheadAfterFirstFrame(&window);
+        QTest::qWait(50);
+        EXPECT_FALSE(ctx.isReadingAhead()) << "started before any frame";
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(ctx.isLoaded(Expense::entityDescription()), 5000);
+    }
+    EXPECT_EQ(ctx.count<Expense>(), 1);
+    PersistenceController::setShared(nullptr);
 }

@@ -1,6 +1,6 @@
 // How long the finance section takes to show its overview on a heavy user's
-// store (100,000 expenses), the first time after the store opened and again
-// later, and how long the Monthly Allocations page takes to bring another
+// store (100,000 expenses), the first time after the store opened (with and
+// without the reading ahead the window starts) and again later, and how long the Monthly Allocations page takes to bring another
 // month to the screen; each against switching to an empty page in the same
 // window (BM_SwitchToEmptyPage).
 
@@ -49,9 +49,37 @@ void reopenStore(PageBench &bench)
         qFatal("expenses were read when the store opened");
 }
 
-// The first visit after the application started: the overview's figures
-// come from a store whose expenses and incomes have not been read.
+// The first visit after the application started, as a person makes it: the
+// window's first frame started the reading ahead of what loads on first use,
+// and it has ended (it takes about a tenth of a second, less than the time
+// to reach for the sidebar).
 void BM_FirstVisitToFinanceOverview(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    for (auto _ : state) {
+        reopenStore(bench);
+        PersistenceController::shared().readAhead();
+        PersistenceController::shared().viewContext()->finishReadingAhead();
+        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
+    }
+}
+BENCHMARK(BM_FirstVisitToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The worst case: the visit comes the moment the reading ahead starts, and
+// waits for all of it.
+void BM_FirstVisitAsTheStoreReadsAhead(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    for (auto _ : state) {
+        reopenStore(bench);
+        PersistenceController::shared().readAhead();
+        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
+    }
+}
+BENCHMARK(BM_FirstVisitAsTheStoreReadsAhead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Without reading ahead: the first use reads every expense on this thread.
+void BM_FirstVisitWithoutReadingAhead(benchmark::State &state)
 {
     PageBench &bench = PageBench::shared();
     for (auto _ : state) {
@@ -59,7 +87,7 @@ void BM_FirstVisitToFinanceOverview(benchmark::State &state)
         state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
     }
 }
-BENCHMARK(BM_FirstVisitToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstVisitWithoutReadingAhead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 CashFlowViewModel *shownAllocations(PageBench &bench)
 {

@@ -39,11 +39,11 @@ protected:
     QQuickItem *waitFor(const QString &name, QQuickItem *within = nullptr)
     {
         QQuickItem *item = nullptr;
-        waitUntil([&] {
+        const bool shown = waitUntil([&] {
             item = find(name, within);
             return item && item->width() > 0 && item->opacity() > 0.99;
         });
-        EXPECT_TRUE(item) << "no visible item " << name.toStdString();
+        EXPECT_TRUE(shown) << "no visible item " << name.toStdString();
         return item;
     }
 

@@ -1,8 +1,12 @@
 #include "model/Entities.h"
 #include "model/PersistenceController.h"
 #include "model/StoreModel.h"
+#include "model/StoreQueries.h"
 
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +26,8 @@ protected:
     // Amounts whose sum depends on the order they are added in.
     const QList<double> amounts = {0.1, 1e16, 0.2, -1e16, 0.3, 0.7};
 
-    QString path() const { return dir.filePath(QStringLiteral("Pellmoor.sqlite")); }
+    QString fileName = QStringLiteral("Pellmoor.sqlite");
+    QString path() const { return dir.filePath(fileName); }
 
     void SetUp() override
     {
@@ -48,6 +53,16 @@ protected:
 
     static bool loaded(const ObjectContext &ctx, const EntityDescription &e) { return ctx.isLoaded(e); }
 };
+
+void execSql(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
 
 bool sameBits(double a, double b)
 {
@@ -176,6 +191,177 @@ TEST_F(FirstUseLoad, DeleteRulesAndWipesReachRowsThatWereNeverRead)
     EXPECT_TRUE(Goal::amountsSaved(ctx).isEmpty());
     EXPECT_EQ(ctx.count<Expense>(), 0);
     EXPECT_EQ(ctx.count<Income>(), 0);
+}
+
+// Reading ahead happens on other threads while the window is in use. What it
+// hands over must be exactly what a first use would have read then, and the
+// date index built beside it must serve the queries as a rebuilt one would.
+class ReadAhead : public FirstUseLoad
+{
+protected:
+    const QDateTime start{QDate(2026, 1, 1), QTime(12, 0)};
+
+    void SetUp() override
+    {
+        FirstUseLoad::SetUp();
+        PersistenceController pc(path());
+        ObjectContext &ctx = *pc.viewContext();
+        const QList<Expense *> expenses = ctx.fetch<Expense>();
+        for (qsizetype i = 0; i < expenses.size(); ++i) {
+            expenses[i]->setDate(start.addDays(i * 10));
+            expenses[i]->setBilledMonth(QDateTime(QDate(2026, 1 + int(i) / 3, 1), QTime(0, 0)));
+            expenses[i]->setExpenseType(i % 2 ? QStringLiteral("fixed") : QStringLiteral("dynamic"));
+        }
+        pc.save();
+    }
+
+    // What a page would see: every expense in order with its month, and the
+    // date queries.
+    QStringList seen(const ObjectContext &ctx) const
+    {
+        QStringList out;
+        for (const Expense *e : ctx.fetch<Expense>())
+            out << QStringLiteral("%1 %2 %3").arg(e->title().value_or(QString()), QString::number(e->amount()),
+                                                  QString::number(e->month() ? e->month()->month() : -1));
+        for (int pass = 0; pass < 2; ++pass) { // the first scans, the second builds the index
+            for (const Expense *e : StoreQueries::expensesDated(ctx, start.addDays(5), start.addDays(45)))
+                out << QStringLiteral("dated ") + e->title().value_or(QString());
+            for (const Expense *e : StoreQueries::expensesOfTypeBilled(ctx, QStringLiteral("fixed"),
+                                                                       QDateTime(QDate(2026, 2, 1), QTime(0, 0)),
+                                                                       QDateTime(QDate(2026, 4, 1), QTime(0, 0))))
+                out << QStringLiteral("billed ") + e->title().value_or(QString());
+        }
+        return out;
+    }
+
+    // The dated query against a plain scan of the records.
+    void expectDatedMatchesScan(const ObjectContext &ctx, const char *when) const
+    {
+        const qint64 from = start.addDays(5).toMSecsSinceEpoch();
+        const qint64 to = start.addDays(45).toMSecsSinceEpoch();
+        const QList<Expense *> scanned = ctx.fetch<Expense>([&](const Expense *e) {
+            return e->dateStored().hasValue() && e->dateStored().msecs >= from && e->dateStored().msecs < to;
+        });
+        EXPECT_EQ(StoreQueries::expensesDated(ctx, start.addDays(5), start.addDays(45)), scanned) << when;
+    }
+};
+
+TEST_F(ReadAhead, HandsOverWhatFirstUseReadsAndItsIndexFollowsEveryChange)
+{
+    struct Case
+    {
+        const char *name;
+        int doublings; // of every expense row, in SQL
+    };
+    // The large store is read by several threads, each on its own slices.
+    for (const Case &c : {Case{"small store", 0}, Case{"large store", 12}}) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.doublings; ++i)
+            execSql(path(), "INSERT INTO \"Expense\" (\"title\", \"amount\", \"date\", \"billedMonth\", "
+                            "\"expenseType\", \"month\") SELECT \"title\", \"amount\", \"date\", "
+                            "\"billedMonth\", \"expenseType\", \"month\" FROM \"Expense\"");
+        QStringList readOnFirstUse;
+        {
+            PersistenceController pc(path());
+            readOnFirstUse = seen(*pc.viewContext());
+        }
+        ASSERT_GT(readOnFirstUse.size(), (amounts.size() << c.doublings) + 4);
+
+        PersistenceController pc(path());
+        ObjectContext &ctx = *pc.viewContext();
+        pc.readAhead();
+        EXPECT_TRUE(ctx.isReadingAhead());
+        ctx.finishReadingAhead();
+        EXPECT_FALSE(ctx.isReadingAhead());
+        EXPECT_TRUE(loaded(ctx, Expense::entityDescription()));
+        EXPECT_TRUE(loaded(ctx, Income::entityDescription()));
+        expectDatedMatchesScan(ctx, "as handed over");
+        EXPECT_EQ(seen(ctx).join(u'\n').toStdString(), readOnFirstUse.join(u'\n').toStdString());
+        EXPECT_EQ(ctx.fetch<ExpenseMonth>().constFirst()->expenses().size(), amounts.size() << c.doublings);
+
+        // A change moves one expense out of the range, one into it.
+        QList<Expense *> expenses = ctx.fetch<Expense>();
+        expenses[1]->setDate(start.addDays(400));
+        expenses[6]->setDate(start.addDays(6));
+        expectDatedMatchesScan(ctx, "after a change");
+        expectDatedMatchesScan(ctx, "with the index rebuilt");
+        Expense::create(ctx)->setDate(start.addDays(7));
+        expectDatedMatchesScan(ctx, "after an insert");
+    }
+}
+
+TEST_F(ReadAhead, AStoreChangedMeanwhileIsReadAfreshOnFirstUse)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(PersistenceController &)> change;
+        QStringList titles; // on first use afterwards
+    };
+    QStringList stored;
+    for (qsizetype i = 0; i < amounts.size(); ++i)
+        stored << QStringLiteral("Expense %1").arg(i);
+    stored << QString();
+    QStringList renamed = stored;
+    renamed[2] = QStringLiteral("Renamed elsewhere");
+    const Case cases[] = {
+        {"another connection renames an expense",
+         [this](PersistenceController &) {
+             execSql(path(), "UPDATE \"Expense\" SET \"title\" = 'Renamed elsewhere' "
+                             "WHERE \"title\" = 'Expense 2'");
+         },
+         renamed},
+        {"this context deletes every expense in SQL",
+         [](PersistenceController &pc) { ASSERT_TRUE(pc.viewContext()->batchDelete("Expense")); },
+         {}},
+        {"this context saves a goal", [](PersistenceController &pc) {
+             pc.viewContext()->fetch<Goal>().constFirst()->setTitle(QStringLiteral("Bigger house"));
+             pc.save();
+         },
+         stored},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fileName = QString::fromLatin1(c.name) + QStringLiteral(".sqlite");
+        SetUp();
+        PersistenceController pc(path());
+        ObjectContext &ctx = *pc.viewContext();
+        pc.readAhead();
+        // Long enough for a handful of rows to have been read, so that what
+        // was read is out of date; the outcome is the same either way.
+        QTest::qSleep(100);
+        c.change(pc);
+        ctx.finishReadingAhead();
+        QStringList titles;
+        for (const Expense *e : ctx.fetch<Expense>())
+            titles << e->title().value_or(QString());
+        EXPECT_EQ(titles.join(u'|').toStdString(), c.titles.join(u'|').toStdString());
+    }
+}
+
+TEST_F(ReadAhead, EndsByItselfAndAContextClosedOrResetMidwayLosesNothing)
+{
+    {
+        PersistenceController pc(path());
+        ObjectContext &ctx = *pc.viewContext();
+        pc.readAhead();
+        // Handed over on a later turn of the event loop, with nothing asked.
+        QTRY_VERIFY(!ctx.isReadingAhead());
+        EXPECT_TRUE(loaded(ctx, Expense::entityDescription()));
+        EXPECT_EQ(ctx.count<Expense>(), amounts.size() + 1);
+    }
+    {
+        PersistenceController pc(path());
+        pc.readAhead(); // and closed at once
+    }
+    PersistenceController pc(path());
+    ObjectContext &ctx = *pc.viewContext();
+    pc.readAhead();
+    ctx.reset();
+    EXPECT_FALSE(ctx.isReadingAhead());
+    EXPECT_FALSE(loaded(ctx, Expense::entityDescription()));
+    EXPECT_EQ(ctx.count<Expense>(), amounts.size() + 1);
+    EXPECT_EQ(ctx.fetch<ExpenseMonth>().constFirst()->expenses().size(), amounts.size());
 }
 
 } // namespace

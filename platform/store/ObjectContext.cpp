@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <future>
 #include <limits>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -58,13 +59,6 @@ ObjectContext::ObjectContext(std::unique_ptr<SqliteStore> store, QObject *parent
 {
     qRegisterMetaType<ObjectChanges>();
     load(LoadCheck::QuickCheck);
-}
-
-ObjectContext::~ObjectContext()
-{
-    for (auto &list : m_objects)
-        for (Record *r : list)
-            delete r;
 }
 
 namespace {
@@ -123,6 +117,51 @@ constexpr unsigned kMaxReaders = 4;
 
 } // namespace
 
+namespace {
+
+// Changes with every commit to the store: PRAGMA data_version sees the
+// commits of other connections (and brings this one up to date with them),
+// the file control this connection's own as well.
+std::optional<std::pair<qint64, unsigned>> storeVersion(sqlite3 *db)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const bool ok = sqlite3_step(st) == SQLITE_ROW;
+    const qint64 others = ok ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_finalize(st);
+    unsigned own = 0;
+    if (!ok || sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &own) != SQLITE_OK)
+        return std::nullopt;
+    return std::pair{others, own};
+}
+
+} // namespace
+
+// A reading of the groups that wait for their first use, on other threads.
+struct ObjectContext::ReadAhead
+{
+    quint64 serial = 0;
+    std::vector<int> entities; // what is read, by entity index
+    std::vector<LoadSlice> slices;
+    std::vector<ReadAheadIndex> indexes;
+    std::vector<std::shared_ptr<void>> built; // one per index, by the thread
+    std::vector<quint64> generations; // one per index, at the start
+    quint64 resetCount = 0;
+    std::pair<qint64, unsigned> version;
+    std::atomic<bool> cancelled{false};
+    bool read = false; // by the thread, when every slice was read
+    std::thread thread;
+};
+
+ObjectContext::~ObjectContext()
+{
+    dropReadAhead();
+    for (auto &list : m_objects)
+        for (Record *r : list)
+            delete r;
+}
+
 // Reads one slice's rows into new records on the given connection; the
 // records are not yet the context's (no object id, not listed).
 int ObjectContext::readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *interner)
@@ -155,26 +194,13 @@ int ObjectContext::readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *inte
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// A long-time user's store holds hundreds of thousands of rows, and reading
-// them is most of opening it. Large stores are read on a few read-only
-// connections at once, each taking slices of row ids; the context's own
-// connection holds the write lock meanwhile, so every reader sees the same
-// committed state. Any trouble leaves the reading to the one connection,
-// which then also tells what went wrong. False when nothing was read here.
-bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
+// Splits each entity's rows into slices of row ids, for several readers to
+// share. Rows counts the row ids spanned. False when the store could not say.
+bool ObjectContext::planSlices(const std::vector<LoadSlice> &wholes, std::vector<LoadSlice> &planned, qint64 *rows)
 {
-    const SqliteStore::Options &options = m_store->options();
-    const unsigned readers = std::min(kMaxReaders, std::thread::hardware_concurrency());
-    if (options.inMemory || readers < 2)
-        return false;
     sqlite3 *db = m_store->handle();
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
-    auto release = qScopeGuard([db] { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); });
-
-    std::vector<LoadSlice> planned;
     qint64 total = 0;
-    for (const LoadSlice &whole : slices) {
+    for (const LoadSlice &whole : wholes) {
         sqlite3_stmt *st = nullptr;
         const QByteArray sql = "SELECT min(_pk), max(_pk) FROM " + quoteIdentifier(whole.entity->name);
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
@@ -200,12 +226,20 @@ bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
                 break;
         }
     }
-    if (total < kParallelRows)
-        return false;
+    *rows = total;
+    return true;
+}
 
-    const QByteArray path = options.path.toUtf8();
+// Reads the planned slices on their own read-only connections, the calling
+// thread being one of the readers. A reader stops early when cancelled is
+// set. False (the slices then hold nothing) when any reading failed or was
+// cancelled.
+bool ObjectContext::readPlanned(const QByteArray &path, std::vector<LoadSlice> &planned, unsigned readers,
+                                const std::atomic<bool> *cancelled)
+{
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
+    auto stop = [&] { return failed || (cancelled && *cancelled); };
     auto work = [&] {
         sqlite3 *reader = nullptr;
         if (sqlite3_open_v2(path.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
@@ -214,7 +248,7 @@ bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
             failed = true;
         }
         StringInterner interner;
-        for (size_t i; !failed && (i = next++) < planned.size();)
+        for (size_t i; !stop() && (i = next++) < planned.size();)
             if (readSlice(reader, planned[i], &interner) != SQLITE_OK)
                 failed = true;
         if (reader)
@@ -227,10 +261,36 @@ bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
     work();
     for (std::thread &t : threads)
         t.join();
-    if (failed) {
+    if (stop()) {
         deleteRecords(planned);
         return false;
     }
+    return true;
+}
+
+// A long-time user's store holds hundreds of thousands of rows, and reading
+// them is most of opening it. Large stores are read on a few read-only
+// connections at once, each taking slices of row ids; the context's own
+// connection holds the write lock meanwhile, so every reader sees the same
+// committed state. Any trouble leaves the reading to the one connection,
+// which then also tells what went wrong. False when nothing was read here.
+bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
+{
+    const SqliteStore::Options &options = m_store->options();
+    const unsigned readers = std::min(kMaxReaders, std::thread::hardware_concurrency());
+    if (options.inMemory || readers < 2)
+        return false;
+    sqlite3 *db = m_store->handle();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    auto release = qScopeGuard([db] { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); });
+
+    std::vector<LoadSlice> planned;
+    qint64 total = 0;
+    if (!planSlices(slices, planned, &total) || total < kParallelRows)
+        return false;
+    if (!readPlanned(options.path.toUtf8(), planned, readers, nullptr))
+        return false;
     slices = std::move(planned);
     return true;
 }
@@ -305,6 +365,11 @@ void ObjectContext::load(LoadCheck check)
 
 void ObjectContext::loadGroup(int entityIndex)
 {
+    if (m_readAhead) {
+        finishReadingAhead();
+        if (m_loaded[size_t(entityIndex)])
+            return;
+    }
     const std::vector<int> &group = model().firstUseGroup(entityIndex);
     std::vector<LoadSlice> slices;
     for (int i : group) {
@@ -322,6 +387,97 @@ void ObjectContext::loadGroup(int entityIndex)
         return;
     }
     adoptSlices(slices);
+}
+
+void ObjectContext::readAhead(std::vector<ReadAheadIndex> indexes)
+{
+    const SqliteStore::Options &options = m_store->options();
+    if (m_readAhead || options.inMemory || m_loadStatus != SqliteStore::Status::Opened)
+        return;
+    auto ahead = std::make_unique<ReadAhead>();
+    std::vector<LoadSlice> wholes;
+    for (const EntityDescription *e : model().entities()) {
+        if (m_loaded[size_t(e->index)])
+            continue;
+        ahead->entities.push_back(e->index);
+        wholes.emplace_back().entity = e;
+    }
+    if (wholes.empty())
+        return;
+    // The version first: a commit after it, even one the plan below
+    // already sees, then drops what is read.
+    const auto version = storeVersion(m_store->handle());
+    qint64 rows = 0;
+    if (!version || !planSlices(wholes, ahead->slices, &rows))
+        return;
+    ahead->version = *version;
+    ahead->resetCount = m_resetCount;
+    for (ReadAheadIndex &index : indexes) {
+        if (!index.entity || !index.build || m_loaded[size_t(index.entity->index)])
+            continue;
+        ahead->generations.push_back(generation(*index.entity));
+        ahead->indexes.push_back(std::move(index));
+    }
+    ahead->built.resize(ahead->indexes.size());
+    static quint64 serials = 0;
+    ahead->serial = ++serials;
+
+    // One core stays with the window.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned readers = rows < kParallelRows ? 1 : std::clamp(cores, 2u, kMaxReaders) - 1;
+    ReadAhead *raw = ahead.get();
+    raw->thread = std::thread([this, raw, readers, path = options.path.toUtf8()] {
+        if (readPlanned(path, raw->slices, readers, &raw->cancelled)) {
+            for (size_t i = 0; i < raw->indexes.size() && !raw->cancelled; ++i) {
+                std::vector<Record *> records;
+                for (const LoadSlice &slice : raw->slices)
+                    if (slice.entity == raw->indexes[i].entity)
+                        records.insert(records.end(), slice.records.begin(), slice.records.end());
+                raw->built[i] = raw->indexes[i].build(records, raw->generations[i]);
+            }
+            raw->read = true;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, serial = raw->serial] {
+                if (m_readAhead && m_readAhead->serial == serial)
+                    finishReadingAhead();
+            },
+            Qt::QueuedConnection);
+    });
+    m_readAhead = std::move(ahead);
+}
+
+void ObjectContext::finishReadingAhead()
+{
+    if (!m_readAhead)
+        return;
+    const std::unique_ptr<ReadAhead> ahead = std::move(m_readAhead);
+    ahead->thread.join();
+    bool current = ahead->read && !ahead->cancelled && m_resetCount == ahead->resetCount
+        && storeVersion(m_store->handle()) == ahead->version;
+    for (int e : ahead->entities)
+        current = current && !m_loaded[size_t(e)];
+    for (size_t i = 0; i < ahead->indexes.size(); ++i)
+        current = current && generation(*ahead->indexes[i].entity) == ahead->generations[i];
+    if (!current) {
+        deleteRecords(ahead->slices);
+        return;
+    }
+    for (int e : ahead->entities)
+        m_loaded[size_t(e)] = 1;
+    adoptSlices(ahead->slices);
+    for (size_t i = 0; i < ahead->indexes.size(); ++i)
+        if (ahead->built[i])
+            m_caches[ahead->indexes[i].cacheKey] = std::move(ahead->built[i]);
+}
+
+void ObjectContext::dropReadAhead()
+{
+    if (!m_readAhead)
+        return;
+    m_readAhead->cancelled = true;
+    finishReadingAhead(); // cancelled, so it only frees what was read
 }
 
 // Lists and numbers the records that were read, and links them.
@@ -662,6 +818,7 @@ void ObjectContext::detachAll()
 
 void ObjectContext::reset()
 {
+    dropReadAhead();
     detachAll();
     load(LoadCheck::None);
     emit didReset();

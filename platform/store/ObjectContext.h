@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -153,6 +154,30 @@ public:
     // A slot for a cache derived from the records, dropped on reset.
     [[nodiscard]] std::shared_ptr<void> &cacheSlot(const QByteArray &key) const { return m_caches[key]; }
 
+    // Something derived from an entity's records while they are read ahead,
+    // so that their first use needs no pass over them either. build runs on
+    // the reading thread, over the entity's records in load order before
+    // they are the context's (nothing else can reach them then), and is
+    // given the generation they will have; what it returns goes into
+    // cacheSlot(cacheKey) when the records are taken over.
+    struct ReadAheadIndex
+    {
+        const EntityDescription *entity = nullptr;
+        QByteArray cacheKey;
+        std::function<std::shared_ptr<void>(const std::vector<Record *> &records, quint64 generation)> build;
+    };
+    // Starts reading every group that waits for its first use on other
+    // threads, leaving this one free. The records are taken over on a later
+    // turn of the event loop, or by the first use if it comes sooner (it
+    // then waits for the rest of the reading). Anything written to the store
+    // in the meantime, here or elsewhere, drops what was read, and the first
+    // use reads afresh. Does nothing for a store in memory.
+    void readAhead(std::vector<ReadAheadIndex> indexes = {});
+    [[nodiscard]] bool isReadingAhead() const { return m_readAhead != nullptr; }
+    // Waits for a read-ahead to end and takes over what it read, if that is
+    // still what the store holds.
+    void finishReadingAhead();
+
     // Test seams: make the next save fail inside its transaction, or make
     // batch deletes of one entity fail. Not reachable from the environment.
     void failNextSaveForTesting(const QString &message = QStringLiteral("simulated save failure"));
@@ -188,6 +213,11 @@ private:
     void adoptSlices(std::vector<LoadSlice> &slices);
     int readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *interner);
     bool readInParallel(std::vector<LoadSlice> &slices);
+    bool planSlices(const std::vector<LoadSlice> &wholes, std::vector<LoadSlice> &planned, qint64 *rows);
+    bool readPlanned(const QByteArray &path, std::vector<LoadSlice> &planned, unsigned readers,
+                     const std::atomic<bool> *cancelled);
+    struct ReadAhead;
+    void dropReadAhead();
     void detachAll();
     void forgetDeleted(const std::vector<const EntityDescription *> &entities);
     void setToOne(Record *source, int relationshipIndex, Record *target);
@@ -212,6 +242,7 @@ private:
     std::vector<quint64> m_generations;
     quint64 m_resetCount = 0;
     mutable QHash<QByteArray, std::shared_ptr<void>> m_caches;
+    std::unique_ptr<ReadAhead> m_readAhead;
     void bump(const Record *record) { ++m_generations[size_t(record->entity().index)]; }
 };
 
