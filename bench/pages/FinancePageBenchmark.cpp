@@ -49,19 +49,28 @@ void reopenStore(PageBench &bench)
         qFatal("expenses were read when the store opened");
 }
 
-// The first visit after the application started, as a person makes it: the
-// window's first frame started the reading ahead of what loads on first use,
-// and it has ended (it takes about a tenth of a second, less than the time
-// to reach for the sidebar).
-void BM_FirstVisitToFinanceOverview(benchmark::State &state)
+enum class ReadingAhead { Ended, JustStarted, None };
+
+// The first visit to the overview after the store opened afresh.
+void firstVisit(benchmark::State &state, ReadingAhead ahead)
 {
     PageBench &bench = PageBench::shared();
     for (auto _ : state) {
         reopenStore(bench);
-        PersistenceController::shared().readAhead();
-        PersistenceController::shared().viewContext()->finishReadingAhead();
+        if (ahead != ReadingAhead::None)
+            PersistenceController::shared().readAhead();
+        if (ahead == ReadingAhead::Ended)
+            PersistenceController::shared().viewContext()->finishReadingAhead();
         state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
     }
+}
+
+// As a person makes it: the window's first frame started the reading ahead
+// of what loads on first use, and it has ended (it takes about a tenth of a
+// second, less than the time to reach for the sidebar).
+void BM_FirstVisitToFinanceOverview(benchmark::State &state)
+{
+    firstVisit(state, ReadingAhead::Ended);
 }
 BENCHMARK(BM_FirstVisitToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -69,23 +78,14 @@ BENCHMARK(BM_FirstVisitToFinanceOverview)->UseManualTime()->Unit(benchmark::kMil
 // waits for all of it.
 void BM_FirstVisitAsTheStoreReadsAhead(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        reopenStore(bench);
-        PersistenceController::shared().readAhead();
-        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
-    }
+    firstVisit(state, ReadingAhead::JustStarted);
 }
 BENCHMARK(BM_FirstVisitAsTheStoreReadsAhead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Without reading ahead: the first use reads every expense on this thread.
 void BM_FirstVisitWithoutReadingAhead(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        reopenStore(bench);
-        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
-    }
+    firstVisit(state, ReadingAhead::None);
 }
 BENCHMARK(BM_FirstVisitWithoutReadingAhead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
