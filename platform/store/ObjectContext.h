@@ -42,7 +42,8 @@ Q_DECLARE_METATYPE(ObjectChanges)
 // The main-thread object graph over one SQLite store. Opening loads every row
 // of every entity, except the groups the model marks for loading on first use,
 // which are read whole the first time any of their entities is fetched,
-// counted or inserted into; fetches and counts filter the objects in memory
+// counted or inserted into (or earlier, behind the caller's back, when it
+// asks for that with readAhead); fetches and counts filter the objects in memory
 // and see pending inserts, changes and deletes. save() writes everything pending in
 // one transaction; a failed save rolls back and keeps it all pending.
 class ObjectContext : public QObject
