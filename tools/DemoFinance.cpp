@@ -68,7 +68,7 @@ void fillDemoFinance(DemoSet &set)
         const struct { const char *title; double amount; const char *category; const char *type; } spend[] = {
             {"Groceries", 310.4 + month * 12, "Food", "dynamic"},
             {"Rent", 1250, "Housing", "fixed"},
-            {"Dinner out", 68 + month * 5, "Food", "dynamic"},
+            {"Dinner out", 68.0 + month * 5, "Food", "dynamic"},
             {"Running shoes", month == 1 ? 139.0 : 0, "Health", "dynamic"},
         };
         int i = 0;
