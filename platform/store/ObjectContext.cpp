@@ -147,7 +147,6 @@ struct ObjectContext::ReadAhead
     std::vector<ReadAheadIndex> indexes;
     std::vector<std::shared_ptr<void>> built; // one per index, by the thread
     std::vector<quint64> generations; // one per index, at the start
-    quint64 resetCount = 0;
     std::pair<qint64, unsigned> version;
     std::atomic<bool> cancelled{false};
     bool read = false; // by the thread, when every slice was read
@@ -411,7 +410,6 @@ void ObjectContext::readAhead(std::vector<ReadAheadIndex> indexes)
     if (!version || !planSlices(wholes, ahead->slices, &rows))
         return;
     ahead->version = *version;
-    ahead->resetCount = m_resetCount;
     for (ReadAheadIndex &index : indexes) {
         if (!index.entity || !index.build || m_loaded[size_t(index.entity->index)])
             continue;
@@ -454,8 +452,9 @@ void ObjectContext::finishReadingAhead()
         return;
     const std::unique_ptr<ReadAhead> ahead = std::move(m_readAhead);
     ahead->thread.join();
-    bool current = ahead->read && !ahead->cancelled && m_resetCount == ahead->resetCount
-        && storeVersion(m_store->handle()) == ahead->version;
+    // A reset drops the reading before it forgets the records, and a batch
+    // delete commits first, so the version covers both.
+    bool current = ahead->read && !ahead->cancelled && storeVersion(m_store->handle()) == ahead->version;
     for (int e : ahead->entities)
         current = current && !m_loaded[size_t(e)];
     for (size_t i = 0; i < ahead->indexes.size(); ++i)
