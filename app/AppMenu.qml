@@ -12,6 +12,7 @@ Menu {
         implicitHeight: 28
         contentItem: Item {
             Text {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.text
@@ -19,6 +20,7 @@ Menu {
                 color: item.enabled ? ThemeManager.textPrimary : ThemeManager.textMuted
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.action instanceof AppAction ? item.action.shortcutText : ""

@@ -24,6 +24,7 @@ MenuBar {
         id: barItem
         implicitHeight: 26
         contentItem: Text {
+            textFormat: Text.PlainText
             text: barItem.text.replace("&", "")
             font: ThemeManager.font(12, Font.Medium)
             color: barItem.highlighted ? ThemeManager.textPrimary : ThemeManager.textSecondary

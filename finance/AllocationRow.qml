@@ -28,6 +28,7 @@ ColumnLayout {
             color: root.color
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: ThemeManager.font(13)
@@ -35,6 +36,7 @@ ColumnLayout {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "allocationAmount"
             text: root.amountText
             font: ThemeManager.font(13, Font.Medium)

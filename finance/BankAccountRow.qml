@@ -18,6 +18,7 @@ Column {
         width: root.width - 32
         height: 40
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.name
             font: ThemeManager.font(14)
@@ -25,6 +26,7 @@ Column {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "bankAccountBalance"
             text: root.balanceText
             font: ThemeManager.font(14, Font.Medium)

@@ -89,6 +89,7 @@ FocusScope {
                     spacing: 4
                     Layout.fillWidth: true
                     Text {
+                        textFormat: Text.PlainText
                         text: "Cash / Savings Amount (₹)"
                         font: ThemeManager.font(12, Font.Medium)
                         color: ThemeManager.textMuted
@@ -136,6 +137,7 @@ FocusScope {
                         spacing: 4
                         Layout.fillWidth: true
                         Text {
+                            textFormat: Text.PlainText
                             text: "Card Name"
                             font: ThemeManager.font(12, Font.Medium)
                             color: ThemeManager.textMuted
@@ -158,6 +160,7 @@ FocusScope {
                         ColumnLayout {
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: "Statement closes day"
                                 font: ThemeManager.font(12, Font.Medium)
                                 color: ThemeManager.textMuted
@@ -174,6 +177,7 @@ FocusScope {
                         ColumnLayout {
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: "Payment due day"
                                 font: ThemeManager.font(12, Font.Medium)
                                 color: ThemeManager.textMuted
@@ -223,12 +227,14 @@ FocusScope {
                     color: DesignTokens.paletteEmerald
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: "You're all set!"
                     font: ThemeManager.font(26, Font.DemiBold)
                     color: ThemeManager.textPrimary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: "Start tracking your income, expenses, and investments from the Finance tab."
                     font: ThemeManager.font(14)

@@ -28,6 +28,7 @@ AbstractButton {
             }
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 objectName: "financeTabTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title

@@ -21,6 +21,7 @@ RowLayout {
         Layout.bottomMargin: 4
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: ThemeManager.font(13)
@@ -28,6 +29,7 @@ RowLayout {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             visible: root.dateText.length > 0
             text: root.dateText
             font: ThemeManager.font(11)
@@ -35,6 +37,7 @@ RowLayout {
         }
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "incomeAmount"
         text: root.amountText
         font: ThemeManager.font(13, Font.Medium)

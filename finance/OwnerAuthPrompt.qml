@@ -28,6 +28,7 @@ FocusScope {
                 color: DesignTokens.palettePurple
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Velmora"
                 font: ThemeManager.font(16, Font.DemiBold)
@@ -35,6 +36,7 @@ FocusScope {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "authReason"
             width: parent.width
             text: root.authVM ? root.authVM.reason : ""

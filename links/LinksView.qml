@@ -65,6 +65,7 @@ Item {
                     spacing: 6
                     Icon { name: "plus"; size: 11; color: "white" }
                     Text {
+                        textFormat: Text.PlainText
                         text: "Add Link"
                         font: ThemeManager.font(13, Font.Medium)
                         color: "white"
@@ -115,6 +116,7 @@ Item {
                     Behavior on scale { NumberAnimation { duration: 80; easing.type: Easing.InOutQuad } }
                     onClicked: page.openForm("")
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: "Add Your First Link"
                         font: ThemeManager.font(13, Font.Medium)
                         color: "white"

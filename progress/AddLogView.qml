@@ -52,6 +52,7 @@ Rectangle {
                     onClicked: rating.picked(index + 1)
                     background: Item {}
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: level.modelData
                         font.family: "Noto Color Emoji"
                         font.pixelSize: level.selected ? 24 : 18

@@ -160,6 +160,7 @@ FocusScope {
                                         onClicked: checkIn.moodScore = index + 1
                                         background: Item {}
                                         contentItem: Text {
+                                            textFormat: Text.PlainText
                                             text: moodButton.modelData
                                             font.family: "Noto Color Emoji"
                                             font.pixelSize: moodButton.selected ? 32 : 24

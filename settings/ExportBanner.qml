@@ -47,6 +47,7 @@ Item {
                 color: root.succeeded ? DesignTokens.paletteEmeraldAlt : DesignTokens.paletteCrimson
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "exportBannerText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.message

@@ -19,12 +19,14 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Set your first goal"
             font: ThemeManager.font(30, Font.Bold)
             color: ThemeManager.textPrimary
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "What do you want to achieve?"
             font: ThemeManager.font(15, Font.Normal)
@@ -44,6 +46,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "PICK A COLOR"
             font.family: ThemeManager.fontFamily

@@ -19,12 +19,14 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "What's your name?"
             font: ThemeManager.font(30, Font.Bold)
             color: ThemeManager.textPrimary
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "We'll personalise your experience"
             font: ThemeManager.font(15, Font.Normal)

@@ -13,6 +13,7 @@ Column {
     spacing: 16
 
     component Label14: Text {
+        textFormat: Text.PlainText
         font: ThemeManager.font(14, Font.Medium)
         color: ThemeManager.textPrimary
     }

@@ -21,6 +21,7 @@ Row {
             GradientStop { position: 1; color: DesignTokens.paletteCyan }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "avatarInitial"
             anchors.centerIn: parent
             text: root.viewModel.avatarInitial
@@ -44,6 +45,7 @@ Row {
             onTextEdited: root.viewModel.userName = text
         }
         Text {
+            textFormat: Text.PlainText
             text: "Velmora User"
             font: ThemeManager.font(12, Font.Normal)
             color: ThemeManager.textSecondary

@@ -44,6 +44,7 @@ Item {
                 delay: 0
                 Text {
                     id: title
+                    textFormat: Text.PlainText
                     text: "Settings"
                     font: ThemeManager.font(32, Font.Bold)
                     color: ThemeManager.textPrimary

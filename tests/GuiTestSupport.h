@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QUrl>
 
 #include <functional>
@@ -68,3 +69,19 @@ void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button = 
 
 // Types the text into whatever holds the keyboard focus, key by key.
 void typeText(QQuickWindow *window, const QString &text);
+
+// A web server on 127.0.0.1 at a port of its own that counts who connects and
+// answers each with an empty 404. It listens for as long as it lives.
+class LocalHttpServer : public QObject
+{
+public:
+    LocalHttpServer();
+
+    // "http://127.0.0.1:PORT", without a trailing slash.
+    [[nodiscard]] QString origin() const;
+    [[nodiscard]] int connections() const { return m_connections; }
+
+private:
+    QTcpServer m_server;
+    int m_connections = 0;
+};

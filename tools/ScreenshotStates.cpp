@@ -158,6 +158,14 @@ const ScreenshotState *findScreenshotState(AppDestination::Destination destinati
     return nullptr;
 }
 
+QList<const ScreenshotState *> screenshotStates()
+{
+    QList<const ScreenshotState *> states;
+    for (const ScreenshotState &state : kStates)
+        states.append(&state);
+    return states;
+}
+
 QString screenshotStatesHelp()
 {
     QString help;

@@ -2,6 +2,7 @@
 
 #include "app/AppDestination.h"
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -23,6 +24,8 @@ struct ScreenshotState
 
 [[nodiscard]] const ScreenshotState *findScreenshotState(AppDestination::Destination destination,
                                                          const QString &name);
+// Every state, in the order of the table.
+[[nodiscard]] QList<const ScreenshotState *> screenshotStates();
 // "Goals: achieved, editor, …" lines for --help.
 [[nodiscard]] QString screenshotStatesHelp();
 

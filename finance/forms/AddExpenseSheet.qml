@@ -45,6 +45,7 @@ EntrySheetFrame {
         topPadding: 5
         bottomPadding: 5
         contentItem: Text {
+            textFormat: Text.PlainText
             text: chip.text
             font: ThemeManager.font(12)
             color: chip.selected ? "white" : ThemeManager.textSecondary
@@ -103,6 +104,7 @@ EntrySheetFrame {
                 spacing: 8
                 Icon { name: "target"; size: 12; color: goalRow.goalColor }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "goalRowTitle"
                     Layout.fillWidth: true
                     text: expenseForm.linkedGoalTitle
@@ -111,6 +113,7 @@ EntrySheetFrame {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "goalRowFigures"
                     visible: text.length > 0
                     text: expenseForm.linkedGoalFigures
@@ -255,7 +258,7 @@ EntrySheetFrame {
             contentItem: RowLayout {
                 spacing: 4
                 Icon { name: "plus"; size: 10; color: ThemeManager.textMuted }
-                Text { text: "New"; font: ThemeManager.font(12); color: ThemeManager.textMuted }
+                Text { textFormat: Text.PlainText; text: "New"; font: ThemeManager.font(12); color: ThemeManager.textMuted }
             }
             background: Rectangle {
                 radius: 20

@@ -36,6 +36,7 @@ Rectangle {
         anchors.margins: 8
         spacing: 10
         Text {
+            textFormat: Text.PlainText
             visible: root.title.length > 0
             text: root.title
             font: ThemeManager.font(13)

@@ -233,6 +233,23 @@ void DesktopNotificationCenter::rearm()
     m_timer.start(int(wait));
 }
 
+QString DesktopNotificationCenter::bodyMarkup(const QString &body)
+{
+    QString escaped;
+    escaped.reserve(body.size());
+    for (const QChar c : body) {
+        if (c == QLatin1Char('&'))
+            escaped += QLatin1String("&amp;");
+        else if (c == QLatin1Char('<'))
+            escaped += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            escaped += QLatin1String("&gt;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 void DesktopNotificationCenter::show(const NotificationRequest &request)
 {
     QVariantMap hints{{QStringLiteral("desktop-entry"), m_options.desktopEntry}};
@@ -241,7 +258,7 @@ void DesktopNotificationCenter::show(const NotificationRequest &request)
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << m_options.appName << quint32(0) << m_options.appIcon << request.title << request.body
+    call << m_options.appName << quint32(0) << m_options.appIcon << request.title << bodyMarkup(request.body)
          << QStringList() << hints << qint32(-1);
     // Never block the interface on the notification service.
     auto *watcher = new QDBusPendingCallWatcher(m_options.bus.asyncCall(call), this);

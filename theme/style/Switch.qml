@@ -78,6 +78,7 @@ T.Switch {
                 color: control.icon.color.a > 0 ? control.icon.color : ThemeManager.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, labelRow.width)
                 text: control.text
