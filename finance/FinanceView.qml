@@ -83,13 +83,11 @@ Item {
         authVM: root.authViewModel
     }
 
-    SheetPopup {
+    // As wide and as tall as the step it shows.
+    EntrySheetPopup {
         id: onboarding
         objectName: "financeOnboardingSheet"
-        width: 440
-        height: 560
         closePolicy: Popup.NoAutoClose
-        surfaceColor: ThemeManager.backgroundPrimary
         sheet: Component {
             FinanceOnboardingSheet {
                 onFinished: {
