@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString kCard1 = QStringLiteral("00000000-0000-4000-8000-000000000001");
@@ -205,15 +207,21 @@ TEST_F(SheetTest, AGoalLinkSwapsTheTitleFieldForTheGoalRowAndBack)
     auto *popupObject = combo->property("popup").value<QObject *>();
     ASSERT_TRUE(waitUntil([&] { return popupObject->property("visible").toBool(); }));
     // The menu's rows: "Custom" bare, the goal behind its symbol.
+    std::function<QList<QQuickItem *>(QQuickItem *)> below = [&](QQuickItem *item) {
+        QList<QQuickItem *> all;
+        for (QQuickItem *child : item->childItems())
+            all << child << below(child);
+        return all;
+    };
     QStringList rows;
-    for (QQuickItem *item : popupObject->property("contentItem").value<QQuickItem *>()->findChildren<QQuickItem *>()) {
+    for (QQuickItem *item : below(popupObject->property("contentItem").value<QQuickItem *>())) {
         if (!item->inherits("QQuickMenuItem"))
             continue;
         QString symbol; // the one symbol drawn before the text, if any
-        for (QQuickItem *part : item->findChildren<QQuickItem *>()) {
-            if (part->isVisible() && !part->property("symbol").toString().isEmpty()
-                && part->property("symbol").toString() != QStringLiteral("checkmark"))
-                symbol = part->property("symbol").toString();
+        for (QQuickItem *part : below(item)) {
+            const QString name = part->property("symbol").toString();
+            if (part->isVisible() && !name.isEmpty() && name != QStringLiteral("checkmark"))
+                symbol = name;
         }
         rows << item->property("text").toString() + QLatin1Char('|') + symbol;
     }
