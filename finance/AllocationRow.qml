@@ -59,10 +59,11 @@ ColumnLayout {
             onClicked: root.deleteRequested()
         }
     }
+    // Directly under its row: the block is the row and its divider.
     Rectangle {
+        objectName: "allocationDivider"
         visible: !root.isLast
         Layout.fillWidth: true
-        Layout.topMargin: 16
         implicitHeight: 1
         color: DesignTokens.glassBorder
     }

@@ -26,6 +26,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "lock.shield.fill"
             size: 56
+            weight: Font.Light
             color: DesignTokens.palettePurple
         }
 

@@ -24,6 +24,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: root.symbol
                 size: 11
+                weight: root.selected ? Font.DemiBold : Font.Normal
                 color: root.selected ? ThemeManager.textPrimary : ThemeManager.textSecondary
             }
             Text {

@@ -44,5 +44,11 @@
 // infinities and huge values saturate.
 [[nodiscard]] int wholePercent(double fraction);
 
+// The same reading for any figure that is shown or scored as a whole number:
+// a value within a relative 1e-11 of a whole number is that number (20.0 %
+// saved never scores as 19), anything further away is truncated towards
+// zero. NaN gives 0; infinities and huge values saturate.
+[[nodiscard]] std::int64_t wholeNumber(double value);
+
 // wholePercent limited to 0…100, for progress that cannot exceed its goal.
 [[nodiscard]] int clampedWholePercent(double fraction);

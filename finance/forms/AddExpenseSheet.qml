@@ -76,31 +76,46 @@ EntrySheetFrame {
             currentValue: expenseForm.selectedGoalId
             onActivated: value => expenseForm.selectedGoalId = value
         }
-        EntryTextField {
-            id: titleField
-            objectName: "titleField"
-            visible: expenseForm.goalState === "custom"
-            placeholderText: "e.g. Rent"
-            text: expenseForm.title
-            onTextEdited: expenseForm.title = text
-            opacity: visible ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy } }
+        // Custom: the title field comes down from the block's top edge as
+        // it fades in and goes back up as it fades out.
+        TopEdgeReveal {
+            objectName: "titleReveal"
+            Layout.fillWidth: true
+            shown: expenseForm.goalState === "custom"
+            spring: "springSnappy"
+            EntryTextField {
+                id: titleField
+                objectName: "titleField"
+                width: parent.width
+                placeholderText: "e.g. Rent"
+                text: expenseForm.title
+                onTextEdited: expenseForm.title = text
+            }
         }
+        // Linked: the goal's row fades in and out; the room it takes grows
+        // and shrinks on the same spring.
         Rectangle {
             id: goalRow
             objectName: "goalRow"
             readonly property color goalColor: ThemeManager.colorFromHex(expenseForm.linkedGoalColorHex)
-            visible: expenseForm.goalState === "linked"
+            readonly property bool shown: expenseForm.goalState === "linked"
+            property real amount: shown ? 1 : 0
+            Behavior on amount { SpringNumberAnimation { spring: "springSnappy" } }
+            visible: shown || amount > 0.001
+            opacity: Math.min(1, Math.max(0, amount))
             Layout.fillWidth: true
+            Layout.preferredHeight: (goalRowContent.implicitHeight + 16) * Math.max(0, Math.min(1, amount))
             implicitHeight: goalRowContent.implicitHeight + 16
+            clip: amount < 1
             radius: 8
             color: DesignTokens.withOpacity(goalColor, 0.08)
             border.width: 1
             border.color: DesignTokens.withOpacity(goalColor, 0.2)
             RowLayout {
                 id: goalRowContent
-                anchors.fill: parent
-                anchors.margins: 8
+                x: 8
+                y: 8
+                width: parent.width - 16
                 spacing: 8
                 Icon { name: "target"; size: 12; color: goalRow.goalColor }
                 Text {

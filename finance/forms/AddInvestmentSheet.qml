@@ -188,6 +188,7 @@ EntrySheetFrame {
         Layout.alignment: Qt.AlignHCenter
         text: "Has Maturity Date"
         font: ThemeManager.font(13)
+        labelColor: ThemeManager.textSecondary
         checked: investmentForm.showMaturityDate
         onToggled: investmentForm.showMaturityDate = checked
         ControlStyle.tint: DesignTokens.paletteViolet

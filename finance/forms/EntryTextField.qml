@@ -7,6 +7,11 @@ import Velmora
 // tertiary surface; the style's focus ring shows where the keyboard is.
 // Return does nothing here.
 TextField {
+    id: control
+
+    // The corner of its surface; a few larger fields round it more.
+    property real surfaceRadius: 8
+
     Layout.fillWidth: true
     font: ThemeManager.font(14)
     color: ThemeManager.textPrimary
@@ -17,7 +22,7 @@ TextField {
     background: Rectangle {
         implicitWidth: 120
         implicitHeight: 34
-        radius: 8
+        radius: control.surfaceRadius
         color: ThemeManager.backgroundTertiary
     }
 }

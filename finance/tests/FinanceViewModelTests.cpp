@@ -3,6 +3,8 @@
 #include "finance/FinanceAuthViewModel.h"
 #include "finance/FinanceOnboardingModel.h"
 #include "finance/OverviewViewModel.h"
+#include "finance/ledgers/InvestmentsViewModel.h"
+#include "finance/ledgers/LedgerRules.h"
 #include "finance/tests/FinanceFixture.h"
 #include "model/CashReserve.h"
 #include "model/Settings.h"
@@ -304,6 +306,25 @@ TEST_F(OverviewPage, NetWorthThisMonthAndSpendable)
     vm.deleteBankAccount(QString::number(b->objectId()));
     EXPECT_EQ(vm.bankAccounts()->count(), 1);
     EXPECT_EQ(vm.totalBankBalance(), 1000);
+}
+
+// The overview's net worth and the investments page agree on a deposit
+// bought in the future: it is worth what was put in on both.
+TEST_F(OverviewPage, NetWorthAndThePortfolioValueHoldingsAlike)
+{
+    addAccount(QStringLiteral("A"), 1000);
+    Investment *deposit = addInvestment(QStringLiteral("fixedDeposit"), 10000);
+    deposit->setInterestRate(7);
+    deposit->setBuyDate(Clock::now().addSecs(qint64(ledger::secondsPerYear)));
+    Investment *stock = addInvestment(QStringLiteral("stock"), 0);
+    stock->setUnits(4);
+    stock->setCurrentPrice(250);
+
+    OverviewViewModel overview(&context());
+    InvestmentsViewModel investments(&context());
+    EXPECT_EQ(overview.totalInvestmentValue(), 11000);
+    EXPECT_EQ(investments.portfolioValue(), overview.totalInvestmentValue());
+    EXPECT_EQ(overview.netWorth(), 12000);
 }
 
 TEST_F(OverviewPage, QuickEntriesTouchNoBalance)

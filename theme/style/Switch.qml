@@ -8,6 +8,8 @@ T.Switch {
     id: control
 
     readonly property color tint: ControlStyle.tint
+    // The label's colour; a secondary switch beside a form's fields may mute it.
+    property color labelColor: ThemeManager.textPrimary
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -83,7 +85,7 @@ T.Switch {
                 width: Math.min(implicitWidth, labelRow.width)
                 text: control.text
                 font: control.font
-                color: ThemeManager.textPrimary
+                color: control.labelColor
                 elide: Text.ElideRight
             }
         }

@@ -118,7 +118,8 @@ TEST(Springs, SettleAtTheirTargetWithTheOvershootTheirDampingGives)
 
 TEST(Springs, EasingCurvesStartAtZeroEndAtOneAndAreContinuous)
 {
-    for (const QEasingCurve &curve : {springStandardCurve(), springBouncyCurve(), springSnappyCurve()}) {
+    for (const QEasingCurve &curve :
+         {springStandardCurve(), springBouncyCurve(), springSnappyCurve(), springTabCurve()}) {
         EXPECT_EQ(curve.valueForProgress(0), 0);
         EXPECT_EQ(curve.valueForProgress(1), 1);
         double previous = 0;
@@ -131,6 +132,9 @@ TEST(Springs, EasingCurvesStartAtZeroEndAtOneAndAreContinuous)
     Motion motion;
     EXPECT_EQ(motion.spring("springBouncy").valueForProgress(0.3), springBouncyCurve().valueForProgress(0.3));
     EXPECT_GT(motion.springBouncyDuration(), motion.springSnappyDuration());
+    // The tab spring overshoots where snappy barely does, so it takes longer to settle.
+    EXPECT_EQ(motion.spring("springTab").valueForProgress(0.3), springTabCurve().valueForProgress(0.3));
+    EXPECT_GT(motion.springDuration("springTab"), motion.springSnappyDuration());
 }
 
 TEST(AmbientMotion, GoesOutAndBackOnePeriodEachWay)

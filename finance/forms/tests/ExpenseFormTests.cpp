@@ -207,6 +207,11 @@ TEST_F(ExpenseFormTest, AGoalLinkGivesItsTitleAndShowsItsSavedAmount)
     EXPECT_EQ(form->goalState(), "custom");
     EXPECT_EQ(form->goalItems().size(), 3);
     EXPECT_EQ(form->goalItems()[0].toMap().value("label").toString(), "Custom / Enter manually");
+    // Goals carry the goal symbol before their title; "Custom" carries none.
+    EXPECT_FALSE(form->goalItems()[0].toMap().contains("symbol"));
+    EXPECT_EQ(form->goalItems()[1].toMap().value("symbol").toString(), "target");
+    EXPECT_EQ(form->goalItems()[2].toMap().value("label").toString(), "Untitled Goal");
+    EXPECT_EQ(form->goalItems()[2].toMap().value("symbol").toString(), "target");
 
     form->setTitle("typed");
     form->setSelectedGoalId(id(7));
