@@ -246,7 +246,10 @@ void SettingsViewModel::exportMarkdown()
     QString error;
     const QByteArray content = m_context ? ProgressExport::document(*m_context, Clock::now())
                                          : ProgressExport::document(QList<Goal *>(), Clock::now());
-    m_exportSucceeded = ProgressExport::write(m_exportPath, content, &error);
+    // The desktop folder is made on demand, like any desktop program's
+    // save; the write itself stays the single atomic step.
+    m_exportSucceeded = ProgressExport::makeDesktopFolderFor(m_exportPath, &error)
+        && ProgressExport::write(m_exportPath, content, &error);
     m_exportMessage = m_exportSucceeded ? QStringLiteral("Export saved to Desktop")
                                         : QStringLiteral("Export failed: %1").arg(error);
     m_showExportBanner = true;
