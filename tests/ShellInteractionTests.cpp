@@ -197,9 +197,9 @@ TEST_F(ShellTest, QuitShortcutAndMenuEntryQuit)
     QTest::keyClick(m_window, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quit.count(), 1);
 
-    // The menu bar's first menu, opened and chosen with the mouse. Menus
-    // open in the window's overlay, beside the content item.
-    QQuickItem *scene = m_window->contentItem()->parentItem();
+    // The menu bar's first menu, opened and chosen with the mouse. The bar
+    // and the overlay menus open in are children of the window's content item.
+    QQuickItem *scene = m_window->contentItem();
     const auto shownWithText = [&](const char *type, const QString &text) -> QQuickItem * {
         std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
             if (!item->isVisible())
