@@ -18,6 +18,18 @@ namespace {
 
 constexpr int kBannerMs = 2000;
 
+struct RememberedScroll
+{
+    QString themeIdentity;
+    qreal contentY = -1;
+};
+
+RememberedScroll &rememberedScroll()
+{
+    static RememberedScroll scroll;
+    return scroll;
+}
+
 } // namespace
 
 SettingsViewModel::SettingsViewModel(QObject *parent)
@@ -267,4 +279,17 @@ bool SettingsViewModel::resetAllData()
         emit resetErrorChanged();
     }
     return ok;
+}
+
+void SettingsViewModel::rememberScroll(const QString &themeIdentity, qreal contentY)
+{
+    rememberedScroll() = {themeIdentity, contentY};
+}
+
+qreal SettingsViewModel::scrollToRestore(const QString &themeIdentity)
+{
+    const RememberedScroll &kept = rememberedScroll();
+    if (kept.themeIdentity.isEmpty() || kept.themeIdentity == themeIdentity)
+        return -1;
+    return kept.contentY;
 }
