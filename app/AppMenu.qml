@@ -6,6 +6,9 @@ import Velmora
 Menu {
     id: menu
 
+    // Still opens while the first-run flow covers the window.
+    property bool availableDuringOnboarding: false
+
     delegate: MenuItem {
         id: item
         implicitWidth: 220

@@ -36,9 +36,11 @@ ColumnLayout {
             font: ThemeManager.font(14)
             text: root.viewModel ? root.viewModel.inlineAmountText : ""
             onTextEdited: root.viewModel.inlineAmountText = text
+            onAccepted: if (setButton.enabled) setButton.clicked()
             Accessible.name: "Income amount"
         }
         FilledButton {
+            id: setButton
             objectName: "setIncomeButton"
             text: "Set"
             font: ThemeManager.font(14, Font.Medium)

@@ -183,7 +183,8 @@ Item {
                         id: header
                         visible: entry.kind === "header"
                         x: 32
-                        y: entry.isFirstGroup ? 0 : 24
+                        // 24 between groups: the last row's own 8 and 16 more.
+                        y: entry.isFirstGroup ? 0 : 16
                         width: parent.width - 64
                         text: entry.text
                         elide: Text.ElideRight

@@ -6,6 +6,7 @@ Column {
     id: root
 
     required property OnboardingViewModel flow
+    readonly property Item initialFocus: titleField
 
     spacing: 32
     padding: 48
@@ -34,6 +35,7 @@ Column {
         }
     }
     OnboardingTextField {
+        id: titleField
         objectName: "goalTitleField"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 400
@@ -41,6 +43,7 @@ Column {
         placeholderText: "e.g. Run a half marathon"
         text: root.flow.goalTitle
         onTextEdited: root.flow.goalTitle = text
+        onAccepted: if (createButton.enabled) createButton.clicked()
     }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -79,6 +82,7 @@ Column {
             onClicked: root.flow.goToStep(1)
         }
         OnboardingPrimaryButton {
+            id: createButton
             objectName: "createGoalButton"
             anchors.verticalCenter: parent.verticalCenter
             text: "Create Goal"

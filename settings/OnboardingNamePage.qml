@@ -6,6 +6,7 @@ Column {
     id: root
 
     required property OnboardingViewModel flow
+    readonly property Item initialFocus: field
 
     spacing: 32
     padding: 48
@@ -43,6 +44,7 @@ Column {
         placeholderText: "Your name"
         text: root.flow.name
         onTextEdited: root.flow.name = text
+        onAccepted: if (continueButton.enabled) continueButton.clicked()
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -54,6 +56,7 @@ Column {
             onClicked: root.flow.goToStep(0)
         }
         OnboardingPrimaryButton {
+            id: continueButton
             objectName: "continueButton"
             anchors.verticalCenter: parent.verticalCenter
             text: "Continue"

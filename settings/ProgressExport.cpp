@@ -8,6 +8,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -21,10 +22,27 @@ void line(QByteArray &out, const QString &text)
 
 } // namespace
 
+QString ProgressExport::desktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
 QString ProgressExport::defaultPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
-        .filePath(QStringLiteral("Velmora-Export.md"));
+    return QDir(desktopFolder()).filePath(QStringLiteral("Velmora-Export.md"));
+}
+
+bool ProgressExport::makeDesktopFolderFor(const QString &path, QString *error)
+{
+    const QString desktop = QDir::cleanPath(desktopFolder());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (desktop.isEmpty() || QDir::cleanPath(folder) != desktop || QFileInfo(folder).isDir())
+        return true;
+    if (QDir().mkpath(folder))
+        return true;
+    if (error)
+        *error = QStringLiteral("Couldn't create the folder %1").arg(QDir::toNativeSeparators(folder));
+    return false;
 }
 
 QByteArray ProgressExport::document(const QList<Goal *> &goals, const QDateTime &generatedAt)

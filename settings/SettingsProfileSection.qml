@@ -42,6 +42,11 @@ Row {
             text: root.viewModel.userName
             font: ThemeManager.font(18, Font.DemiBold)
             color: ThemeManager.textPrimary
+            // Borderless: the name reads as the card's heading, in line with
+            // the caption under it; Tab still shows the focus ring.
+            background: null
+            leftPadding: 0
+            rightPadding: 0
             onTextEdited: root.viewModel.userName = text
         }
         Text {

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -186,6 +188,49 @@ TEST_F(ShellTest, NewGoalShortcutShowsGoalsAndAsksForTheEditor)
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Goals);
 }
 
+// Ctrl+Q and the application menu's "Quit" end the application, also while
+// the first-run flow is up.
+TEST_F(ShellTest, QuitShortcutAndMenuEntryQuit)
+{
+    launch(/*firstLaunch=*/true);
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    QTest::keyClick(m_window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quit.count(), 1);
+
+    // The menu bar's first menu, opened and chosen with the mouse. The bar
+    // and the overlay menus open in are children of the window's content item.
+    QQuickItem *scene = m_window->contentItem();
+    const auto shownWithText = [&](const char *type, const QString &text) -> QQuickItem * {
+        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
+            if (!item->isVisible())
+                return nullptr;
+            if (item->inherits(type) && item->property("text").toString() == text)
+                return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = walk(child))
+                    return found;
+            return nullptr;
+        };
+        return walk(scene);
+    };
+    QQuickItem *first = shownWithText("QQuickMenuBarItem", QStringLiteral("&Velmora"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isEnabled());
+    // The other menus wait for the flow to end.
+    QQuickItem *goals = shownWithText("QQuickMenuBarItem", QStringLiteral("&Goals"));
+    ASSERT_TRUE(goals);
+    EXPECT_FALSE(goals->isEnabled());
+    click(first);
+    QQuickItem *entry = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        entry = shownWithText("QQuickMenuItem", QStringLiteral("Quit"));
+        return entry && entry->width() > 0;
+    }));
+    waitUntilStill(entry);
+    click(entry);
+    EXPECT_TRUE(waitUntil([&] { return quit.count() == 2; }));
+}
+
 // On first launch the first-run flow lies over the check-in; finishing it
 // leaves the check-in up, and skipping that records the day.
 TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
@@ -202,6 +247,21 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     // A click on the destination rows must not get through the overlays.
     click(find(QStringLiteral("navItem:Goals")));
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
+    // Nor the window's shortcuts, nor Tab: the keyboard stays in the flow.
+    QSignalSpy requested(m_viewModel.get(), &AppViewModel::newGoalRequested);
+    QTest::keyClick(m_window, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(requested.count(), 0);
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
+    auto *sidebar = find(QStringLiteral("sidebar"));
+    ASSERT_TRUE(sidebar);
+    EXPECT_EQ(sidebar->x(), 0);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QQuickItem *focused = m_window->activeFocusItem();
+        if (focused && focused != m_window->contentItem())
+            EXPECT_TRUE(onboarding->isAncestorOf(focused)) << focused->metaObject()->className();
+    }
 
     // The flow's own pages have their own test; finishing it is enough here.
     auto *flow = onboarding->findChild<QObject *>(QStringLiteral("onboardingViewModel"));

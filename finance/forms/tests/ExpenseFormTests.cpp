@@ -115,9 +115,9 @@ TEST_F(ExpenseFormTest, TitleAndAmountDecideTheButtonAndTheSave)
         {"Gift", "1e3", false, 1000.0, "Gift"},
         {"   ", "5", true, std::nullopt, nullptr},
         {"", "5", true, std::nullopt, nullptr},
-        // Enabled, but nothing happens: the amount must be above 0.
-        {"Gift", "0", false, std::nullopt, nullptr},
-        {"Gift", "-5", false, std::nullopt, nullptr},
+        // The amount must be above 0, and the button says so.
+        {"Gift", "0", true, std::nullopt, nullptr},
+        {"Gift", "-5", true, std::nullopt, nullptr},
         // Not amounts as typed.
         {"Gift", "12,50", true, std::nullopt, nullptr},
         {"Gift", " 12", true, std::nullopt, nullptr},
