@@ -104,10 +104,9 @@ void buildAndDraw(const QUrl &url)
                 QQmlProperty::write(object.get(), QStringLiteral("parent"),
                                     QVariant::fromValue(window.contentItem()));
             }
-            QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-            window.update();
-            frames.wait(2000);
-            QTest::qWait(50);
+            // A frame, and one more for what the first set off.
+            (void)waitForFrame(&window);
+            (void)waitForFrame(&window);
         }
     }
     checkWarnings(url, warnings);
