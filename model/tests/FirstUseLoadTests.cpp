@@ -347,8 +347,9 @@ TEST_F(ReadAhead, AStoreChangedMeanwhileIsReadAfreshOnFirstUse)
                                return std::shared_ptr<void>();
                            }});
         ctx.readAhead(std::move(indexes));
-        if (afterReading)
+        if (afterReading) {
             ASSERT_EQ(expensesRead.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        }
         c.change(pc);
         ctx.finishReadingAhead();
         QStringList titles;
