@@ -104,9 +104,9 @@ void buildAndDraw(const QUrl &url)
                 QQmlProperty::write(object.get(), QStringLiteral("parent"),
                                     QVariant::fromValue(window.contentItem()));
             }
-            // A frame, and one more for what the first set off.
+            // A frame, and the events it set off.
             (void)waitForFrame(&window);
-            (void)waitForFrame(&window);
+            QCoreApplication::processEvents();
         }
     }
     checkWarnings(url, warnings);
