@@ -186,6 +186,10 @@ void hoverItem(QQuickWindow *window, QQuickItem *item)
     scrollIntoView(item);
     (void)waitForFrame(window);
     QTest::mouseMove(window, centreOf(item));
+    // What the pointer reveals (a row's buttons) has come in, as a person
+    // waits for it before reaching for it.
+    (void)waitForFrame(window);
+    settleAnimations(150);
     (void)waitForFrame(window);
 }
 
@@ -198,7 +202,10 @@ void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button)
     (void)waitForFrame(window);
     QTest::mouseMove(window, centreOf(item));
     QTest::mouseClick(window, button, {}, centreOf(item));
-    // What the click set off (a page, a sheet) is in the next frame.
+    // What the click set off (a page, a sheet, a check) has begun to move
+    // and is drawn before the next look.
+    (void)waitForFrame(window);
+    settleAnimations(200);
     (void)waitForFrame(window);
 }
 
