@@ -198,8 +198,9 @@ void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button)
     if (!item)
         return;
     scrollIntoView(item);
-    // A scrolled view lays out and repaints before the pointer lands.
-    (void)waitForFrame(window);
+    // A scrolled view lays out and repaints, and what is still moving into
+    // place gets there, before the pointer lands.
+    (void)waitUntilStillOnScreen(window, item);
     QTest::mouseMove(window, centreOf(item));
     QTest::mouseClick(window, button, {}, centreOf(item));
     // What the click set off (a page, a sheet, a check) has begun to move

@@ -68,7 +68,8 @@ protected:
     {
         ASSERT_TRUE(target);
         scrollIntoView(target);
-        ASSERT_TRUE(waitForFrame(window));
+        // A row still moving into place is clicked once it is there.
+        ASSERT_TRUE(waitUntilStillOnScreen(window, target));
         const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
         // Let the springs settle before the next look.
