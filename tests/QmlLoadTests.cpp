@@ -108,10 +108,9 @@ void buildAndDraw(const QUrl &url)
                 QQmlProperty::write(object.get(), QStringLiteral("parent"),
                                     QVariant::fromValue(window.contentItem()));
             }
-            QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-            window.update();
-            frames.wait(2000);
-            QTest::qWait(50);
+            // A frame, and the events it set off.
+            (void)waitForFrame(&window);
+            QCoreApplication::processEvents();
         }
     }
     checkWarnings(url, warnings);

@@ -101,16 +101,9 @@ protected:
 
     // Rows move into place with a spring; a click aimed mid-move lands on a
     // neighbour, as it would for a person clicking that early.
-    static void waitUntilStill(QQuickItem *item)
+    void waitUntilStill(QQuickItem *item)
     {
-        QPointF last = item->mapToScene(QPointF());
-        for (int i = 0; i < 60; ++i) {
-            QTest::qWait(50);
-            const QPointF now = item->mapToScene(QPointF());
-            if (now == last && item->width() > 0)
-                return;
-            last = now;
-        }
+        ASSERT_TRUE(waitUntilStillOnScreen(m_window, item));
     }
 
     void click(QQuickItem *item)
@@ -119,7 +112,7 @@ protected:
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mousePress(m_window, Qt::LeftButton, {}, centre.toPoint());
         QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre.toPoint(), 40);
-        QTest::qWait(30);
+        (void)waitForFrame(m_window);
     }
 
     [[nodiscard]] QString shownPage() const
@@ -287,18 +280,18 @@ TEST_F(ShellTest, ThemeChangeRebuildsTheTreeFontChangeDoesNot)
 {
     launch();
     m_viewModel->selectDestination(AppDestination::Links);
-    QTest::qWait(30);
+    ASSERT_TRUE(waitUntil([&] { return shownPage() == AppDestination::pageOf(AppDestination::Links); }));
     QPointer<QQuickItem> sidebar = find(QStringLiteral("sidebar"));
     QPointer<QQuickItem> page = find(QStringLiteral("destinationPage"));
     ASSERT_TRUE(sidebar && page);
     const auto eventsBefore = screenViews();
 
     ThemeManager::shared().setCurrentFont(AppFontOption::Georgia);
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForFrame(m_window));
     EXPECT_EQ(find(QStringLiteral("sidebar")), sidebar.data());
 
     ThemeManager::shared().setCurrentTheme(AppColorTheme::Forest);
-    QTest::qWait(30);
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("sidebar")) != sidebar.data(); }));
     auto *newSidebar = find(QStringLiteral("sidebar"));
     ASSERT_TRUE(newSidebar);
     EXPECT_NE(newSidebar, sidebar.data());
@@ -372,7 +365,9 @@ TEST_F(ShellTest, SidebarOpensAtItsTopWithManyGoals)
     auto *list = find(QStringLiteral("sidebarList"));
     ASSERT_TRUE(list);
     QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 60, 2000);
-    QTest::qWait(500); // rows fade in and the list settles
+    // The rows fade in and the list settles.
+    settleAnimations(1000);
+    ASSERT_TRUE(waitForFrame(m_window));
     EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), list->property("originY").toReal());
     EXPECT_FALSE(list->property("atYEnd").toBool());
 }
@@ -395,7 +390,7 @@ TEST_F(ShellTest, ThemeChangeWhileTheSidebarSettlesLeavesAWorkingWindow)
         m_window->resize(m_window->width() + 10, m_window->height() + 10);
         QCoreApplication::processEvents();
         ThemeManager::shared().setCurrentTheme(theme);
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
     auto *list = find(QStringLiteral("sidebarList"));
     ASSERT_TRUE(list);
@@ -456,7 +451,9 @@ TEST_F(ShellTest, TabThroughEveryPageShowsAFocusRingOnEachStop)
         const QString title = AppDestination::title(destination);
         SCOPED_TRACE(title.toStdString());
         m_viewModel->selectDestination(destination);
-        QTest::qWait(600);
+        ASSERT_TRUE(waitUntil([&] { return shownPage() == AppDestination::pageOf(destination); }));
+        // The page comes in with a transition.
+        settleAnimations(1000);
         auto *page = find(QStringLiteral("destinationPage"));
         ASSERT_TRUE(page);
         page->forceActiveFocus(Qt::TabFocusReason);
@@ -465,10 +462,13 @@ TEST_F(ShellTest, TabThroughEveryPageShowsAFocusRingOnEachStop)
             QTest::keyClick(m_window, Qt::Key_Tab);
             // A row builds its buttons when it takes focus; a person's next
             // Tab comes after that.
-            QTest::qWait(150);
+            ASSERT_TRUE(waitForFrame(m_window));
             QQuickItem *focused = m_window->activeFocusItem();
-            if (!focused || seen.contains(focused))
+            if (!focused)
                 continue;
+            // Focus came round to a stop it had already reached.
+            if (seen.contains(focused))
+                break;
             seen.insert(focused);
             if (!focused->isVisible() || focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
                 continue;

@@ -269,7 +269,9 @@ TEST_F(FinanceSectionTest, TabTitlesShowWholeAtTheSmallestWindowAndTabsShareTheL
     for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
         SCOPED_TRACE(size.width());
         m_window->resize(size);
-        QTest::qWait(300);
+        ASSERT_TRUE(waitForFrame(m_window));
+        settleAnimations(300);
+        ASSERT_TRUE(waitForFrame(m_window));
         QList<QQuickItem *> tabs;
         for (int i = 0; i < 5; ++i)
             tabs.append(waitFor(QStringLiteral("financeTab%1").arg(i)));
@@ -291,7 +293,9 @@ TEST_F(FinanceSectionTest, TabTitlesShowWholeAtTheSmallestWindowAndTabsShareTheL
     }
     // The raised surface follows the (now unequal) tabs at the smallest size.
     m_window->resize(960, 600);
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFrame(m_window));
+    settleAnimations(300);
+    ASSERT_TRUE(waitForFrame(m_window));
     QQuickItem *tab = waitFor(QStringLiteral("financeTab1"));
     click(tab);
     EXPECT_TRUE(waitUntil([&] {

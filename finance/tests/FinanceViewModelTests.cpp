@@ -42,8 +42,7 @@ TEST_F(Lock, ThePromptUnlocksWithTheOwnersPasswordOnly)
     auth.submitPassword(QStringLiteral("guess"));
     EXPECT_TRUE(auth.checking());
     EXPECT_TRUE(auth.locked()); // the answer comes later, on the event loop
-    QTest::qWait(1);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.checking(); }, 10000));
     EXPECT_FALSE(auth.promptOpen());
     EXPECT_TRUE(auth.locked());
     EXPECT_EQ(auth.errorMessage(), QStringLiteral("Authentication failure"));

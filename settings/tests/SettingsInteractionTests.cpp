@@ -74,18 +74,13 @@ protected:
     // and fade in).
     QQuickItem *waitFor(const QString &name)
     {
-        QDeadlineTimer deadline(4000);
-        QPointF last(-1, -1);
-        while (!deadline.hasExpired()) {
-            QQuickItem *item = findVisible(m_window->contentItem(), name);
-            if (item && item->width() > 0 && item->opacity() > 0.99 && item->isEnabled()) {
-                const QPointF at = item->mapToScene(QPointF(0, 0));
-                if (at == last)
-                    return item;
-                last = at;
-            }
-            QTest::qWait(40);
-        }
+        QQuickItem *item = nullptr;
+        if (waitUntil([&] {
+                item = findVisible(m_window->contentItem(), name);
+                return item && item->width() > 0 && item->opacity() > 0.99 && item->isEnabled();
+            })
+            && waitUntilStillOnScreen(m_window, item))
+            return item;
         ADD_FAILURE() << "no usable item " << name.toStdString();
         return nullptr;
     }
@@ -96,7 +91,8 @@ protected:
     {
         m_viewModel->selectDestination(AppDestination::Settings);
         ASSERT_TRUE(waitFor(QStringLiteral("settingsScroll")));
-        QTest::qWait(800);
+        settleAnimations(800);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     void click(QQuickItem *item)
@@ -218,16 +214,17 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
     ASSERT_TRUE(stepper);
     click(stepper);
     QTest::keyClick(m_window, Qt::Key_Up);
-    QTest::qWait(100);
-    EXPECT_EQ(m_defaults->integerValue(QStringLiteral("deadlineNotifCount")), 3);
+    EXPECT_TRUE(waitUntil([&] { return m_defaults->integerValue(QStringLiteral("deadlineNotifCount")) == 3; }));
     QTest::keyClick(m_window, Qt::Key_Down);
-    QTest::qWait(100);
-    EXPECT_EQ(m_defaults->integerValue(QStringLiteral("deadlineNotifCount")), 2);
+    EXPECT_TRUE(waitUntil([&] { return m_defaults->integerValue(QStringLiteral("deadlineNotifCount")) == 2; }));
     QQuickItem *minute = waitFor(QStringLiteral("alertMinute1"));
     ASSERT_TRUE(minute);
     click(minute);
     QTest::keyClick(m_window, Qt::Key_Up);
-    QTest::qWait(100);
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<QDateTime> times = loadReminderTimes(2, *m_defaults);
+        return times.size() == 2 && times[1].toLocalTime().time() == QTime(13, 1);
+    }));
     const QList<QDateTime> stored = loadReminderTimes(2, *m_defaults);
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0].toLocalTime().time(), QTime(9, 0));
@@ -276,14 +273,16 @@ TEST_F(SettingsFlowTest, ResetAsksFirstAndEmptiesEveryGoalPage)
 
     click(waitFor(QStringLiteral("resetRow")));
     ASSERT_TRUE(waitUntil([&] { return resetButton() != nullptr; }));
-    QTest::qWait(300);
+    settleAnimations(300);
+    ASSERT_TRUE(waitForFrame(m_window));
     QTest::keyClick(m_window, Qt::Key_Escape); // "Cancel"
     EXPECT_TRUE(waitUntil([&] { return resetButton() == nullptr; }));
     EXPECT_EQ(context().count<Goal>(), 1);
 
     click(waitFor(QStringLiteral("resetRow")));
     ASSERT_TRUE(waitUntil([&] { return resetButton() != nullptr; }));
-    QTest::qWait(300);
+    settleAnimations(300);
+    ASSERT_TRUE(waitForFrame(m_window));
     click(resetButton());
     EXPECT_EQ(context().count<Goal>(), 0);
     EXPECT_TRUE(goal->isDeleted());

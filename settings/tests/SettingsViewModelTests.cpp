@@ -386,7 +386,10 @@ TEST_F(SettingsViewModelTest, AnswerForALeftPageChangesNothing)
     vm->requestFinanceAuthEnabled(false);
     vm->lockAuth()->submitPassword(QStringLiteral("owner"));
     vm.reset();
-    QTest::qWait(50);
+    // The answer is queued; what is queued after it runs after it.
+    bool answered = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&answered] { answered = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
     EXPECT_EQ(owner.attempts, 1);
     EXPECT_TRUE(defaults.boolValue(QStringLiteral("financeAuthEnabled")));
 }

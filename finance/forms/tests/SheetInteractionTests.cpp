@@ -81,7 +81,9 @@ Window {
         m_window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
         ASSERT_TRUE(waitUntil([&] { return sheet() != nullptr; }));
-        QTest::qWait(350);
+        // The sheet's entrance is over.
+        settleAnimations(400);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     QObject *popup() const { return m_window->findChild<QObject *>(QStringLiteral("popup")); }
@@ -102,9 +104,9 @@ Window {
         QQuickItem *item = find(name);
         ASSERT_TRUE(item) << qPrintable(name);
         scrollIntoView(item);
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForFrame(m_window));
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
-        QTest::qWait(80);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     void type(const QString &text) { typeText(m_window, text); }
@@ -112,7 +114,7 @@ Window {
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(m_window, k, modifiers);
-        QTest::qWait(60);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     // The name of the focused item, or of the nearest named item around it.
@@ -159,7 +161,8 @@ TEST_F(SheetTest, AnExpenseTypedPaidByCardWithANewCategoryReachesThePageWithItsT
     click(QStringLiteral("cardPickerCombo"));
     key(Qt::Key_Down);
     key(Qt::Key_Return);
-    QTest::qWait(200);
+    // The menu has closed.
+    settleAnimations(300);
 
     click(QStringLiteral("newCategoryChip"));
     EXPECT_EQ(focusName(), "newCategoryField");
