@@ -59,6 +59,9 @@ ColumnLayout {
         }
         Text {
             objectName: "dynamicAmount"
+            // A long figure is cut short rather than pushing the row's buttons out.
+            Layout.maximumWidth: parent.width / 2
+            elide: Text.ElideRight
             text: root.amountText
             font: ThemeManager.font(13, Font.Medium)
             color: DesignTokens.paletteCrimson
