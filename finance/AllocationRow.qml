@@ -38,6 +38,9 @@ ColumnLayout {
         Text {
             textFormat: Text.PlainText
             objectName: "allocationAmount"
+            // A long figure is cut short rather than pushing the row's buttons out.
+            Layout.maximumWidth: parent.width / 2
+            elide: Text.ElideRight
             text: root.amountText
             font: ThemeManager.font(13, Font.Medium)
             color: ThemeManager.textPrimary

@@ -28,6 +28,9 @@ Column {
         Text {
             textFormat: Text.PlainText
             objectName: "bankAccountBalance"
+            // A long figure is cut short rather than pushing the row's buttons out.
+            Layout.maximumWidth: parent.width / 2
+            elide: Text.ElideRight
             text: root.balanceText
             font: ThemeManager.font(14, Font.Medium)
             color: ThemeManager.textPrimary

@@ -63,6 +63,9 @@ ColumnLayout {
         Text {
             textFormat: Text.PlainText
             objectName: "dynamicAmount"
+            // A long figure is cut short rather than pushing the row's buttons out.
+            Layout.maximumWidth: parent.width / 2
+            elide: Text.ElideRight
             text: root.amountText
             font: ThemeManager.font(13, Font.Medium)
             color: DesignTokens.paletteCrimson

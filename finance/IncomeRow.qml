@@ -39,6 +39,9 @@ RowLayout {
     Text {
         textFormat: Text.PlainText
         objectName: "incomeAmount"
+        // A long figure is cut short rather than pushing the row's buttons out.
+        Layout.maximumWidth: parent.width / 2
+        elide: Text.ElideRight
         text: root.amountText
         font: ThemeManager.font(13, Font.Medium)
         color: DesignTokens.paletteEmerald

@@ -80,9 +80,9 @@ FocusScope {
 
     Component.onCompleted: password.forceActiveFocus()
 
+    // The field goes to the view model whole: reading its text here would
+    // make a script copy of the password that nothing can wipe.
     function submit() {
-        const typed = password.text
-        password.clear()
-        root.authVM.submitPassword(typed)
+        root.authVM.submitPasswordFrom(password)
     }
 }

@@ -81,7 +81,7 @@ std::optional<double> parseAmount(QStringView text)
             return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
-    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(value))
+    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(value) || value > kMaxAmount)
         return std::nullopt;
     return negative ? -value : value;
 }

@@ -127,10 +127,18 @@ TEST_F(FinanceSectionTest, LockedSectionBuildsNoPageUntilTheOwnerAuthenticates)
     EXPECT_TRUE(waitUntil([&] { return !exists(QStringLiteral("authPasswordField")); }));
 
     click(waitFor(QStringLiteral("authenticateButton")));
-    ASSERT_TRUE(waitFor(QStringLiteral("authPasswordField")));
+    QQuickItem *ownerField = waitFor(QStringLiteral("authPasswordField"));
+    ASSERT_TRUE(ownerField);
     type(QStringLiteral("owner"));
+    // The field's own characters, held here so they can be read back once
+    // the check has answered.
+    const QString held = ownerField->property("text").toString();
+    ASSERT_EQ(held, QStringLiteral("owner"));
     click(waitFor(QStringLiteral("authSubmitButton")));
     EXPECT_TRUE(waitUntil([&] { return exists(QStringLiteral("financePage")); }));
+    EXPECT_EQ(held.size(), 5);
+    EXPECT_TRUE(std::all_of(held.cbegin(), held.cend(), [](QChar c) { return c.isNull(); }))
+        << "the password the field held is still readable: " << held.toStdString();
     EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("financeLockScreen")); }));
     EXPECT_EQ(m_owner->attempts, 2);
     EXPECT_TRUE(m_owner->lastPassword == QStringLiteral("owner"));

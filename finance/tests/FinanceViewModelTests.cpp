@@ -49,12 +49,20 @@ TEST_F(Lock, ThePromptUnlocksWithTheOwnersPasswordOnly)
 
     auth.authenticate();
     EXPECT_EQ(auth.errorMessage(), QStringLiteral("Authentication failure")); // stays while asking again
-    auth.submitPassword(QStringLiteral("owner"));
+    // Typed, the password lies on the heap; once the check has answered it
+    // is overwritten there, not merely let go.
+    QString typed = QString::fromUtf8("owner");
+    const QString sameCharacters = typed;
+    auth.submitPassword(typed);
     QCoreApplication::processEvents();
     EXPECT_FALSE(auth.locked());
     EXPECT_TRUE(auth.isUnlocked());
     EXPECT_FALSE(auth.hasError());
     EXPECT_EQ(owner.attempts, 2);
+    EXPECT_EQ(owner.lastPassword, QStringLiteral("owner"));
+    EXPECT_EQ(sameCharacters.size(), 5);
+    EXPECT_TRUE(std::all_of(sameCharacters.cbegin(), sameCharacters.cend(), [](QChar c) { return c.isNull(); }))
+        << sameCharacters.toStdString();
 }
 
 TEST_F(Lock, CancelledAndUnavailablePromptsLeaveItLockedWithAReason)

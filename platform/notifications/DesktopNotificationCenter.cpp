@@ -1,5 +1,6 @@
 #include "platform/notifications/DesktopNotificationCenter.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 
 #include <QDBusMessage>
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -212,11 +212,7 @@ bool DesktopNotificationCenter::persist() const
     QJsonArray array;
     for (const Entry &e : m_entries)
         array.append(toJson(e.request));
-    QSaveFile file(m_options.storePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
-    return file.commit();
+    return AtomicFile::write(m_options.storePath, QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 void DesktopNotificationCenter::rearm()
