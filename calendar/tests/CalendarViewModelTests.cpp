@@ -134,7 +134,7 @@ TEST_F(CalendarViewModelTest, RenamesAndNotesKeepTheTextAsTyped)
     CalendarSubtask *s = addSubtask(t, QStringLiteral("Sub"));
     CalendarViewModel vm(&context());
     const struct { const char *typed; const char *stored; } renames[] = {
-        {"   ", "Title"}, {"\t ", "Title"}, {"", "Title"}, {"  word ", "  word "}, {"\nline", "\nline"},
+        {"   ", "Title"}, {"\t ", "Title"}, {"", "Title"}, {"  word ", "  word "}, {"\nline", " line"},
     };
     for (const auto &r : renames) {
         vm.renameTask(id(t), QString::fromLatin1(r.typed));

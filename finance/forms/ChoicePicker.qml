@@ -77,6 +77,7 @@ Rectangle {
                 }
                 Text {
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: combo.displayText
                     font: combo.font
                     color: ThemeManager.textPrimary
