@@ -13,9 +13,6 @@ if(VELMORA_SANITIZE)
   set(VELMORA_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0;${_san_common}")
   set(VELMORA_SANITIZER_GUI_ENV "ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1;${_san_common}")
-else()
-  set(VELMORA_SANITIZER_ENV "")
-  set(VELMORA_SANITIZER_GUI_ENV "")
 endif()
 
 # Precompiled headers: parsing Qt, GoogleTest and the standard library is
