@@ -46,14 +46,16 @@ function(velmora_define_test_pch)
   endif()
   set(_main ${PROJECT_BINARY_DIR}/velmora_pch_main.cpp)
   file(WRITE ${_main} "int main() { return 0; }\n")
-  add_executable(velmora_pch_core_tests ${_main})
+  # Only their headers are used: nothing builds the programs themselves.
+  add_executable(velmora_pch_core_tests EXCLUDE_FROM_ALL ${_main})
   target_link_libraries(velmora_pch_core_tests PRIVATE velmora_model GTest::gtest GTest::gmock)
   target_precompile_headers(velmora_pch_core_tests PRIVATE ${VELMORA_PCH_CORE} ${VELMORA_PCH_TEST})
-  add_executable(velmora_pch_ui_tests ${_main})
+  add_executable(velmora_pch_ui_tests EXCLUDE_FROM_ALL ${_main})
   target_link_libraries(velmora_pch_ui_tests PRIVATE velmora_ui GTest::gtest GTest::gmock)
   target_precompile_headers(velmora_pch_ui_tests PRIVATE ${VELMORA_PCH_QUICK} ${VELMORA_PCH_TEST})
   foreach(kind core ui)
-    target_compile_options(velmora_pch_${kind}_tests PRIVATE ${VELMORA_WARNINGS})
+    target_compile_options(velmora_pch_${kind}_tests PRIVATE ${VELMORA_WARNINGS} ${VELMORA_TEST_COMPILE_OPTIONS})
+    set_target_properties(velmora_pch_${kind}_tests PROPERTIES AUTOMOC OFF)
   endforeach()
 endfunction()
 
@@ -107,6 +109,7 @@ macro(velmora_define_ui_module)
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Velmora
+    ${VELMORA_QML_NO_CACHEGEN}
     QML_FILES ${_qml}
     SOURCES ${_src}
     RESOURCES ${_res}
@@ -119,9 +122,6 @@ macro(velmora_define_ui_module)
   target_link_libraries(velmora_ui PUBLIC
     velmora_model velmora_platform
     Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 ${_link})
-  if(VELMORA_QML_BYTECODE_ONLY)
-    set_target_properties(velmora_ui PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-  endif()
 endmacro()
 
 # The shared test main, window helpers and demo data of the interaction
@@ -139,13 +139,34 @@ macro(velmora_define_gui_test_support)
   target_link_libraries(velmora_gui_test_main PUBLIC velmora_gui_test_support)
 endmacro()
 
+# A test program whose sources declare no Qt meta-object needs no moc: without
+# this, each one still compiles an empty moc unit through the test's
+# precompiled header, seconds apiece.
+function(velmora_moc_only_if_needed target)
+  foreach(src ${ARGN})
+    get_filename_component(path "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(dir "${path}" DIRECTORY)
+    get_filename_component(stem "${path}" NAME_WE)
+    foreach(candidate "${path}" "${dir}/${stem}.h")
+      if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+        file(STRINGS "${candidate}" meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(meta)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # velmora_add_gtest(name sources... LIBS libs...)
 # NO_PCH: a test of a library below the store, built without its headers.
 function(velmora_add_gtest name)
   cmake_parse_arguments(ARG "GUI;NO_PCH" "" "LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  velmora_moc_only_if_needed(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS} ${VELMORA_TEST_COMPILE_OPTIONS})
   if(NOT ARG_NO_PCH)
     velmora_test_pch(${name} ${ARG_LIBS})
   endif()
@@ -165,8 +186,9 @@ find_program(VELMORA_XVFB_RUN xvfb-run)
 function(velmora_add_gui_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  velmora_moc_only_if_needed(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE velmora_gui_test_main ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS} ${VELMORA_TEST_COMPILE_OPTIONS})
   velmora_test_pch(${name} velmora_ui)
   if(VELMORA_XVFB_RUN)
     add_test(NAME ${name} COMMAND ${VELMORA_XVFB_RUN} -a -s "-screen 0 1600x1000x24 +extension GLX"

@@ -21,6 +21,7 @@
 #include "tools/ScreenshotStates.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -174,12 +175,15 @@ TEST_P(HostileTextTest, TypedTextShowsAsTypedAndNothingReachesTheNetwork)
         ASSERT_TRUE(scene.state->show(*m_window, &error)) << error.toStdString();
     }
     // Two frames drawn: whatever the page loads for its first picture has
-    // been asked for.
+    // been asked for. A list builds the rows beyond its edge between frames,
+    // and such a row stands in the tree before its properties are set, so the
+    // reading waits for the engine to finish them too.
     QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
     m_window->update();
+    const QQmlIncubationController *incubation = m_engine->incubationController();
     ASSERT_TRUE(waitUntil([&] {
         m_window->update();
-        return frames.count() >= 2;
+        return frames.count() >= 2 && (!incubation || incubation->incubatingObjectCount() == 0);
     }));
 
     QList<ShownText> shown;

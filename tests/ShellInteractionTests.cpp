@@ -252,8 +252,9 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(m_window, Qt::Key_Tab);
         QQuickItem *focused = m_window->activeFocusItem();
-        if (focused && focused != m_window->contentItem())
+        if (focused && focused != m_window->contentItem()) {
             EXPECT_TRUE(onboarding->isAncestorOf(focused)) << focused->metaObject()->className();
+        }
     }
 
     // The flow's own pages have their own test; finishing it is enough here.

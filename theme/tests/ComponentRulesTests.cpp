@@ -106,8 +106,9 @@ TEST(Springs, SettleAtTheirTargetWithTheOvershootTheirDampingGives)
         double peak = 0;
         for (double t = 0; t < 3; t += 0.001)
             peak = std::max(peak, springStepResponse(c.spring, t));
-        if (c.minOvershoot > 0)
+        if (c.minOvershoot > 0) {
             EXPECT_GE(peak - 1, c.minOvershoot);
+        }
         EXPECT_LE(peak - 1, c.maxOvershoot);
         const double settle = springSettleDuration(c.spring);
         EXPECT_GE(settle, c.minSettle);
