@@ -60,7 +60,10 @@ void checkWarnings(const QUrl &url, WarningCollector &warnings)
                                     << messages.join(QLatin1Char('\n')).toStdString();
 }
 
-void buildAndDraw(const QUrl &url)
+// One engine and one window serve every file: a file's objects are gone
+// before the next is built, and an engine or a window per file would spend
+// most of the test setting them up again.
+void buildAndDraw(QQmlEngine &engine, QQuickWindow &window, const QUrl &url)
 {
     QFile file(QStringLiteral(":") + url.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toString().toStdString();
@@ -68,13 +71,6 @@ void buildAndDraw(const QUrl &url)
 
     WarningCollector warnings;
     {
-        QQmlEngine engine;
-        prepareEngine(engine);
-        QQuickWindow window;
-        window.resize(1200, 760);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-
         // QQmlComponent refuses a singleton's own file; it is built through
         // its type name instead, which surfaces its warnings just the same.
         QQmlComponent component(&engine);
@@ -113,6 +109,9 @@ void buildAndDraw(const QUrl &url)
             QCoreApplication::processEvents();
         }
     }
+    // What the file left to be deleted goes now, and warns under its name.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     checkWarnings(url, warnings);
 }
 
@@ -123,9 +122,15 @@ TEST(QmlModuleTest, EveryFileBuildsAndDrawsWithoutWarnings)
 {
     const auto files = moduleQmlFiles();
     ASSERT_FALSE(files.isEmpty());
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QQuickWindow window;
+    window.resize(1200, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (const QUrl &url : files) {
         SCOPED_TRACE(url.toString().toStdString());
-        buildAndDraw(url);
+        buildAndDraw(engine, window, url);
     }
     EXPECT_TRUE(files.contains(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/ContentView.qml"))));
     EXPECT_TRUE(files.contains(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/SidebarView.qml"))));
