@@ -189,11 +189,15 @@ Item {
                 cacheBuffer: 0
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
                 delegate: DailyLogEntryView {
+                    id: entry
                     required property int index
                     x: 32
                     width: entries.width - 64
                     objectName: "journalEntry_" + index
                     onDeleteRequested: journal.deleteLog(key)
+                    // A card scrolled out and back is as open as it was.
+                    Component.onCompleted: journal.rowStates.restore(key, entry)
+                    Component.onDestruction: if (journal && isExpanded) journal.rowStates.keep(key, entry, ["isExpanded"])
                 }
             }
 
