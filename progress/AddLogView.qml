@@ -69,7 +69,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 32
-        spacing: 24
+        spacing: 32
 
         Label {
             text: "Log Progress"

@@ -14,6 +14,7 @@
 #include "platform/store/ObjectContext.h"
 #include "theme/ThemeManager.h"
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -190,4 +191,85 @@ TEST_F(DailyRecordTest, TheSmallestWindowShowsTheCheckInGoalsAndTabReachesTheRes
         QTest::keyClick(m_window, Qt::Key_Tab);
     ASSERT_TRUE(last->hasActiveFocus());
     QTRY_VERIFY_WITH_TIMEOUT(inView(last), 2000);
+}
+
+// Journal cards are built only while in view: a card opened, scrolled out of
+// view and back is still open, and a card never opened is still closed.
+TEST_F(DailyRecordTest, AJournalCardScrolledOutAndBackStaysOpen)
+{
+    Goal *run = storedGoal(QStringLiteral("Run"));
+    for (int i = 0; i < 40; ++i) {
+        DailyLog *log = DailyLog::create(store());
+        log->setId(QUuid::createUuid());
+        log->setDate(Clock::now().date().startOfDay());
+        log->setCreatedAt(Clock::now().addSecs(-60 * i));
+        log->setNotes(QStringLiteral("Note %1").arg(i));
+        log->setMoodScore(3);
+        log->setEnergyScore(3);
+        log->setProductivityScore(3);
+        log->setGoal(run);
+    }
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    ASSERT_TRUE(store().save());
+    WarningCollector warnings;
+    openWindow();
+    m_window->resize(960, 600);
+    click(QStringLiteral("navItem:Journal"));
+
+    QPointer<QQuickItem> first = waitFor(QStringLiteral("journalEntry_0"));
+    ASSERT_TRUE(first);
+    click(waitFor(QStringLiteral("expandButton"), first));
+    EXPECT_TRUE(waitFor(QStringLiteral("entryNotes"), first));
+    QQuickItem *list = waitFor(QStringLiteral("journalEntries"));
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", list->property("contentHeight").toReal());
+    EXPECT_TRUE(waitUntil([&] { return first.isNull(); })) << "the card stayed built";
+    list->setProperty("contentY", list->property("originY").toReal() - list->property("topMargin").toReal());
+    first = waitFor(QStringLiteral("journalEntry_0"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->property("isExpanded").toBool());
+    EXPECT_TRUE(waitFor(QStringLiteral("entryNotes"), first));
+    QQuickItem *second = waitFor(QStringLiteral("journalEntry_1"));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->property("isExpanded").toBool());
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
+// The dashboard's links to other pages switch inside the snappy spring: the
+// new page comes in from transparent and settles opaque. The sidebar's own
+// switch is not changed by them.
+TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
+{
+    for (Goal *goal : store().fetch<Goal>())
+        store().deleteObject(goal);
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    ASSERT_TRUE(store().save());
+    openWindow();
+    auto page = [&] { return findVisible(m_window->contentItem(), QStringLiteral("destinationPage")); };
+    struct Link
+    {
+        const char *button;
+        int destination;
+    };
+    for (const Link link : {Link{"createFirstGoalButton", AppDestination::Goals},
+                            Link{"seeAllWinsButton", AppDestination::Achievements}}) {
+        SCOPED_TRACE(link.button);
+        click(QStringLiteral("navItem:Dashboard"));
+        ASSERT_TRUE(waitUntil([&] { return page() && page()->opacity() == 1.0; }));
+        QQuickItem *button = waitFor(QLatin1String(link.button));
+        ASSERT_TRUE(button);
+        hover(button);
+        // Looked at straight after the click, before any frame is drawn.
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(button));
+        EXPECT_EQ(m_viewModel->selectedDestination(), link.destination);
+        EXPECT_TRUE(m_viewModel->destinationAnimated());
+        ASSERT_TRUE(page());
+        EXPECT_LT(page()->opacity(), 1.0) << "the page came in at once";
+        EXPECT_TRUE(waitUntil([&] { return page() && page()->opacity() == 1.0; }));
+    }
+    click(QStringLiteral("navItem:Journal"));
+    EXPECT_FALSE(m_viewModel->destinationAnimated());
+    ASSERT_TRUE(page());
+    EXPECT_EQ(page()->opacity(), 1.0);
 }
