@@ -52,6 +52,7 @@ Rectangle {
                     onClicked: rating.picked(index + 1)
                     background: Item {}
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: level.modelData
                         font.family: "Noto Color Emoji"
                         font.pixelSize: level.selected ? 24 : 18
@@ -69,7 +70,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 32
-        spacing: 32
+        spacing: 24
 
         Label {
             text: "Log Progress"

@@ -67,8 +67,7 @@ FocusScope {
         id: card
         objectName: "checkInCard_" + checkIn.dayIdentity
         width: 480
-        // As tall as the overlay gives it; the sections scroll inside.
-        height: parent.height
+        height: Math.min(parent.height - (root.compact ? 24 : 48), Math.max(column.implicitHeight, 420))
         anchors.centerIn: parent
         radius: 24
         color: ThemeManager.backgroundSecondary
@@ -161,6 +160,7 @@ FocusScope {
                                         onClicked: checkIn.moodScore = index + 1
                                         background: Item {}
                                         contentItem: Text {
+                                            textFormat: Text.PlainText
                                             text: moodButton.modelData
                                             font.family: "Noto Color Emoji"
                                             font.pixelSize: moodButton.selected ? 32 : 24
@@ -288,8 +288,8 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.leftMargin: 32
                 Layout.rightMargin: 32
-                Layout.topMargin: 32
-                Layout.bottomMargin: 32
+                Layout.topMargin: root.compact ? 12 : 32
+                Layout.bottomMargin: root.compact ? 10 : 16
                 implicitHeight: completeButton.implicitHeight
                 AbstractButton {
                     id: completeButton
