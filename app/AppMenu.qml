@@ -6,12 +6,16 @@ import Velmora
 Menu {
     id: menu
 
+    // Still opens while the first-run flow covers the window.
+    property bool availableDuringOnboarding: false
+
     delegate: MenuItem {
         id: item
         implicitWidth: 220
         implicitHeight: 28
         contentItem: Item {
             Text {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.text
@@ -19,6 +23,7 @@ Menu {
                 color: item.enabled ? ThemeManager.textPrimary : ThemeManager.textMuted
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.action instanceof AppAction ? item.action.shortcutText : ""

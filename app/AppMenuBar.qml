@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The window's own menus: there is no "New Window"; "Goals" holds "New Goal".
+// The window's own menus: there is no "New Window"; "Velmora" holds "Quit",
+// "Goals" holds "New Goal".
 MenuBar {
     id: bar
 
@@ -23,10 +24,13 @@ MenuBar {
     delegate: MenuBarItem {
         id: barItem
         implicitHeight: 26
+        enabled: !AppViewModel.showOnboarding || (menu && menu.availableDuringOnboarding)
         contentItem: Text {
+            textFormat: Text.PlainText
             text: barItem.text.replace("&", "")
             font: ThemeManager.font(12, Font.Medium)
-            color: barItem.highlighted ? ThemeManager.textPrimary : ThemeManager.textSecondary
+            color: !barItem.enabled ? ThemeManager.textMuted
+                 : barItem.highlighted ? ThemeManager.textPrimary : ThemeManager.textSecondary
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
@@ -35,21 +39,38 @@ MenuBar {
         }
     }
 
+    // The application's own menu: quitting works whatever is shown.
+    AppMenu {
+        title: qsTr("&Velmora")
+        availableDuringOnboarding: true
+        AppAction {
+            objectName: "quitAction"
+            text: qsTr("Quit")
+            shortcut: StandardKey.Quit
+            shortcutText: "Ctrl+Q"
+            onTriggered: Qt.quit()
+        }
+    }
+    // Nothing behind the first-run flow answers while it is shown.
     AppMenu {
         title: qsTr("&Goals")
         AppAction {
+            objectName: "newGoalAction"
             text: qsTr("New Goal")
             shortcut: StandardKey.New
             shortcutText: "Ctrl+N"
+            enabled: !AppViewModel.showOnboarding
             onTriggered: bar.newGoal()
         }
     }
     AppMenu {
         title: qsTr("&View")
         AppAction {
+            objectName: "toggleSidebarAction"
             text: qsTr("Toggle Sidebar")
             shortcut: "Ctrl+Alt+S"
             shortcutText: "Ctrl+Alt+S"
+            enabled: !AppViewModel.showOnboarding
             onTriggered: bar.toggleSidebar()
         }
     }

@@ -20,6 +20,9 @@ Item {
         height: parent.height
         x: tree.sidebarVisible ? 0 : -width
         visible: x > -width
+        // Under the first-run flow nothing takes the keyboard or a key
+        // press (Tab cannot wander behind it).
+        enabled: !AppViewModel.showOnboarding
         Behavior on x {
             NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard }
         }
@@ -31,6 +34,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.left: sidebar.right
+        enabled: !AppViewModel.showOnboarding
 
         // One page at a time: changing the destination discards the page and
         // its view model; coming back builds both afresh.
@@ -64,6 +68,7 @@ Item {
         objectName: "checkInOverlay"
         anchors.fill: parent
         shown: AppViewModel.showDailyCheckIn
+        enabled: !AppViewModel.showOnboarding
         enterScale: 0.92
         exitScale: 0.96
         scrim: true

@@ -30,6 +30,7 @@ Rectangle {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.title
@@ -37,6 +38,7 @@ Rectangle {
             color: ThemeManager.textPrimary
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -53,6 +55,7 @@ Rectangle {
             text: card.buttonText
             onClicked: card.activated()
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: button.text
                 font: ThemeManager.font(15, Font.Medium)
                 color: "white"

@@ -9,6 +9,7 @@ Item {
     readonly property string title: AppDestination.titleOf(destination)
 
     Text {
+        textFormat: Text.PlainText
         objectName: "pageTitle"
         x: 32
         y: 28

@@ -36,6 +36,7 @@ Rectangle {
             color: "#F43F5E"
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Your latest changes could not be saved")
             font: ThemeManager.font(12, Font.Medium)

@@ -66,6 +66,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: item.displayTitle
             elide: Text.ElideRight
@@ -96,6 +97,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: item.percentText
             font.family: "DejaVu Sans Mono"
             font.pixelSize: 10

@@ -71,6 +71,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: AppDestination.titleOf(item.destination)
             font: ThemeManager.font(13, Font.Medium)

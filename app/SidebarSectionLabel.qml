@@ -11,6 +11,7 @@ Item {
 
     Text {
         id: caption
+        textFormat: Text.PlainText
         x: 20
         y: 8
         width: label.width - 40

@@ -55,6 +55,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 1
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: "Velmora"
                     font: ThemeManager.font(14, Font.DemiBold)
@@ -62,6 +63,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("Your goals, your way")
                     font: ThemeManager.font(10, Font.Normal)
@@ -209,6 +211,7 @@ Item {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: qsTr("New Goal")
                             font: ThemeManager.font(12, Font.Medium)
@@ -241,6 +244,7 @@ Item {
                 color: sidebar.amber
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "streakText"
                 text: goalsModel.bestStreak >= 1 ? qsTr("%1 day streak").arg(goalsModel.bestStreak)
                                                  : qsTr("Start your streak")
@@ -250,6 +254,7 @@ Item {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 visible: goalsModel.bestStreak >= 1
                 text: "🔥"
                 font.pixelSize: 12

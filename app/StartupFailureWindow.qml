@@ -48,6 +48,7 @@ ApplicationWindow {
         TextEdit {
             Layout.fillWidth: true
             objectName: "startupFailurePath"
+            textFormat: TextEdit.PlainText
             visible: window.path.length > 0
             text: window.path
             readOnly: true

@@ -3,6 +3,7 @@ import Velmora
 
 // One symbol of the icon table drawn as a glyph of the icon font.
 Text {
+    textFormat: Text.PlainText
     property string symbol
     property real size: 13
     property int weight: Font.Normal

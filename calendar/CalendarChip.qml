@@ -23,6 +23,7 @@ AbstractButton {
     Accessible.name: text
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: chip.text
         font: chip.font
         color: chip.selected ? "white" : chip.neutral ? ThemeManager.textSecondary : chip.tint

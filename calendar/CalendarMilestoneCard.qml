@@ -79,6 +79,7 @@ Rectangle {
                         color: card.frequencyColor
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.frequencyLabel
                         font: ThemeManager.font(10, Font.Medium)

@@ -101,6 +101,7 @@ ColumnLayout {
                         color: ThemeManager.textMuted
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "New"
                         font: ThemeManager.font(11, Font.Medium)

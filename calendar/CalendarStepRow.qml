@@ -109,6 +109,7 @@ Item {
                     spacing: 3
                     Icon { anchors.verticalCenter: parent.verticalCenter; symbol: "pencil"; size: 10; color: row.goalColor }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Edit"
                         font: ThemeManager.font(11, Font.Medium)

@@ -158,6 +158,7 @@ FocusScope {
                         height: Math.max(title.implicitHeight, leading.lineHeight)
                         Text {
                             id: title
+                            textFormat: Text.PlainText
                             objectName: "taskTitle"
                             width: parent.width
                             anchors.verticalCenter: parent.verticalCenter
@@ -186,6 +187,7 @@ FocusScope {
                             color: DesignTokens.withOpacity(ThemeManager.colorFromHex(row.categoryColor), 0.12)
                             Text {
                                 id: categoryText
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: row.categoryName
                                 font: ThemeManager.font(10, Font.Medium)
@@ -222,6 +224,7 @@ FocusScope {
                                 color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.isFollowUp ? "follow-up" : "carried"
                                 font: ThemeManager.font(9, Font.Medium)
@@ -277,6 +280,7 @@ FocusScope {
                                     color: DesignTokens.paletteAmber
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: "Tomorrow"
                                     font: ThemeManager.font(10, Font.Medium)
@@ -318,6 +322,7 @@ FocusScope {
                                     color: parent.tint
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: "Follow-up"
                                     font: ThemeManager.font(10, Font.Medium)
@@ -578,6 +583,7 @@ FocusScope {
                             color: ThemeManager.textMuted
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Add subtask"
                             font: ThemeManager.font(11, Font.Medium)

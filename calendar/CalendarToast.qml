@@ -50,6 +50,7 @@ Item {
                 color: "white"
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "toastText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.shownText

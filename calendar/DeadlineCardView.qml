@@ -53,6 +53,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "deadlineGoalTitle"
                     Layout.fillWidth: true
                     text: card.title
@@ -68,6 +69,7 @@ Item {
                 CategoryTag { text: card.category; color: card.goalColor }
                 Item { Layout.fillWidth: true }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "timeLeftText"
                     text: card.viewModel ? card.viewModel.timeLeftText(card.deadlineMsecs, card.viewModel.nowMsecs) : ""
                     font: ThemeManager.font(13, Font.Bold)

@@ -71,13 +71,23 @@ QList<FinanceDeadline> financeDeadlines(const ObjectContext &context, const Wind
         }
         return *it;
     };
-    for (const CreditCard *card : context.fetch<CreditCard>()) {
-        const QDateTime due = card->nextPaymentDate(reference);
-        if (due > window.horizon || !card->id())
-            continue;
+    auto owed = [&](const CreditCard &card, const QDateTime &due) {
         const QDate dueDay = due.toLocalTime().date();
-        const double total = billed(QDate(dueDay.year(), dueDay.month(), 1)).value(*card->id(), 0.0);
-        if (!(total > 0) || !std::isfinite(total))
+        const double total = billed(QDate(dueDay.year(), dueDay.month(), 1)).value(*card.id(), 0.0);
+        return total > 0 && std::isfinite(total) ? total : 0.0;
+    };
+    for (const CreditCard *card : context.fetch<CreditCard>()) {
+        if (!card->id())
+            continue;
+        QDateTime due = card->nextPaymentDate(reference);
+        double total = due <= window.horizon ? owed(*card, due) : 0.0;
+        // Nothing owed on today's payment day: the card's next payment is
+        // the one coming, as it would be on any other day.
+        if (total == 0 && due < window.tomorrow) {
+            due = card->nextPaymentDate(due);
+            total = due <= window.horizon ? owed(*card, due) : 0.0;
+        }
+        if (total == 0)
             continue;
         items.append({QUuid::createUuid(), card->name().value_or(QStringLiteral("Card")) + QStringLiteral(" Bill"),
                       total, due, QStringLiteral("creditcard.fill"), QStringLiteral("#F97316")});

@@ -42,6 +42,7 @@ Item {
             Layout.fillWidth: true
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 objectName: "financeLabel"
                 Layout.fillWidth: true
                 text: card.label
@@ -50,6 +51,7 @@ Item {
                 color: ThemeManager.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.dueDateText
                 elide: Text.ElideRight
@@ -58,6 +60,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "financeAmount"
             text: card.amountText
             font: ThemeManager.font(14, Font.Bold)

@@ -57,6 +57,7 @@ Rectangle {
                 placeholderTextColor: ThemeManager.textMuted
                 text: root.name
                 onTextEdited: root.nameEdited(text)
+                onAccepted: if (createButton.enabled) createButton.clicked()
                 font: ThemeManager.font(13, Font.Normal)
                 color: ThemeManager.textPrimary
                 selectByMouse: true
@@ -110,6 +111,7 @@ Rectangle {
             }
             Item { Layout.fillWidth: true }
             FilledButton {
+                id: createButton
                 objectName: "categoryCreate"
                 text: "Create"
                 font: ThemeManager.font(13, Font.Medium)

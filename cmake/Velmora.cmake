@@ -2,6 +2,77 @@
 
 set(VELMORA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# Under the sanitizers any memory error, leak of ours or undefined behaviour
+# fails the test that meets it. Only the one-off allocations inside the font
+# database are let through (scripts/lsan.supp). The GL driver is unloaded
+# before the leak report, so its one-off allocations have no module left to
+# be suppressed by: window tests are checked for memory errors and undefined
+# behaviour, not for leaks.
+if(VELMORA_SANITIZE)
+  set(_san_common "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(VELMORA_SANITIZER_ENV
+    "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0;${_san_common}")
+  set(VELMORA_SANITIZER_GUI_ENV "ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1;${_san_common}")
+endif()
+
+# Precompiled headers: parsing Qt, GoogleTest and the standard library is
+# most of what compiling one of our files costs. Libraries make their own;
+# test programs share one made by a program that links what they link (a
+# program, so it is compiled as they are), and a test whose flags differ
+# from it simply compiles without.
+option(VELMORA_PCH "Precompile the Qt, GoogleTest and standard headers" ON)
+set(VELMORA_PCH_CORE
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>
+  <QtCore/QDateTime> <QtCore/QUuid> <QtCore/QVariant> <QtCore/QPointer>
+  <algorithm> <cmath> <functional> <memory> <optional> <vector>)
+set(VELMORA_PCH_QUICK ${VELMORA_PCH_CORE}
+  <QtGui/QColor> <QtQml/QQmlEngine> <QtQml/qqmlregistration.h> <QtQuick/QQuickItem> <QtQuick/QQuickWindow>)
+# QtTest stays out: it reads a path that Qt defines differently in every
+# test folder, which would make the shared headers unusable.
+set(VELMORA_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# velmora_pch(target CORE|QUICK)
+function(velmora_pch target kind)
+  if(VELMORA_PCH)
+    target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_${kind}})
+  endif()
+endfunction()
+
+# The two programs whose headers the tests reuse: one for tests of the
+# layers without Qt Quick, one for tests that link the interface.
+function(velmora_define_test_pch)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  set(_main ${PROJECT_BINARY_DIR}/velmora_pch_main.cpp)
+  file(WRITE ${_main} "int main() { return 0; }\n")
+  # Only their headers are used: nothing builds the programs themselves.
+  add_executable(velmora_pch_core_tests EXCLUDE_FROM_ALL ${_main})
+  target_link_libraries(velmora_pch_core_tests PRIVATE velmora_model GTest::gtest GTest::gmock)
+  target_precompile_headers(velmora_pch_core_tests PRIVATE ${VELMORA_PCH_CORE} ${VELMORA_PCH_TEST})
+  add_executable(velmora_pch_ui_tests EXCLUDE_FROM_ALL ${_main})
+  target_link_libraries(velmora_pch_ui_tests PRIVATE velmora_ui GTest::gtest GTest::gmock)
+  target_precompile_headers(velmora_pch_ui_tests PRIVATE ${VELMORA_PCH_QUICK} ${VELMORA_PCH_TEST})
+  foreach(kind core ui)
+    target_compile_options(velmora_pch_${kind}_tests PRIVATE ${VELMORA_WARNINGS} ${VELMORA_TEST_COMPILE_OPTIONS})
+    set_target_properties(velmora_pch_${kind}_tests PROPERTIES AUTOMOC OFF)
+  endforeach()
+endfunction()
+
+# velmora_test_pch(target LIBS...): reuse the tests' headers that fit.
+function(velmora_test_pch target)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  set(_kind core)
+  foreach(lib IN LISTS ARGN)
+    if(lib MATCHES "^velmora_(ui|uiplugin|gui_test_support|gui_test_main)$")
+      set(_kind ui)
+    endif()
+  endforeach()
+  target_precompile_headers(${target} REUSE_FROM velmora_pch_${_kind}_tests)
+endfunction()
+
 # velmora_add_ui(QML_FILES a.qml ... SOURCES x.cpp x.h ... RESOURCES ...)
 # Called from a folder's CMakeLists; paths are relative to that folder.
 function(velmora_add_ui)
@@ -38,6 +109,7 @@ macro(velmora_define_ui_module)
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Velmora
+    ${VELMORA_QML_NO_CACHEGEN}
     QML_FILES ${_qml}
     SOURCES ${_src}
     RESOURCES ${_res}
@@ -46,29 +118,62 @@ macro(velmora_define_ui_module)
   target_include_directories(velmora_ui PUBLIC ${PROJECT_SOURCE_DIR})
   target_include_directories(velmora_ui PRIVATE ${_inc})
   target_compile_options(velmora_ui PRIVATE ${VELMORA_WARNINGS})
+  velmora_pch(velmora_ui QUICK)
   target_link_libraries(velmora_ui PUBLIC
     velmora_model velmora_platform
     Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 ${_link})
 endmacro()
 
+# The shared test main, window helpers and demo data of the interaction
+# tests, compiled once for all of them. The main stands apart so that a
+# picture tool with a main of its own can use the helpers.
+macro(velmora_define_gui_test_support)
+  add_library(velmora_gui_test_support STATIC
+    ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.cpp ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.h
+    ${PROJECT_SOURCE_DIR}/tests/AppWindowTest.cpp ${PROJECT_SOURCE_DIR}/tests/AppWindowTest.h)
+  target_compile_options(velmora_gui_test_support PRIVATE ${VELMORA_WARNINGS})
+  target_link_libraries(velmora_gui_test_support PUBLIC
+    velmora_ui velmora_uiplugin velmora_demo Qt6::Test GTest::gtest GTest::gmock)
+  add_library(velmora_gui_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/GuiTestMain.cpp)
+  target_compile_options(velmora_gui_test_main PRIVATE ${VELMORA_WARNINGS})
+  target_link_libraries(velmora_gui_test_main PUBLIC velmora_gui_test_support)
+endmacro()
+
+# A test program whose sources declare no Qt meta-object needs no moc: without
+# this, each one still compiles an empty moc unit through the test's
+# precompiled header, seconds apiece.
+function(velmora_moc_only_if_needed target)
+  foreach(src ${ARGN})
+    get_filename_component(path "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(dir "${path}" DIRECTORY)
+    get_filename_component(stem "${path}" NAME_WE)
+    foreach(candidate "${path}" "${dir}/${stem}.h")
+      if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+        file(STRINGS "${candidate}" meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(meta)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # velmora_add_gtest(name sources... LIBS libs...)
+# NO_PCH: a test of a library below the store, built without its headers.
 function(velmora_add_gtest name)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NO_PCH" "" "LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  velmora_moc_only_if_needed(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS} ${VELMORA_TEST_COMPILE_OPTIONS})
+  if(NOT ARG_NO_PCH)
+    velmora_test_pch(${name} ${ARG_LIBS})
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   # Tests pin the zone and locale; "now" is pinned by each test through Clock.
   set_tests_properties(${name} PROPERTIES
-    LABELS sanitized
-    ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
-  set_property(GLOBAL APPEND PROPERTY VELMORA_SANITIZED_TESTS ${name})
-endfunction()
-
-# velmora_sanitized_gui_test(name): a window test the sanitizer build runs too.
-function(velmora_sanitized_gui_test name)
-  set_property(TEST ${name} APPEND PROPERTY LABELS sanitized)
-  set_property(GLOBAL APPEND PROPERTY VELMORA_SANITIZED_TESTS ${name})
+    ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;QT_QPA_PLATFORM=offscreen;${VELMORA_SANITIZER_ENV};${ARG_ENV}")
 endfunction()
 
 # velmora_add_gui_test(name sources... LIBS libs...)
@@ -80,13 +185,11 @@ endfunction()
 find_program(VELMORA_XVFB_RUN xvfb-run)
 function(velmora_add_gui_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS}
-    ${PROJECT_SOURCE_DIR}/tests/GuiTestMain.cpp
-    ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.cpp ${PROJECT_SOURCE_DIR}/tests/GuiTestSupport.h
-    ${PROJECT_SOURCE_DIR}/tests/AppWindowTest.cpp ${PROJECT_SOURCE_DIR}/tests/AppWindowTest.h)
-  target_link_libraries(${name} PRIVATE velmora_ui velmora_uiplugin velmora_demo Qt6::Test
-    GTest::gtest GTest::gmock ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  velmora_moc_only_if_needed(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE velmora_gui_test_main ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS} ${VELMORA_TEST_COMPILE_OPTIONS})
+  velmora_test_pch(${name} velmora_ui)
   if(VELMORA_XVFB_RUN)
     add_test(NAME ${name} COMMAND ${VELMORA_XVFB_RUN} -a -s "-screen 0 1600x1000x24 +extension GLX"
              $<TARGET_FILE:${name}>)
@@ -96,5 +199,5 @@ function(velmora_add_gui_test name)
     set(platform offscreen)
   endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;QT_QPA_PLATFORM=${platform};QSG_RHI_BACKEND=opengl")
+    ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;QT_QPA_PLATFORM=${platform};QSG_RHI_BACKEND=opengl;${VELMORA_SANITIZER_GUI_ENV}")
 endfunction()

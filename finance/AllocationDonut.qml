@@ -51,6 +51,7 @@ Item {
         width: 75
         spacing: 1
         Text {
+            textFormat: Text.PlainText
             objectName: "donutCentreFigure"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -62,6 +63,7 @@ Item {
             maximumLineCount: 1
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "income"
             font: ThemeManager.font(9)

@@ -28,6 +28,7 @@ ColumnLayout {
             color: root.color
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: ThemeManager.font(13)
@@ -35,7 +36,11 @@ ColumnLayout {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "allocationAmount"
+            // A long figure is cut short rather than pushing the row's buttons out.
+            Layout.maximumWidth: parent.width / 2
+            elide: Text.ElideRight
             text: root.amountText
             font: ThemeManager.font(13, Font.Medium)
             color: ThemeManager.textPrimary
@@ -57,10 +62,11 @@ ColumnLayout {
             onClicked: root.deleteRequested()
         }
     }
+    // Directly under its row: the block is the row and its divider.
     Rectangle {
+        objectName: "allocationDivider"
         visible: !root.isLast
         Layout.fillWidth: true
-        Layout.topMargin: 16
         implicitHeight: 1
         color: DesignTokens.glassBorder
     }

@@ -24,11 +24,13 @@ ColumnLayout {
         ColumnLayout {
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 text: "Distribute this amount"
                 font: ThemeManager.font(13, Font.Medium)
                 color: ThemeManager.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "allocationStatus"
                 text: root.viewModel ? root.viewModel.allocationStatusText : ""
                 font: ThemeManager.font(12)
@@ -56,6 +58,7 @@ ColumnLayout {
                         color: "white"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Allocate"
                         font: ThemeManager.font(13, Font.Medium)

@@ -18,6 +18,7 @@ Column {
         width: root.width - 32
         height: 40
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.name
             font: ThemeManager.font(14)
@@ -25,7 +26,11 @@ Column {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "bankAccountBalance"
+            // A long figure is cut short rather than pushing the row's buttons out.
+            Layout.maximumWidth: parent.width / 2
+            elide: Text.ElideRight
             text: root.balanceText
             font: ThemeManager.font(14, Font.Medium)
             color: ThemeManager.textPrimary

@@ -144,6 +144,7 @@ Item {
     Component {
         id: dynamicEmpty
         Text {
+            textFormat: Text.PlainText
             topPadding: 24
             bottomPadding: 24
             horizontalAlignment: Text.AlignHCenter

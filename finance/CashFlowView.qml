@@ -43,11 +43,13 @@ Item {
             ColumnLayout {
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: "Monthly Allocations"
                     font: ThemeManager.font(24, Font.DemiBold)
                     color: ThemeManager.textPrimary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: "Plan where your money goes"
                     font: ThemeManager.font(14)
                     color: ThemeManager.textSecondary
@@ -62,6 +64,7 @@ Item {
                     onClicked: vm.previousMonth()
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "monthTitle"
                     Layout.minimumWidth: 140
                     horizontalAlignment: Text.AlignHCenter

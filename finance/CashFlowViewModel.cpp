@@ -245,10 +245,11 @@ void CashFlowViewModel::publishDonut()
 
 QVariantList CashFlowViewModel::bankAccountOptions() const
 {
-    QVariantList options{QVariantMap{{QStringLiteral("id"), QString()}, {QStringLiteral("name"), QStringLiteral("None")}}};
+    QVariantList options{
+        QVariantMap{{QStringLiteral("value"), QString()}, {QStringLiteral("label"), QStringLiteral("None")}}};
     for (const BankAccount *a : m_accounts)
-        options.append(QVariantMap{{QStringLiteral("id"), uuidText(a->id())},
-                                   {QStringLiteral("name"), a->name().value_or(QStringLiteral("Unnamed Account"))}});
+        options.append(QVariantMap{{QStringLiteral("value"), uuidText(a->id())},
+                                   {QStringLiteral("label"), a->name().value_or(QStringLiteral("Unnamed Account"))}});
     return options;
 }
 

@@ -46,7 +46,7 @@ class CashFlowViewModel : public QObject
     // colour drawn as one shape: a month of hundreds of allocations draws
     // as a handful of shapes and looks the same.
     Q_PROPERTY(QVariantList donutLayers READ donutLayers NOTIFY monthChanged)
-    // [{id, name}]: "None" first, then the accounts, oldest first.
+    // [{value, label}]: "None" first, then the accounts, oldest first.
     Q_PROPERTY(QVariantList bankAccountOptions READ bankAccountOptions CONSTANT)
     Q_PROPERTY(bool inlineEntryOpen READ inlineEntryOpen NOTIFY inlineEntryChanged)
     Q_PROPERTY(QString inlineAmountText READ inlineAmountText WRITE setInlineAmountText NOTIFY inlineEntryChanged)

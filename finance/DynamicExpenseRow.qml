@@ -29,6 +29,7 @@ ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.title
                 font: ThemeManager.font(13)
@@ -37,6 +38,7 @@ ColumnLayout {
                 maximumLineCount: 1
             }
             Text {
+                textFormat: Text.PlainText
                 visible: root.dateText.length > 0
                 text: root.dateText
                 font: ThemeManager.font(11)
@@ -50,6 +52,7 @@ ColumnLayout {
                 color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.12)
                 Text {
                     id: chip
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.category
                     font: ThemeManager.font(10)
@@ -58,7 +61,11 @@ ColumnLayout {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "dynamicAmount"
+            // A long figure is cut short rather than pushing the row's buttons out.
+            Layout.maximumWidth: parent.width / 2
+            elide: Text.ElideRight
             text: root.amountText
             font: ThemeManager.font(13, Font.Medium)
             color: DesignTokens.paletteCrimson

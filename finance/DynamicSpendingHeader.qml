@@ -40,6 +40,7 @@ ColumnLayout {
                         color: DesignTokens.paletteAmber
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Dynamic Spending"
                         font: ThemeManager.font(13, Font.Medium)
@@ -47,6 +48,7 @@ ColumnLayout {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "spendingLine"
                     text: root.viewModel ? root.viewModel.spendingLineText : ""
                     font: ThemeManager.font(11)

@@ -39,12 +39,26 @@ void FinanceAuthViewModel::submitPassword(const QString &password)
     if (!m_promptOpen || m_checking)
         return;
     m_checking = true;
+    m_secret = password;
     emit changed();
-    m_authenticator.verify(password, this, [this](bool success, const QString &error) {
+    m_authenticator.verify(m_secret, this, [this](bool success, const QString &error) {
+        // PAM has answered: the password is of no more use anywhere.
+        wipeSecret(m_secret);
         m_checking = false;
         m_promptOpen = false;
         applyAuthResult(success, error);
     });
+}
+
+void FinanceAuthViewModel::submitPasswordFrom(QObject *field)
+{
+    if (!field || !m_promptOpen || m_checking)
+        return;
+    // Shares the field's own characters; once the field is emptied they are
+    // held here alone until the check has answered and they are wiped.
+    const QString typed = field->property("text").toString();
+    QMetaObject::invokeMethod(field, "clear");
+    submitPassword(typed);
 }
 
 void FinanceAuthViewModel::cancelPrompt()

@@ -39,8 +39,12 @@ public:
     // Starts one attempt: opens the prompt, or says why the owner cannot be
     // asked. An earlier message stays while the prompt is open.
     Q_INVOKABLE void authenticate();
-    // The prompt's answers.
+    // The prompt's answers. The password is overwritten where it lies (in
+    // the caller's string too) once the check has answered.
     Q_INVOKABLE void submitPassword(const QString &password);
+    // Takes the password straight from the prompt's field and empties the
+    // field, so the text never becomes a script string that cannot be wiped.
+    Q_INVOKABLE void submitPasswordFrom(QObject *field);
     Q_INVOKABLE void cancelPrompt();
 
     void applyAuthResult(bool success, const QString &error);
@@ -58,4 +62,5 @@ private:
     bool m_promptOpen = false;
     bool m_checking = false;
     QString m_errorMessage;
+    QString m_secret; // the password under check, shared with where it came from
 };

@@ -26,6 +26,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "lock.shield.fill"
             size: 56
+            weight: Font.Light
             color: DesignTokens.palettePurple
         }
 
@@ -33,12 +34,14 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Finance is Locked"
                 font: ThemeManager.font(22, Font.DemiBold)
                 color: ThemeManager.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Authenticate to view your financial data"
                 font: ThemeManager.font(14)
@@ -47,6 +50,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "lockErrorMessage"
             visible: !!root.authVM && root.authVM.hasError
             x: 48
@@ -80,6 +84,7 @@ Rectangle {
                     color: "white"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Authenticate"
                     font: ThemeManager.font(14, Font.Medium)

@@ -4,14 +4,15 @@ import QtQuick.Layouts
 import Velmora
 
 // The finance first-run sheet: the cash reserve, then credit cards, then the
-// closing page. Only "Go to Finance" ends it.
+// closing page. Only "Go to Finance" ends it. It is 440 wide and as tall as
+// the step it shows.
 FocusScope {
     id: root
 
     signal finished()
 
     implicitWidth: 440
-    implicitHeight: 560
+    implicitHeight: progress.y + progress.implicitHeight + 16 + 32 + stepLoader.implicitHeight + 32
 
     FinanceOnboardingModel {
         id: setup
@@ -37,7 +38,7 @@ FocusScope {
             delegate: Rectangle {
                 required property int index
                 Layout.fillWidth: true
-                height: 3
+                implicitHeight: 3
                 radius: 2
                 color: setup.step >= index ? DesignTokens.paletteOrange : DesignTokens.glassBorder
             }
@@ -55,8 +56,10 @@ FocusScope {
         // Each step builds its page afresh; the change springs in.
         Loader {
             id: stepLoader
-            anchors.fill: parent
-            anchors.margins: 32
+            x: 32
+            y: 32
+            width: parent.width - 64
+            height: implicitHeight
             focus: true
             sourceComponent: setup.step === 0 ? cashPage : setup.step === 1 ? cardPage : donePage
             onLoaded: {
@@ -75,7 +78,9 @@ FocusScope {
     Component {
         id: cashPage
         FocusScope {
+            implicitHeight: cashColumn.implicitHeight
             ColumnLayout {
+                id: cashColumn
                 anchors.fill: parent
                 spacing: 32
                 OnboardingHeader {
@@ -89,17 +94,20 @@ FocusScope {
                     spacing: 4
                     Layout.fillWidth: true
                     Text {
+                        textFormat: Text.PlainText
                         text: "Cash / Savings Amount (₹)"
                         font: ThemeManager.font(12, Font.Medium)
                         color: ThemeManager.textMuted
                     }
-                    TextField {
+                    EntryTextField {
                         objectName: "cashReserveField"
-                        Layout.fillWidth: true
                         focus: true
                         placeholderText: "e.g. 50000"
                         font: ThemeManager.font(16)
                         padding: 16
+                        leftPadding: 16
+                        rightPadding: 16
+                        surfaceRadius: 12
                         text: setup.cashReserveText
                         onTextEdited: setup.cashReserveText = text
                         Accessible.name: "Cash / Savings Amount"
@@ -119,7 +127,9 @@ FocusScope {
     Component {
         id: cardPage
         FocusScope {
+            implicitHeight: cardColumn.implicitHeight
             ColumnLayout {
+                id: cardColumn
                 anchors.fill: parent
                 spacing: 32
                 OnboardingHeader {
@@ -136,17 +146,15 @@ FocusScope {
                         spacing: 4
                         Layout.fillWidth: true
                         Text {
+                            textFormat: Text.PlainText
                             text: "Card Name"
                             font: ThemeManager.font(12, Font.Medium)
                             color: ThemeManager.textMuted
                         }
-                        TextField {
+                        EntryTextField {
                             objectName: "cardNameField"
-                            Layout.fillWidth: true
                             focus: true
                             placeholderText: "e.g. Mashreq Cashback"
-                            font: ThemeManager.font(14)
-                            padding: 8
                             text: setup.cardName
                             onTextEdited: setup.cardName = text
                             Accessible.name: "Card Name"
@@ -158,6 +166,7 @@ FocusScope {
                         ColumnLayout {
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: "Statement closes day"
                                 font: ThemeManager.font(12, Font.Medium)
                                 color: ThemeManager.textMuted
@@ -174,6 +183,7 @@ FocusScope {
                         ColumnLayout {
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: "Payment due day"
                                 font: ThemeManager.font(12, Font.Medium)
                                 color: ThemeManager.textMuted
@@ -212,7 +222,9 @@ FocusScope {
     Component {
         id: donePage
         FocusScope {
+            implicitHeight: doneColumn.implicitHeight
             ColumnLayout {
+                id: doneColumn
                 anchors.fill: parent
                 spacing: 32
                 Item { Layout.fillHeight: true }
@@ -223,12 +235,14 @@ FocusScope {
                     color: DesignTokens.paletteEmerald
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: "You're all set!"
                     font: ThemeManager.font(26, Font.DemiBold)
                     color: ThemeManager.textPrimary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: "Start tracking your income, expenses, and investments from the Finance tab."
                     font: ThemeManager.font(14)

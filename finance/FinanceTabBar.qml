@@ -80,9 +80,8 @@ Rectangle {
         height: root.height - 6
         radius: 12
         color: ThemeManager.backgroundSecondary
-        Behavior on x {
-            NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
-        }
+        // A press moves the surface on the tab spring (quick, a little bounce).
+        Behavior on x { SpringNumberAnimation { spring: "springTab" } }
     }
 
     Row {

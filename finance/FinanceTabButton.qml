@@ -24,10 +24,12 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: root.symbol
                 size: 11
+                weight: root.selected ? Font.DemiBold : Font.Normal
                 color: root.selected ? ThemeManager.textPrimary : ThemeManager.textSecondary
             }
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 objectName: "financeTabTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title

@@ -83,13 +83,11 @@ Item {
         authVM: root.authViewModel
     }
 
-    SheetPopup {
+    // As wide and as tall as the step it shows.
+    EntrySheetPopup {
         id: onboarding
         objectName: "financeOnboardingSheet"
-        width: 440
-        height: 560
         closePolicy: Popup.NoAutoClose
-        surfaceColor: ThemeManager.backgroundPrimary
         sheet: Component {
             FinanceOnboardingSheet {
                 onFinished: {
@@ -103,8 +101,11 @@ Item {
     Component.onCompleted: {
         // A section built outside any window (a preview) has nowhere to
         // present the sheet.
+        // Opened once every part of the section is complete: the sheet's
+        // popup takes the size it starts with when it completes, and the
+        // sheet's own height, which follows its step, must come after that.
         if (!section.onboardingComplete && root.Window.window)
-            onboarding.open()
+            Qt.callLater(onboarding.open)
         if (authVM.lockEnabled)
             authVM.authenticate()
     }

@@ -21,6 +21,7 @@ RowLayout {
         Layout.bottomMargin: 4
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: ThemeManager.font(13)
@@ -28,6 +29,7 @@ RowLayout {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             visible: root.dateText.length > 0
             text: root.dateText
             font: ThemeManager.font(11)
@@ -35,7 +37,11 @@ RowLayout {
         }
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "incomeAmount"
+        // A long figure is cut short rather than pushing the row's buttons out.
+        Layout.maximumWidth: parent.width / 2
+        elide: Text.ElideRight
         text: root.amountText
         font: ThemeManager.font(13, Font.Medium)
         color: DesignTokens.paletteEmerald

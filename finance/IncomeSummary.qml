@@ -14,6 +14,7 @@ ColumnLayout {
     spacing: 16
 
     Text {
+        textFormat: Text.PlainText
         visible: root.empty
         text: "What's your income this month?"
         font: ThemeManager.font(16, Font.DemiBold)
@@ -27,6 +28,7 @@ ColumnLayout {
             spacing: 4
             FinanceCaption { text: "Monthly Income" }
             Text {
+                textFormat: Text.PlainText
                 objectName: "monthlyIncomeTotal"
                 text: root.viewModel ? root.viewModel.totalIncomeText : ""
                 font: ThemeManager.font(24, Font.Bold)

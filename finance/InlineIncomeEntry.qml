@@ -13,16 +13,15 @@ ColumnLayout {
 
     FinanceCaption { text: "Bank Account" }
 
-    ComboBox {
-        id: accountPicker
+    // Its items arrive with the view model; the choice shown is looked up in
+    // them each time either changes, so "None" shows when no account exists.
+    ChoicePicker {
         objectName: "incomeAccountPicker"
         Layout.fillWidth: true
-        model: root.viewModel ? root.viewModel.bankAccountOptions : []
-        textRole: "name"
-        valueRole: "id"
-        Accessible.name: "Bank Account"
-        currentIndex: root.viewModel ? indexOfValue(root.viewModel.inlineBankID) : 0
-        onActivated: root.viewModel.inlineBankID = currentValue
+        title: "Bank Account"
+        items: root.viewModel ? root.viewModel.bankAccountOptions : []
+        currentValue: root.viewModel ? root.viewModel.inlineBankID : ""
+        onActivated: value => root.viewModel.inlineBankID = value
         Component.onCompleted: if (root.viewModel) root.viewModel.preselectIncomeAccount()
     }
 
@@ -37,9 +36,11 @@ ColumnLayout {
             font: ThemeManager.font(14)
             text: root.viewModel ? root.viewModel.inlineAmountText : ""
             onTextEdited: root.viewModel.inlineAmountText = text
+            onAccepted: if (setButton.enabled) setButton.clicked()
             Accessible.name: "Income amount"
         }
         FilledButton {
+            id: setButton
             objectName: "setIncomeButton"
             text: "Set"
             font: ThemeManager.font(14, Font.Medium)

@@ -8,6 +8,7 @@ Item {
     property string standInTitle
 
     Text {
+        textFormat: Text.PlainText
         objectName: "pageTitle"
         x: 32
         y: 16

@@ -17,6 +17,7 @@ Row {
         color: root.swatch
     }
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
         font: ThemeManager.font(11)

@@ -34,6 +34,7 @@ Rectangle {
                     color: DesignTokens.paletteIndigo
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Liquid Cash"
                     font: ThemeManager.font(15, Font.DemiBold)
@@ -42,6 +43,7 @@ Rectangle {
             }
             Item { Layout.fillWidth: true }
             Text {
+                textFormat: Text.PlainText
                 objectName: "liquidCashTotal"
                 text: root.viewModel ? root.viewModel.totalBankBalanceText : ""
                 font: ThemeManager.font(16, Font.Bold)
@@ -78,6 +80,7 @@ Rectangle {
             bottomPadding: 24
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "No bank accounts added yet"
                 font: ThemeManager.font(13)

@@ -18,6 +18,7 @@ Column {
         color: root.symbolColor
     }
     Text {
+        textFormat: Text.PlainText
         width: root.width
         text: root.title
         font: ThemeManager.font(22, Font.DemiBold)
@@ -25,6 +26,7 @@ Column {
         wrapMode: Text.Wrap
     }
     Text {
+        textFormat: Text.PlainText
         width: root.width
         text: root.line
         font: ThemeManager.font(14)

@@ -1,6 +1,7 @@
 #include "finance/OverviewFigures.h"
 
 #include "finance/FinanceRules.h"
+#include "finance/ledgers/LedgerRules.h"
 #include "model/BankAccount.h"
 #include "model/Expense.h"
 #include "model/Income.h"
@@ -20,7 +21,6 @@ namespace {
 const QString kFixed = QStringLiteral("fixed");
 const QString kDynamic = QStringLiteral("dynamic");
 const QString kActive = QStringLiteral("active");
-constexpr double kSecondsPerYear = 31'557'600.0; // 365.25 days
 
 template<class T>
 double sumOfAmounts(const QList<T *> &records)
@@ -31,14 +31,16 @@ double sumOfAmounts(const QList<T *> &records)
     return sum;
 }
 
-// Truncation toward zero, then at most 25. A ratio outside what a whole
+// The whole part, then at most 25. A quotient that lands a hair below a whole
+// number only by binary rounding (exactly 20 % saved computing as 24.999...)
+// counts as that number, as percentages do. A ratio outside what a whole
 // number can hold only arises from an income next to nothing; such a
 // sub-score is kept within 0 to 25 rather than left to wrap or trap.
 std::int64_t capped(double value)
 {
     constexpr double kLimit = 9.2e18;
     const bool sane = std::isfinite(value) && std::abs(value) < kLimit;
-    const std::int64_t whole = truncateToInt64(value);
+    const std::int64_t whole = wholeNumber(value);
     return sane ? std::min<std::int64_t>(whole, 25) : std::clamp<std::int64_t>(whole, 0, 25);
 }
 
@@ -59,26 +61,11 @@ double OverviewFigures::totalBankBalance(const QList<BankAccount *> &accounts)
     return sum;
 }
 
-double OverviewFigures::investmentValue(const Investment &investment, const QDateTime &now)
-{
-    const QString type = investment.investmentType().value_or(QStringLiteral("stock"));
-    if (type == QLatin1String("stock") || type == QLatin1String("mutualFund") || type == QLatin1String("crypto"))
-        return investment.units() * investment.currentPrice();
-    if (type == QLatin1String("fixedDeposit")) {
-        double years = 0;
-        if (const auto bought = investment.buyDate())
-            years = double(bought->msecsTo(now)) / 1000.0 / kSecondsPerYear;
-        return investment.investedAmount() * (1 + investment.interestRate() / 100 * years);
-    }
-    return investment.currentPrice() > 0 ? investment.currentPrice() : investment.investedAmount();
-}
-
 double OverviewFigures::totalInvestmentValue(const ObjectContext &ctx, const QDateTime &now)
 {
-    double sum = 0;
-    for (const Investment *i : StoreQueries::investmentsWithStatusOrNone(ctx, kActive))
-        sum += investmentValue(*i, now);
-    return sum;
+    // The investments page's own total, so net worth and the portfolio agree
+    // on what every holding is worth.
+    return ledger::portfolioValue(StoreQueries::investmentsWithStatusOrNone(ctx, kActive), now);
 }
 
 double OverviewFigures::pendingCardBills(const ObjectContext &ctx, const QDateTime &now)

@@ -52,11 +52,8 @@ public:
     [[nodiscard]] static QList<BankAccount *> bankAccounts(const ObjectContext &ctx);
     [[nodiscard]] static double totalBankBalance(const QList<BankAccount *> &accounts);
 
-    // What one holding is worth now: units × price for market types (and
-    // holdings of no type), simple interest for a fixed deposit, otherwise
-    // the current price when there is one, else what was put in.
-    [[nodiscard]] static double investmentValue(const Investment &investment, const QDateTime &now);
-    // Active holdings ("active" or no status).
+    // Active holdings ("active" or no status), each valued as the
+    // investments page values it (ledger::currentValue).
     [[nodiscard]] static double totalInvestmentValue(const ObjectContext &ctx, const QDateTime &now);
     // Card purchases billed in a month after the current one.
     [[nodiscard]] static double pendingCardBills(const ObjectContext &ctx, const QDateTime &now);

@@ -29,6 +29,7 @@ GradientRoundedRect {
             color: root.accent
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "summaryFigure"
             width: parent.width
             text: root.figure
@@ -42,11 +43,13 @@ GradientRoundedRect {
         Column {
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 text: root.title
                 font: ThemeManager.font(11)
                 color: ThemeManager.textMuted
             }
             Text {
+                textFormat: Text.PlainText
                 visible: root.subtitle.length > 0
                 text: root.subtitle
                 font: ThemeManager.font(10)

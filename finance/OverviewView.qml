@@ -39,11 +39,13 @@ Item {
                 ColumnLayout {
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         text: "Overview"
                         font: ThemeManager.font(28, Font.DemiBold)
                         color: ThemeManager.textPrimary
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: "Your financial command centre"
                         font: ThemeManager.font(14)
                         color: ThemeManager.textSecondary

@@ -28,6 +28,7 @@ FocusScope {
                 color: DesignTokens.palettePurple
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Velmora"
                 font: ThemeManager.font(16, Font.DemiBold)
@@ -35,6 +36,7 @@ FocusScope {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "authReason"
             width: parent.width
             text: root.authVM ? root.authVM.reason : ""
@@ -78,9 +80,9 @@ FocusScope {
 
     Component.onCompleted: password.forceActiveFocus()
 
+    // The field goes to the view model whole: reading its text here would
+    // make a script copy of the password that nothing can wipe.
     function submit() {
-        const typed = password.text
-        password.clear()
-        root.authVM.submitPassword(typed)
+        root.authVM.submitPasswordFrom(password)
     }
 }

@@ -16,6 +16,7 @@ AbstractButton {
     scale: down ? 0.97 : 1
     Accessible.name: text
     contentItem: Text {
+        textFormat: Text.PlainText
         text: root.text
         font: root.font
         color: root.tint

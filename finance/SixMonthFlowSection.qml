@@ -25,6 +25,7 @@ Rectangle {
         spacing: 16
 
         Text {
+            textFormat: Text.PlainText
             text: "6-Month Flow"
             font: ThemeManager.font(16, Font.DemiBold)
             color: ThemeManager.textPrimary
@@ -55,6 +56,7 @@ Rectangle {
                         color: DesignTokens.glassFill
                     }
                     Text {
+                        textFormat: Text.PlainText
                         x: chart.plotWidth + 6
                         y: parent.lineY - height / 2
                         text: root.viewModel ? root.viewModel.axisLabel(modelData) : ""
@@ -97,6 +99,7 @@ Rectangle {
                 Repeater {
                     model: root.viewModel ? root.viewModel.sixMonthFlow : []
                     delegate: Text {
+                        textFormat: Text.PlainText
                         required property var modelData
                         width: chart.plotWidth / 6
                         horizontalAlignment: Text.AlignHCenter

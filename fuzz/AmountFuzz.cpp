@@ -1,5 +1,6 @@
 // Any text an amount field can receive: never a crash, and an amount read
-// is always a finite number (a non-finite one would poison every sum).
+// is always a finite number within the bound (anything else would poison
+// every sum).
 #include "platform/NumberText.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     if (const std::optional<double> amount = parseAmount(text)) {
-        if (!std::isfinite(*amount))
+        if (!std::isfinite(*amount) || std::fabs(*amount) > kMaxAmount)
             std::abort();
         // What is shown of it is defined for every amount too.
         (void)wholePercent(*amount);

@@ -112,6 +112,7 @@ Item {
                 padding: 16
                 background: Rectangle { radius: 12; color: ThemeManager.backgroundTertiary }
                 Component.onCompleted: forceActiveFocus()
+                onAccepted: if (addButton.enabled) addButton.clicked()
             }
 
             RowLayout {
@@ -156,6 +157,7 @@ Item {
                 }
                 Item { Layout.fillWidth: true }
                 TextButton {
+                    id: addButton
                     objectName: "addButton"
                     text: "Add Step"
                     enabled: titleField.text.length > 0

@@ -89,6 +89,7 @@ Item {
                     spacing: 4
                     Icon { name: "arrow.uturn.left"; size: 10; color: DesignTokens.paletteIndigo }
                     Text {
+                        textFormat: Text.PlainText
                         text: "Restore"
                         font: ThemeManager.font(11, Font.Medium)
                         color: DesignTokens.paletteIndigo

@@ -36,6 +36,7 @@ Rectangle {
     onViewModelChanged: editorModel.loadGoalForEditing()
 
     component Caption: Text {
+        textFormat: Text.PlainText
         font.family: ThemeManager.fontFamily
         font.pixelSize: 11
         font.weight: Font.Medium
@@ -60,6 +61,7 @@ Rectangle {
                 color: chip.selected ? "white" : ThemeManager.textSecondary
             }
             Text {
+                textFormat: Text.PlainText
                 text: chip.text
                 font: ThemeManager.font(12, Font.Medium)
                 color: chip.selected ? "white" : ThemeManager.textSecondary
@@ -93,6 +95,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.margins: 32
             Text {
+                textFormat: Text.PlainText
                 objectName: "editorHeader"
                 text: editorModel.headerTitle
                 font: ThemeManager.font(22, Font.Bold)
@@ -281,6 +284,7 @@ Rectangle {
                                         color: priorityButton.selected ? priorityButton.modelData.tone : ThemeManager.textSecondary
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         text: priorityButton.modelData.label
                                         font: ThemeManager.font(12, Font.Medium)
                                         color: priorityButton.selected ? priorityButton.modelData.tone : ThemeManager.textSecondary
@@ -397,6 +401,7 @@ Rectangle {
                 leftPadding: 32; rightPadding: 32; topPadding: 8; bottomPadding: 8
                 onClicked: root.closed()
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: "Cancel"
                     font: ThemeManager.font(14, Font.Medium)
                     color: ThemeManager.textSecondary
@@ -412,6 +417,7 @@ Rectangle {
                 leftPadding: 32; rightPadding: 32; topPadding: 8; bottomPadding: 8
                 onClicked: editorModel.saveGoal()
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: saveButton.text
                     font: ThemeManager.font(14, Font.Medium)
                     color: "white"

@@ -126,6 +126,7 @@ Item {
                 spacing: 5
                 CategoryTag { text: root.categoryText; color: root.goalColor }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "goalCardTitle"
                     Layout.fillWidth: true
                     text: root.isHidden ? "•••••••" : root.titleText
@@ -191,6 +192,7 @@ Item {
                     spacing: 3
                     Icon { name: "flame.fill"; size: 10; color: DesignTokens.paletteAmber }
                     Text {
+                        textFormat: Text.PlainText
                         text: root.streak + "d"
                         font: ThemeManager.font(11, Font.Bold)
                         color: DesignTokens.paletteAmber
@@ -210,6 +212,7 @@ Item {
                 color: parent.tone
             }
             Text {
+                textFormat: Text.PlainText
                 text: root.deadlineText
                 font: ThemeManager.font(11, Font.Normal)
                 color: parent.tone

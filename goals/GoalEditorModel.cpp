@@ -76,6 +76,7 @@ void GoalEditorModel::setTitle(const QString &title)
         return;
     m_title = title;
     emit titleChanged();
+    emit canSaveChanged();
 }
 
 void GoalEditorModel::setCategoryInternal(const QString &category)
@@ -159,6 +160,7 @@ void GoalEditorModel::setNeedsMoney(bool on)
         return;
     m_needsMoney = on;
     emit needsMoneyChanged();
+    emit canSaveChanged();
 }
 
 void GoalEditorModel::setTargetAmountText(const QString &text)
@@ -167,6 +169,7 @@ void GoalEditorModel::setTargetAmountText(const QString &text)
         return;
     m_targetAmountText = text;
     emit targetAmountTextChanged();
+    emit canSaveChanged();
 }
 
 QString GoalEditorModel::effectiveCategory() const
@@ -179,7 +182,7 @@ QString GoalEditorModel::effectiveCategory() const
 
 bool GoalEditorModel::canSave() const
 {
-    return !GoalTexts::isBlankTitle(m_title);
+    return GoalTexts::canSaveGoal(m_title, m_needsMoney, m_targetAmountText);
 }
 
 double GoalEditorModel::targetAmount() const

@@ -38,7 +38,7 @@ class GoalEditorModel : public QObject
 
     Q_PROPERTY(QString effectiveCategory READ effectiveCategory NOTIFY effectiveCategoryChanged)
     // The save button is usable once the title holds more than spaces and tabs.
-    Q_PROPERTY(bool canSave READ canSave NOTIFY titleChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
     // The button's gradient shows as soon as anything is typed, spaces included.
     Q_PROPERTY(bool titleIsEmpty READ titleIsEmpty NOTIFY titleChanged)
 
@@ -115,6 +115,7 @@ signals:
     void notesChanged();
     void needsMoneyChanged();
     void targetAmountTextChanged();
+    void canSaveChanged();
     void effectiveCategoryChanged();
     // After save(): the view closes the sheet.
     void finished();

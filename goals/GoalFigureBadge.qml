@@ -13,6 +13,7 @@ RowLayout {
     spacing: 3
     Icon { name: root.symbol; size: 9; color: root.color }
     Text {
+        textFormat: Text.PlainText
         text: root.text
         font: ThemeManager.font(10, Font.Normal)
         color: root.color

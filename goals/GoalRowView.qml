@@ -167,6 +167,7 @@ Item {
                     }
                     Text {
                         id: title
+                        textFormat: Text.PlainText
                         objectName: "goalRowTitle"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, parent.width - eye.width - 8)
@@ -198,6 +199,7 @@ Item {
                     onClicked: root.achieveRequested()
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: root.percentText
                     font: ThemeManager.font(14, Font.Bold)
                     color: root.goalColor
@@ -239,6 +241,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "goalRowDeadline"
                     visible: root.hasDeadline
                     text: root.deadlineText
@@ -261,12 +264,14 @@ Item {
             Layout.preferredWidth: 70
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 text: root.effortText
                 font: ThemeManager.font(13, Font.Bold)
                 color: ThemeManager.textSecondary
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 text: "efforts"
                 font: ThemeManager.font(10, Font.Normal)

@@ -36,6 +36,13 @@ bool GoalTexts::isBlankTitle(const QString &title)
     return std::all_of(title.begin(), title.end(), isSpaceOrTab);
 }
 
+bool GoalTexts::canSaveGoal(const QString &title, bool needsMoney, const QString &amountText)
+{
+    if (isBlankTitle(title))
+        return false;
+    return !needsMoney || amountText.isEmpty() || parseAmount(amountText).has_value();
+}
+
 std::optional<double> GoalTexts::parseAmount(const QString &text)
 {
     return ::parseAmount(text);

@@ -26,6 +26,12 @@ public:
     // A title with only spaces and tabs counts as blank; line breaks do not.
     [[nodiscard]] static bool isBlankTitle(const QString &title);
 
+    // A goal can be saved with a title that is not blank and, when it needs
+    // money, a target that is empty (none) or readable: an amount it cannot
+    // read ("1 000", "12,50", "1e308") keeps Create disabled rather than
+    // being stored as 0.
+    [[nodiscard]] static bool canSaveGoal(const QString &title, bool needsMoney, const QString &amountText);
+
     // The money target as typed: the whole text must be one number (sign,
     // digits, point, exponent, or a hexadecimal float). Anything else, and
     // infinity or not-a-number, gives none.

@@ -57,12 +57,14 @@ Item {
             color: DesignTokens.withOpacity(DesignTokens.paletteAmberAlt, 0.6)
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: "No achieved goals yet"
             font: ThemeManager.font(20, Font.DemiBold)
             color: ThemeManager.textSecondary
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: "Mark a goal as achieved to see it here"
             font: ThemeManager.font(13, Font.Normal)

@@ -37,6 +37,7 @@ Item {
                         hoverEnabled: true
                         onClicked: root.viewModel.filterCategory = modelData
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: chip.modelData
                             font: ThemeManager.font(12, Font.Medium)
                             color: chip.selected ? "white" : ThemeManager.textSecondary
@@ -82,6 +83,7 @@ Item {
                     color: DesignTokens.withOpacity(DesignTokens.paletteIndigo, 0.7)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "emptyStateText"
                     Layout.alignment: Qt.AlignHCenter
                     text: root.viewModel.emptyStateText
@@ -94,6 +96,7 @@ Item {
                     visible: root.viewModel.searchText.length === 0
                     onClicked: root.viewModel.showCreateGoal = true
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: "Create First Goal"
                         font: ThemeManager.font(14, Font.Medium)
                         color: DesignTokens.paletteIndigo

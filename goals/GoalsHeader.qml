@@ -30,6 +30,7 @@ Rectangle {
         contentItem: RowLayout {
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 text: segment.text
                 font: ThemeManager.font(13, Font.Medium)
                 color: segment.current ? ThemeManager.textPrimary : ThemeManager.textMuted
@@ -42,6 +43,7 @@ Rectangle {
                 color: DesignTokens.paletteAmberAlt
                 Text {
                     id: badgeText
+                    textFormat: Text.PlainText
                     objectName: segment.objectName + "Badge"
                     anchors.centerIn: parent
                     text: segment.badge
@@ -87,6 +89,7 @@ Rectangle {
         spacing: narrow ? 8 : 16
 
         Text {
+            textFormat: Text.PlainText
             text: "Goals"
             font: ThemeManager.font(28, Font.Bold)
             color: ThemeManager.textPrimary
@@ -215,6 +218,7 @@ Rectangle {
                 spacing: 6
                 Icon { name: "plus"; size: 12; color: "white" }
                 Text {
+                    textFormat: Text.PlainText
                     text: "New Goal"
                     font: ThemeManager.font(13, Font.Medium)
                     color: "white"

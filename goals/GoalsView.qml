@@ -125,6 +125,7 @@ Item {
                         visible: detailLoader.status === Loader.Error || detailLoader.status === Loader.Null
                         color: ThemeManager.backgroundSecondary
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             width: parent.width - 48
                             horizontalAlignment: Text.AlignHCenter

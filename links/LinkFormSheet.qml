@@ -193,6 +193,7 @@ Rectangle {
                                     spacing: 6
                                     Icon { name: "plus"; size: 11; color: DesignTokens.paletteSky }
                                     Text {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         text: "New Category"
                                         font: ThemeManager.font(13, Font.Medium)
@@ -249,6 +250,7 @@ Rectangle {
                 leftPadding: 32; rightPadding: 32; topPadding: 9; bottomPadding: 9
                 onClicked: formModel.save()
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: saveButton.text
                     font: ThemeManager.font(14, Font.Medium)
                     color: "white"

@@ -71,6 +71,7 @@ FocusScope {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 objectName: "linkTitle"
                 Layout.fillWidth: true
                 text: root.title

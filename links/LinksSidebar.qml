@@ -30,6 +30,7 @@ Rectangle {
                 color: entry.selected ? ThemeManager.textPrimary : ThemeManager.textSecondary
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "count"
                 text: entry.tally
                 font.family: "DejaVu Sans Mono"

@@ -65,6 +65,7 @@ Item {
                     spacing: 6
                     Icon { name: "plus"; size: 11; color: "white" }
                     Text {
+                        textFormat: Text.PlainText
                         text: "Add Link"
                         font: ThemeManager.font(13, Font.Medium)
                         color: "white"
@@ -115,6 +116,7 @@ Item {
                     Behavior on scale { NumberAnimation { duration: 80; easing.type: Easing.InOutQuad } }
                     onClicked: page.openForm("")
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: "Add Your First Link"
                         font: ThemeManager.font(13, Font.Medium)
                         color: "white"
@@ -181,7 +183,8 @@ Item {
                         id: header
                         visible: entry.kind === "header"
                         x: 32
-                        y: entry.isFirstGroup ? 0 : 24
+                        // 24 between groups: the last row's own 8 and 16 more.
+                        y: entry.isFirstGroup ? 0 : 16
                         width: parent.width - 64
                         text: entry.text
                         elide: Text.ElideRight

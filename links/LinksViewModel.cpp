@@ -6,6 +6,8 @@
 #include "platform/TextOrder.h"
 #include "platform/UrlOpener.h"
 
+#include <QPointer>
+
 #include <QUuid>
 
 namespace {
@@ -99,10 +101,17 @@ void LinksViewModel::openLink(const QString &objectId)
     if (!l)
         return;
     bool started = false;
-    switch (UrlOpener::shared().open(l->url().value_or(QString()), &started)) {
+    QPointer<LinksViewModel> self(this);
+    // Nothing to run it, or nothing that takes it: either way the user
+    // pressed "Open link" and must hear that nothing opened.
+    const auto failed = [self] {
+        if (self)
+            self->say(QStringLiteral("Couldn't open the link"));
+    };
+    switch (UrlOpener::shared().open(l->url().value_or(QString()), &started, failed)) {
     case UrlOpener::Verdict::Web:
         if (!started)
-            say(QStringLiteral("No browser could be started"));
+            failed();
         return;
     case UrlOpener::Verdict::NotAnAddress:
         say(QStringLiteral("This link has no valid web address"));

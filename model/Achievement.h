@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &desc() const { return m_desc; }
     void setDesc(const std::optional<QString> &value) { writeAttribute(m_desc, value); }
     [[nodiscard]] std::optional<QDateTime> date() const { return m_date.toDateTime(); }

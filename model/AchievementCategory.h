@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &name() const { return m_name; }
-    void setName(const std::optional<QString> &value) { writeAttribute(m_name, value); }
+    void setName(const std::optional<QString> &value) { writeAttribute(m_name, SingleLine::from(value)); }
     [[nodiscard]] bool isCustom() const { return m_isCustom; }
     void setIsCustom(bool value) { writeAttribute(m_isCustom, value); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -23,13 +24,13 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &name() const { return m_name; }
-    void setName(const std::optional<QString> &value) { writeAttribute(m_name, value); }
+    void setName(const std::optional<QString> &value) { writeAttribute(m_name, SingleLine::from(value)); }
     [[nodiscard]] double amount() const { return m_amount; }
     void setAmount(double value) { writeAttribute(m_amount, value); }
     [[nodiscard]] qint16 dueDay() const { return m_dueDay; }
     void setDueDay(qint16 value) { writeAttribute(m_dueDay, value); }
     [[nodiscard]] const std::optional<QString> &category() const { return m_category; }
-    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, value); }
+    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &notes() const { return m_notes; }
     void setNotes(const std::optional<QString> &value) { writeAttribute(m_notes, value); }
     [[nodiscard]] std::optional<QDateTime> createdAt() const { return m_createdAt.toDateTime(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -25,7 +26,7 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &notes() const { return m_notes; }
     void setNotes(const std::optional<QString> &value) { writeAttribute(m_notes, value); }
     [[nodiscard]] std::optional<QDateTime> date() const { return m_date.toDateTime(); }

@@ -1,5 +1,7 @@
 #include "model/CategoryStore.h"
 
+#include "platform/SingleLine.h"
+
 #include "model/Settings.h"
 
 #include <memory>
@@ -64,7 +66,7 @@ void CategoryStore::setCategories(const QStringList &categories)
 
 void CategoryStore::addCategory(const QString &name)
 {
-    const QString trimmed = trimmedHorizontally(name);
+    const QString trimmed = trimmedHorizontally(SingleLine::from(name));
     if (trimmed.isEmpty())
         return;
     const QString key = trimmed.normalized(QString::NormalizationForm_C);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &name() const { return m_name; }
-    void setName(const std::optional<QString> &value) { writeAttribute(m_name, value); }
+    void setName(const std::optional<QString> &value) { writeAttribute(m_name, SingleLine::from(value)); }
     [[nodiscard]] qint16 statementCloseDay() const { return m_statementCloseDay; }
     void setStatementCloseDay(qint16 value) { writeAttribute(m_statementCloseDay, value); }
     [[nodiscard]] qint16 paymentDueDay() const { return m_paymentDueDay; }

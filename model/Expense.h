@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -27,14 +28,14 @@ public:
     [[nodiscard]] double amount() const { return m_amount; }
     void setAmount(double value) { writeAttribute(m_amount, value); }
     [[nodiscard]] const std::optional<QString> &category() const { return m_category; }
-    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, value); }
+    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, SingleLine::from(value)); }
     [[nodiscard]] std::optional<QDateTime> date() const { return m_date.toDateTime(); }
     [[nodiscard]] StoredDate dateStored() const { return m_date; }
     void setDate(const std::optional<QDateTime> &value) { writeDate(m_date, value); }
     [[nodiscard]] const std::optional<QString> &notes() const { return m_notes; }
     void setNotes(const std::optional<QString> &value) { writeAttribute(m_notes, value); }
     [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &expenseType() const { return m_expenseType; }
     void setExpenseType(const std::optional<QString> &value) { writeAttribute(m_expenseType, value); }
     [[nodiscard]] const std::optional<QString> &paymentMethod() const { return m_paymentMethod; }

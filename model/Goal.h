@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 #include "model/Enumerations.h"
 
@@ -29,9 +30,9 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &category() const { return m_category; }
-    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, value); }
+    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, SingleLine::from(value)); }
     [[nodiscard]] qint16 priority() const { return m_priority; }
     void setPriority(qint16 value) { writeAttribute(m_priority, value); }
     [[nodiscard]] std::optional<QDateTime> deadline() const { return m_deadline.toDateTime(); }

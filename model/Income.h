@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -31,7 +32,7 @@ public:
     [[nodiscard]] const std::optional<QString> &notes() const { return m_notes; }
     void setNotes(const std::optional<QString> &value) { writeAttribute(m_notes, value); }
     [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &paymentMethod() const { return m_paymentMethod; }
     void setPaymentMethod(const std::optional<QString> &value) { writeAttribute(m_paymentMethod, value); }
     [[nodiscard]] const std::optional<QUuid> &bankAccountID() const { return m_bankAccountID; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -25,9 +26,9 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &name() const { return m_name; }
-    void setName(const std::optional<QString> &value) { writeAttribute(m_name, value); }
+    void setName(const std::optional<QString> &value) { writeAttribute(m_name, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &symbol() const { return m_symbol; }
-    void setSymbol(const std::optional<QString> &value) { writeAttribute(m_symbol, value); }
+    void setSymbol(const std::optional<QString> &value) { writeAttribute(m_symbol, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &type() const { return m_type; }
     void setType(const std::optional<QString> &value) { writeAttribute(m_type, value); }
     [[nodiscard]] double units() const { return m_units; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -23,11 +24,11 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &url() const { return m_url; }
     void setUrl(const std::optional<QString> &value) { writeAttribute(m_url, value); }
     [[nodiscard]] const std::optional<QString> &category() const { return m_category; }
-    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, value); }
+    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, SingleLine::from(value)); }
     [[nodiscard]] std::optional<QDateTime> createdAt() const { return m_createdAt.toDateTime(); }
     [[nodiscard]] StoredDate createdAtStored() const { return m_createdAt; }
     void setCreatedAt(const std::optional<QDateTime> &value) { writeDate(m_createdAt, value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -25,7 +26,7 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
     [[nodiscard]] qint16 order() const { return m_order; }
     void setOrder(qint16 value) { writeAttribute(m_order, value); }
     [[nodiscard]] bool isCompleted() const { return m_isCompleted; }

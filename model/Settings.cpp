@@ -1,5 +1,7 @@
 #include "model/Settings.h"
 
+#include "platform/SingleLine.h"
+
 #include <algorithm>
 
 #include <limits>
@@ -136,7 +138,7 @@ QString Settings::userName() const
 
 void Settings::setUserName(const QString &name)
 {
-    m_defaults.setValue(SettingsKeys::userName, name);
+    m_defaults.setValue(SettingsKeys::userName, SingleLine::from(name));
 }
 
 QString Settings::selectedTheme() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -26,7 +27,7 @@ public:
     [[nodiscard]] const std::optional<QString> &inputType() const { return m_inputType; }
     void setInputType(const std::optional<QString> &value) { writeAttribute(m_inputType, value); }
     [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, value); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &notes() const { return m_notes; }
     void setNotes(const std::optional<QString> &value) { writeAttribute(m_notes, value); }
     [[nodiscard]] bool isCompleted() const { return m_isCompleted; }

@@ -12,11 +12,16 @@ StartupFailure classifyOpenFailure(SqliteStore::Status status, const QString &st
         return StartupFailure::StoreIsFolder;
     if (status == SqliteStore::Status::Locked)
         return StartupFailure::StoreLocked;
+    // SQLite's word counts for more than the file's mode: it also covers a
+    // read-only mount, and root, whom modes do not stop.
+    const bool folderWritable = QFileInfo(file.absolutePath()).isWritable();
+    if (status == SqliteStore::Status::ReadOnly && (folderWritable || !file.isWritable()))
+        return StartupFailure::ReadOnlyStore;
     if (file.exists() && !file.isWritable())
         return StartupFailure::ReadOnlyStore;
     // The journal files are made beside the store, so a folder we cannot
     // write in fails even a store we could.
-    if (!QFileInfo(file.absolutePath()).isWritable())
+    if (!folderWritable)
         return StartupFailure::ReadOnlyFolder;
     return StartupFailure::Other;
 }

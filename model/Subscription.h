@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SingleLine.h"
 #include "platform/store/Record.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] const std::optional<QString> &name() const { return m_name; }
-    void setName(const std::optional<QString> &value) { writeAttribute(m_name, value); }
+    void setName(const std::optional<QString> &value) { writeAttribute(m_name, SingleLine::from(value)); }
     [[nodiscard]] double price() const { return m_price; }
     void setPrice(double value) { writeAttribute(m_price, value); }
     [[nodiscard]] std::optional<QDateTime> renewalDate() const { return m_renewalDate.toDateTime(); }
@@ -32,7 +33,7 @@ public:
     [[nodiscard]] const std::optional<QString> &billingCycle() const { return m_billingCycle; }
     void setBillingCycle(const std::optional<QString> &value) { writeAttribute(m_billingCycle, value); }
     [[nodiscard]] const std::optional<QString> &category() const { return m_category; }
-    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, value); }
+    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, SingleLine::from(value)); }
     [[nodiscard]] const std::optional<QString> &status() const { return m_status; }
     void setStatus(const std::optional<QString> &value) { writeAttribute(m_status, value); }
     [[nodiscard]] std::optional<QDateTime> createdAt() const { return m_createdAt.toDateTime(); }

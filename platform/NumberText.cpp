@@ -81,7 +81,7 @@ std::optional<double> parseAmount(QStringView text)
             return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
-    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(value))
+    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(value) || value > kMaxAmount)
         return std::nullopt;
     return negative ? -value : value;
 }
@@ -127,16 +127,27 @@ int roundToInt(double value)
     return saturatingCast<int>(std::round(value));
 }
 
+namespace {
+// value itself when it lies within a relative 1e-11 of its nearest whole
+// number, else value truncated towards zero; not finite values pass through.
+double snappedWhole(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double nearest = std::round(value);
+    const double tolerance = 1e-11 * std::max(1.0, std::fabs(value));
+    return std::fabs(value - nearest) <= tolerance ? nearest : std::trunc(value);
+}
+} // namespace
+
 int wholePercent(double fraction)
 {
-    const double percent = fraction * 100.0;
-    if (!std::isfinite(percent))
-        return saturatingCast<int>(percent);
-    const double nearest = std::round(percent);
-    const double tolerance = 1e-11 * std::max(1.0, std::fabs(percent));
-    if (std::fabs(percent - nearest) <= tolerance)
-        return saturatingCast<int>(nearest);
-    return saturatingCast<int>(std::trunc(percent));
+    return saturatingCast<int>(snappedWhole(fraction * 100.0));
+}
+
+std::int64_t wholeNumber(double value)
+{
+    return saturatingCast<std::int64_t>(snappedWhole(value));
 }
 
 int clampedWholePercent(double fraction)

@@ -41,7 +41,12 @@ QString RunningCopy::lockFilePath(const QString &dataFolder)
 
 QString RunningCopy::serverName(const QString &dataFolder)
 {
-    const QByteArray key = QFileInfo(dataFolder).absoluteFilePath().toUtf8();
+    // The lock is on the file, whatever the folder is called; so must the
+    // name be: a folder reached through a symlink, a "..", or a second mount
+    // of the same tree is the same folder.
+    const QFileInfo info(dataFolder);
+    const QString canonical = info.canonicalFilePath();
+    const QByteArray key = (canonical.isEmpty() ? info.absoluteFilePath() : canonical).toUtf8();
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
     // The user's runtime folder is private to them; the temporary folder is
     // shared, so there the name carries the user too.

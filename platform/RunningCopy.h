@@ -39,7 +39,8 @@ public:
 
     [[nodiscard]] const QString &dataFolder() const { return m_folder; }
     [[nodiscard]] static QString lockFilePath(const QString &dataFolder);
-    // Where the running copy listens; per user and per data folder.
+    // Where the running copy listens; per user and per data folder, however
+    // the folder is named (it is resolved once it exists).
     [[nodiscard]] static QString serverName(const QString &dataFolder);
 
 signals:

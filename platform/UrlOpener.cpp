@@ -1,8 +1,16 @@
 #include "platform/UrlOpener.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 namespace {
+
+// How long after its start the opener's failure still means "nothing
+// opened the address".
+constexpr qint64 kOpenerAnswerMs = 15000;
+
+int runningOpeners = 0;
+
 std::unique_ptr<UrlOpener> &installed()
 {
     static std::unique_ptr<UrlOpener> opener;
@@ -32,11 +40,13 @@ UrlOpener::Verdict UrlOpener::check(const QString &text, QUrl *url)
     return Verdict::Web;
 }
 
-UrlOpener::Verdict UrlOpener::open(const QString &text, bool *started)
+UrlOpener::Verdict UrlOpener::open(const QString &text, bool *started, std::function<void()> failedLater)
 {
     QUrl url;
     const Verdict verdict = check(text, &url);
+    m_failedLater = std::move(failedLater);
     const bool ok = verdict == Verdict::Web && openWebAddress(url);
+    m_failedLater = {};
     if (started)
         *started = ok;
     return verdict;
@@ -55,10 +65,45 @@ void UrlOpener::setShared(std::unique_ptr<UrlOpener> opener)
     installed() = std::move(opener);
 }
 
+DesktopUrlOpener::DesktopUrlOpener(QString program)
+    : m_program(std::move(program))
+{
+}
+
+int DesktopUrlOpener::running()
+{
+    return runningOpeners;
+}
+
 bool DesktopUrlOpener::openWebAddress(const QUrl &url)
 {
-    // The encoded form starts with "http", so xdg-open cannot take it for an
-    // option, and it holds no spaces to split.
-    return QProcess::startDetached(QStringLiteral("xdg-open"),
-                                   {QString::fromLatin1(url.toEncoded())});
+    // Not parented and not deleted at exit: destroying a running QProcess
+    // kills it, and quitting must not take a browser the opener started
+    // with it. Each process deletes itself once it has ended.
+    auto *process = new QProcess;
+    process->setProgram(m_program);
+    // The encoded form starts with "http", so the opener cannot take it for
+    // an option, and it holds no spaces to split.
+    process->setArguments({QString::fromLatin1(url.toEncoded())});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    ++runningOpeners;
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, since, failed = takeFailedLater()](int code, QProcess::ExitStatus status) {
+        // A generic opener may run the browser in the foreground and end
+        // with it much later; by then the address was opened.
+        if ((status != QProcess::NormalExit || code != 0) && since->elapsed() < kOpenerAnswerMs && failed)
+            failed();
+        --runningOpeners;
+        process->deleteLater();
+    });
+    return true;
 }

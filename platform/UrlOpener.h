@@ -4,7 +4,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 // Opens saved addresses in the desktop's browser. Only web addresses (http,
 // https) are handed on: a stored text is the user's own, but other schemes
@@ -27,7 +29,9 @@ public:
 
     // Opens the text when check() finds a web address; the verdict says why
     // it did not. `started` is false when the desktop's opener could not be run.
-    Verdict open(const QString &text, bool *started = nullptr);
+    // The opener can also learn only afterwards that nothing opened the
+    // address (no browser, no handler): failedLater then runs, on this thread.
+    Verdict open(const QString &text, bool *started = nullptr, std::function<void()> failedLater = {});
 
     // The process's opener. Until one is installed, the desktop's own.
     [[nodiscard]] static UrlOpener &shared();
@@ -39,14 +43,31 @@ protected:
     // Hands a checked web address to whatever opens it; false when that
     // could not be started.
     virtual bool openWebAddress(const QUrl &url) = 0;
+    // The failedLater of the open() under way, for an opener that reports
+    // back after openWebAddress has returned. Empty when nobody listens.
+    [[nodiscard]] std::function<void()> takeFailedLater() { return std::exchange(m_failedLater, {}); }
+
+private:
+    std::function<void()> m_failedLater;
 };
 
 // Starts the desktop's opener (xdg-open) with the address as its one
-// argument; no shell is involved.
+// argument; no shell is involved. Its exit status tells whether anything
+// took the address: a failure exit soon after the start means nothing
+// opened it.
 class DesktopUrlOpener : public UrlOpener
 {
+public:
+    explicit DesktopUrlOpener(QString program = QStringLiteral("xdg-open"));
+
+    // Openers started and not yet ended, in this process.
+    [[nodiscard]] static int running();
+
 protected:
     bool openWebAddress(const QUrl &url) override;
+
+private:
+    QString m_program;
 };
 
 // Keeps what it was asked to open: tests and tools.

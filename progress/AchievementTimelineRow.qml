@@ -41,6 +41,7 @@ FocusScope {
             radius: 18
             color: Qt.rgba(0x7C / 255, 0x3A / 255, 0xED / 255, 0.18)
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: root.emoji
                 font.family: "Noto Color Emoji"
@@ -69,6 +70,7 @@ FocusScope {
             Layout.rightMargin: root.showDelete ? 32 : 0
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 // Its own width, giving way only when the line is full.
                 Layout.preferredWidth: Math.min(implicitWidth, titleLine.width - dateLabel.implicitWidth - 16
                                                 - (capsule.visible ? capsule.implicitWidth + 8 : 0))
@@ -86,6 +88,7 @@ FocusScope {
                 color: Qt.rgba(0x7C / 255, 0x3A / 255, 0xED / 255, 0.12)
                 Text {
                     id: categoryLabel
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.categoryText
                     font: ThemeManager.font(10, Font.Medium)
@@ -95,6 +98,7 @@ FocusScope {
             Item { Layout.fillWidth: true }
             Text {
                 id: dateLabel
+                textFormat: Text.PlainText
                 text: root.dateText
                 font: ThemeManager.font(11, Font.Normal)
                 color: ThemeManager.textMuted

@@ -77,6 +77,7 @@ ColumnLayout {
                         radius: 15
                         color: Qt.rgba(0x7C / 255, 0x3A / 255, 0xED / 255, 0.15)
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: row.emoji
                             font.family: "Noto Color Emoji"
@@ -105,6 +106,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 6
                         Text {
+                            textFormat: Text.PlainText
                             width: Math.min(implicitWidth,
                                             titleAndCategory.width - (capsule.visible ? capsule.width + 6 : 0))
                             anchors.verticalCenter: parent.verticalCenter
@@ -123,6 +125,7 @@ ColumnLayout {
                             color: Qt.rgba(0x7C / 255, 0x3A / 255, 0xED / 255, 0.1)
                             Text {
                                 id: categoryLabel
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: row.categoryText
                                 font: ThemeManager.font(9, Font.Medium)
@@ -132,6 +135,7 @@ ColumnLayout {
                     }
                     Text {
                         id: relative
+                        textFormat: Text.PlainText
                         text: row.relativeText
                         font: ThemeManager.font(11, Font.Normal)
                         color: ThemeManager.textMuted

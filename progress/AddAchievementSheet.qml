@@ -92,6 +92,7 @@ Rectangle {
                         onClicked: root.showEmojiPicker = !root.showEmojiPicker
                         background: Rectangle { radius: 8; color: root.withAlpha(DesignTokens.paletteViolet, 0.12) }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: form.emoji
                             font.pixelSize: 28
                             font.family: "Noto Color Emoji"
@@ -137,6 +138,7 @@ Rectangle {
                                                    ? root.withAlpha(DesignTokens.paletteViolet, 0.2) : "transparent"
                                         }
                                         contentItem: Text {
+                                            textFormat: Text.PlainText
                                             text: emojiCell.modelData
                                             font.pixelSize: 22
                                             font.family: "Noto Color Emoji"

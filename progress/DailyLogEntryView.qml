@@ -45,6 +45,7 @@ FocusScope {
             anchors.centerIn: parent
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 text: chip.emoji
                 font.family: "Noto Color Emoji"
                 font.pixelSize: 12

@@ -15,6 +15,7 @@ RowLayout {
     spacing: 8
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: "Alert " + (root.index + 1)
         font: ThemeManager.font(14, Font.Medium)
@@ -33,6 +34,7 @@ RowLayout {
         onValueModified: root.timePicked(value, root.minute)
     }
     Text {
+        textFormat: Text.PlainText
         text: ":"
         font: ThemeManager.font(14, Font.Medium)
         color: ThemeManager.textSecondary

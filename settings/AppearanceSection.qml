@@ -21,6 +21,7 @@ Column {
             valueName: ThemeManager.currentTheme
         }
         Text {
+            textFormat: Text.PlainText
             text: 20 + " presets + custom colour"
             font: ThemeManager.font(11, Font.Normal)
             color: ThemeManager.textMuted
@@ -89,6 +90,7 @@ Column {
             valueName: ThemeManager.currentFont
         }
         Text {
+            textFormat: Text.PlainText
             text: "Changes all text throughout the app"
             font: ThemeManager.font(11, Font.Normal)
             color: ThemeManager.textMuted

@@ -8,12 +8,14 @@ RowLayout {
     property string valueName
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: parent.title
         font: ThemeManager.font(14, Font.Medium)
         color: ThemeManager.textPrimary
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "choiceValue"
         text: parent.valueName
         font: ThemeManager.font(11, Font.Normal)

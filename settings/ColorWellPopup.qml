@@ -12,6 +12,7 @@ Popup {
     signal picked(color value)
 
     component Caption: Text {
+        textFormat: Text.PlainText
         font: ThemeManager.font(11, Font.Medium)
         color: ThemeManager.textSecondary
     }

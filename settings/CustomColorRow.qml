@@ -43,11 +43,13 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 text: "Base Colour"
                 font: ThemeManager.font(13, Font.Medium)
                 color: ThemeManager.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: "Backgrounds are derived from this colour"
                 font: ThemeManager.font(11, Font.Normal)

@@ -27,11 +27,12 @@ Item {
         intensity: 1
         accentColor: "white"
 
+        // Opaque under the glass: the rows it floats over must not show
+        // through its text.
         Rectangle {
             anchors.fill: parent
             radius: 18
             color: ThemeManager.backgroundElevated
-            opacity: 0.85
             z: -1
         }
 
@@ -47,6 +48,7 @@ Item {
                 color: root.succeeded ? DesignTokens.paletteEmeraldAlt : DesignTokens.paletteCrimson
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "exportBannerText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.message

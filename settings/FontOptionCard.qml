@@ -32,6 +32,7 @@ AbstractButton {
             border.width: 1.5
             border.color: root.isSelected ? DesignTokens.palettePurple : "transparent"
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "Aa"
                 font: ThemeState.fontOf(root.option, 20, Font.DemiBold)
@@ -40,6 +41,7 @@ AbstractButton {
             FocusRing { target: sample; shown: root.visualFocus; radius: 10 }
         }
         Text {
+            textFormat: Text.PlainText
             width: 72
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight

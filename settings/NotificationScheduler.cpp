@@ -1,6 +1,9 @@
 #include "settings/NotificationScheduler.h"
 
+#include "model/Expense.h"
 #include "model/Goal.h"
+#include "model/Milestone.h"
+#include "model/Step.h"
 #include "platform/Clock.h"
 #include "platform/store/ObjectContext.h"
 
@@ -44,6 +47,7 @@ bool NotificationScheduler::isOwnIdentifier(const QString &identifier)
 
 void NotificationScheduler::rescheduleDeadlineReminders(const QList<QDateTime> &times, ObjectContext *context)
 {
+    follow(times, context);
     const quint64 generation = ++m_generation;
     QPointer<NotificationScheduler> self(this);
     QPointer<ObjectContext> store(context);
@@ -68,6 +72,7 @@ void NotificationScheduler::rescheduleDeadlineReminders(const QList<QDateTime> &
 
 void NotificationScheduler::removeDeadlineReminders()
 {
+    stopFollowing();
     const quint64 generation = ++m_generation;
     QPointer<NotificationScheduler> self(this);
     m_center.pendingRequests([self, generation](QList<NotificationRequest> pending) {
@@ -80,6 +85,49 @@ void NotificationScheduler::removeDeadlineReminders()
             emit self->remindersReplaced();
         }, Qt::QueuedConnection);
     });
+}
+
+void NotificationScheduler::follow(const QList<QDateTime> &times, ObjectContext *context)
+{
+    m_followedTimes = times;
+    if (context == m_followed && !m_followConnections.isEmpty())
+        return;
+    stopFollowing();
+    m_followedTimes = times;
+    m_followed = context;
+    if (!context)
+        return;
+    m_followConnections.append(connect(context, &ObjectContext::didSave, this, [this](const ObjectChanges &changes) {
+        // Progress comes from steps, and money goals from their expenses:
+        // either can move a goal in or out of the overdue list.
+        if (changes.touches<Goal>() || changes.touches<Milestone>() || changes.touches<Step>()
+            || changes.touches<Expense>())
+            goalsChanged();
+    }));
+    m_followConnections.append(connect(context, &ObjectContext::didReset, this, &NotificationScheduler::goalsChanged));
+}
+
+void NotificationScheduler::stopFollowing()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_followConnections))
+        disconnect(connection);
+    m_followConnections.clear();
+    m_followed.clear();
+    m_followedTimes.clear();
+}
+
+void NotificationScheduler::goalsChanged()
+{
+    // Several saves in one turn (an editor saving goal, milestones and steps
+    // one by one) make one reschedule.
+    if (m_followUpQueued)
+        return;
+    m_followUpQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_followUpQueued = false;
+        if (m_followed)
+            rescheduleDeadlineReminders(m_followedTimes, m_followed);
+    }, Qt::QueuedConnection);
 }
 
 void NotificationScheduler::removeOwn(const QList<NotificationRequest> &pending)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -36,8 +37,13 @@ public:
     // own ones are removed and new ones built from the context's goals are
     // added, on this object's thread. Only the newest reschedule (or removal)
     // takes effect when several overlap.
+    // From then on the reminders follow the goals: every save that touches a
+    // goal or what its progress is made of, and every reset of the context,
+    // schedules them again with the same times, so no reminder names a goal
+    // that is gone or misses a new one.
     void rescheduleDeadlineReminders(const QList<QDateTime> &times, ObjectContext *context);
-    // Removes every pending deadline reminder (notifications turned off).
+    // Removes every pending deadline reminder (notifications turned off) and
+    // stops following the goals.
     void removeDeadlineReminders();
 
     struct DeadlineGoals
@@ -65,6 +71,14 @@ signals:
 
 private:
     void removeOwn(const QList<NotificationRequest> &pending);
+    void follow(const QList<QDateTime> &times, ObjectContext *context);
+    void stopFollowing();
+    void goalsChanged();
+
+    QPointer<ObjectContext> m_followed;
+    QList<QDateTime> m_followedTimes;
+    QList<QMetaObject::Connection> m_followConnections;
+    bool m_followUpQueued = false;
 
     NotificationCenter &m_center;
     quint64 m_generation = 0;

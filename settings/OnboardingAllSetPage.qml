@@ -48,6 +48,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             objectName: "allSetTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.flow.allSetTitle
@@ -55,6 +56,7 @@ Column {
             color: ThemeManager.textPrimary
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             text: "Your first goal has been created.\nNow let's start making progress every day."

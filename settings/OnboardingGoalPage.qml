@@ -6,6 +6,7 @@ Column {
     id: root
 
     required property OnboardingViewModel flow
+    readonly property Item initialFocus: titleField
 
     spacing: 32
     padding: 48
@@ -19,12 +20,14 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Set your first goal"
             font: ThemeManager.font(30, Font.Bold)
             color: ThemeManager.textPrimary
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "What do you want to achieve?"
             font: ThemeManager.font(15, Font.Normal)
@@ -32,6 +35,7 @@ Column {
         }
     }
     OnboardingTextField {
+        id: titleField
         objectName: "goalTitleField"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 400
@@ -39,11 +43,13 @@ Column {
         placeholderText: "e.g. Run a half marathon"
         text: root.flow.goalTitle
         onTextEdited: root.flow.goalTitle = text
+        onAccepted: if (createButton.enabled) createButton.clicked()
     }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "PICK A COLOR"
             font.family: ThemeManager.fontFamily
@@ -76,6 +82,7 @@ Column {
             onClicked: root.flow.goToStep(1)
         }
         OnboardingPrimaryButton {
+            id: createButton
             objectName: "createGoalButton"
             anchors.verticalCenter: parent.verticalCenter
             text: "Create Goal"

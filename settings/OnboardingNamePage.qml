@@ -6,6 +6,7 @@ Column {
     id: root
 
     required property OnboardingViewModel flow
+    readonly property Item initialFocus: field
 
     spacing: 32
     padding: 48
@@ -19,12 +20,14 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "What's your name?"
             font: ThemeManager.font(30, Font.Bold)
             color: ThemeManager.textPrimary
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "We'll personalise your experience"
             font: ThemeManager.font(15, Font.Normal)
@@ -41,6 +44,7 @@ Column {
         placeholderText: "Your name"
         text: root.flow.name
         onTextEdited: root.flow.name = text
+        onAccepted: if (continueButton.enabled) continueButton.clicked()
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -52,6 +56,7 @@ Column {
             onClicked: root.flow.goToStep(0)
         }
         OnboardingPrimaryButton {
+            id: continueButton
             objectName: "continueButton"
             anchors.verticalCenter: parent.verticalCenter
             text: "Continue"

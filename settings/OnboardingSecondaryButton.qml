@@ -17,6 +17,7 @@ AbstractButton {
     Accessible.name: text
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: root.text
         font: ThemeManager.font(15, Font.Medium)
         color: ThemeManager.textSecondary

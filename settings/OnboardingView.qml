@@ -55,6 +55,15 @@ Item {
                 // A short window shrinks the page rather than cutting it.
                 scale: item && item.implicitHeight > 0 ? Math.min(1, stepArea.height / item.implicitHeight) : 1
                 focus: offset === 0
+                // The page shown takes the keyboard where it asks for it
+                // (the name and title fields), so typing starts at once.
+                function takeFocus() {
+                    if (offset === 0 && item && item.initialFocus)
+                        item.initialFocus.forceActiveFocus(Qt.OtherFocusReason)
+                }
+                // Once the step's bindings (enabled, focus) have settled.
+                onLoaded: Qt.callLater(takeFocus)
+                onOffsetChanged: Qt.callLater(takeFocus)
                 Behavior on opacity { NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard } }
                 sourceComponent: [welcomePage, namePage, goalPage, allSetPage][index]
             }

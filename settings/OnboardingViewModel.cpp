@@ -1,6 +1,7 @@
 #include "settings/OnboardingViewModel.h"
 
 #include "app/AppViewModel.h"
+#include "goals/GoalTexts.h"
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
 #include "model/Settings.h"
@@ -95,9 +96,20 @@ void OnboardingViewModel::createFirstGoal()
     m_defaults.setValue(firstGoalKey, goal->id()->toString(QUuid::WithoutBraces));
 }
 
+bool OnboardingViewModel::canCreateGoal() const
+{
+    return !GoalTexts::isBlankTitle(m_goalTitle);
+}
+
 void OnboardingViewModel::finishOnboarding()
 {
-    Settings(m_defaults).setOnboardingComplete(true);
+    Settings settings(m_defaults);
+    // The name asked for on the second page is the profile's name, unless
+    // the user has already given one there.
+    const QString typed = m_name.trimmed();
+    if (settings.userName().isEmpty() && !typed.isEmpty())
+        settings.setUserName(typed);
+    settings.setOnboardingComplete(true);
     m_defaults.remove(firstGoalKey);
     if (m_appViewModel)
         m_appViewModel->completeOnboarding();

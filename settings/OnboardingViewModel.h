@@ -43,7 +43,9 @@ public:
     [[nodiscard]] QStringList colors() const;
     // Nothing is trimmed: a blank counts as typed.
     [[nodiscard]] bool canContinue() const { return !m_name.isEmpty(); }
-    [[nodiscard]] bool canCreateGoal() const { return !m_goalTitle.isEmpty(); }
+    // A title of blanks names no goal, here as in the goal editor; the
+    // title is stored as typed.
+    [[nodiscard]] bool canCreateGoal() const;
     [[nodiscard]] QString allSetTitle() const;
 
     Q_INVOKABLE void goToStep(int step);

@@ -71,6 +71,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Velmora"
             font: ThemeManager.font(44, Font.Bold)
@@ -82,6 +83,7 @@ Column {
             height: tagline.implicitHeight
             Text {
                 id: tagline
+                textFormat: Text.PlainText
                 text: "Define. Track. Achieve."
                 font: ThemeManager.font(18, Font.DemiBold)
                 color: "white"
@@ -99,6 +101,7 @@ Column {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             text: "A premium goal tracking experience\ninspired by thoughtful desktop design."

@@ -11,8 +11,15 @@ class ObjectContext;
 // The Markdown report of every goal with its milestones and steps.
 namespace ProgressExport {
 
+// The user's desktop folder as the desktop session names it (the XDG
+// desktop directory), "~/Desktop" when none is named.
+[[nodiscard]] QString desktopFolder();
 // "Velmora-Export.md" in the user's desktop folder.
 [[nodiscard]] QString defaultPath();
+// A fresh home has no desktop folder until something makes one: when path
+// lies in the desktop folder, that folder is created if it is missing.
+// Any other folder is left alone. False, with the reason, when it cannot be.
+[[nodiscard]] bool makeDesktopFolderFor(const QString &path, QString *error);
 
 // The document for these goals, in their order; UTF-8, every line ending in
 // one line feed. `generatedAt` is shown in the user's locale.

@@ -43,6 +43,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.text
                 font: ThemeManager.font(14, Font.Medium)
@@ -50,6 +51,7 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.subtitle
                 font: ThemeManager.font(11, Font.Normal)

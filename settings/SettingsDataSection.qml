@@ -8,7 +8,7 @@ Column {
     required property SettingsViewModel viewModel
     signal resetRequested()
 
-    spacing: 0
+    spacing: 8
 
     SettingsActionRow {
         objectName: "exportRow"

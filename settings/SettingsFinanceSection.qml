@@ -18,12 +18,14 @@ Column {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: "Require Authentication"
                 font: ThemeManager.font(14, Font.Medium)
                 color: ThemeManager.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: "Account password to open Finance tab"
                 font: ThemeManager.font(11, Font.Normal)
@@ -33,6 +35,7 @@ Column {
             // Why the lock stayed on: a wrong password, a cancelled prompt,
             // or no way to ask the owner.
             Text {
+                textFormat: Text.PlainText
                 objectName: "lockAuthMessage"
                 width: parent.width
                 visible: !!root.viewModel && root.viewModel.lockAuth.hasError
@@ -67,6 +70,7 @@ Column {
     RowLayout {
         width: parent.width
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             topPadding: 4
             bottomPadding: 4

@@ -8,6 +8,7 @@ RowLayout {
     property string value
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         topPadding: 3
         bottomPadding: 3
@@ -16,6 +17,7 @@ RowLayout {
         color: ThemeManager.textSecondary
     }
     Text {
+        textFormat: Text.PlainText
         text: parent.value
         font: ThemeManager.font(13, Font.Normal)
         color: ThemeManager.textMuted

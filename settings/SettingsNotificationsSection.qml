@@ -13,8 +13,21 @@ Column {
     spacing: 16
 
     component Label14: Text {
+        textFormat: Text.PlainText
         font: ThemeManager.font(14, Font.Medium)
         color: ThemeManager.textPrimary
+    }
+    // Every row of the section, the divider too, has 4 above and below.
+    component Padded: Item {
+        id: padded
+        default property alias content: holder.data
+        width: parent ? parent.width : 0
+        implicitHeight: holder.implicitHeight + 8
+        Column {
+            id: holder
+            y: 4
+            width: padded.width
+        }
     }
 
     Switch {
@@ -34,7 +47,7 @@ Column {
         spacing: 16
         visible: root.viewModel.enableNotifications
 
-        RowLayout {
+        Padded { RowLayout {
             width: parent.width
             Label14 {
                 Layout.fillWidth: true
@@ -48,15 +61,15 @@ Column {
                 currentIndex: root.viewModel.dailyReminderIndex
                 onActivated: index => root.viewModel.selectDailyReminderIndex(index)
             }
-        }
+        } }
 
-        Rectangle {
+        Padded { Rectangle {
             width: parent.width
             height: 1
             color: DesignTokens.withOpacity(ThemeManager.textMuted, 0.2)
-        }
+        } }
 
-        RowLayout {
+        Padded { RowLayout {
             width: parent.width
             Label14 {
                 Layout.fillWidth: true
@@ -72,16 +85,21 @@ Column {
                 valueFromText: (text, locale) => parseInt(text, 10)
                 onValueModified: root.viewModel.deadlineNotifCount = value
             }
-        }
+        } }
 
         Repeater {
             model: root.viewModel.reminderTimes
-            delegate: AlertTimeRow {
+            delegate: Padded {
+                id: alertRow
                 required property var modelData
-                width: parent.width
-                hour: modelData.hour
-                minute: modelData.minute
-                onTimePicked: (h, m) => root.viewModel.setReminderTime(index, h, m)
+                required property int index
+                AlertTimeRow {
+                    width: parent.width
+                    index: alertRow.index
+                    hour: alertRow.modelData.hour
+                    minute: alertRow.modelData.minute
+                    onTimePicked: (h, m) => root.viewModel.setReminderTime(alertRow.index, h, m)
+                }
             }
         }
     }

@@ -21,6 +21,7 @@ Row {
             GradientStop { position: 1; color: DesignTokens.paletteCyan }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "avatarInitial"
             anchors.centerIn: parent
             text: root.viewModel.avatarInitial
@@ -41,9 +42,15 @@ Row {
             text: root.viewModel.userName
             font: ThemeManager.font(18, Font.DemiBold)
             color: ThemeManager.textPrimary
+            // Borderless: the name reads as the card's heading, in line with
+            // the caption under it; Tab still shows the focus ring.
+            background: null
+            leftPadding: 0
+            rightPadding: 0
             onTextEdited: root.viewModel.userName = text
         }
         Text {
+            textFormat: Text.PlainText
             text: "Velmora User"
             font: ThemeManager.font(12, Font.Normal)
             color: ThemeManager.textSecondary

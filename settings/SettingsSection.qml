@@ -24,6 +24,7 @@ Item {
             spacing: 16
 
             Text {
+                textFormat: Text.PlainText
                 text: root.title.toUpperCase()
                 font.family: ThemeManager.fontFamily
                 font.pixelSize: 10

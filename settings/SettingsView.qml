@@ -15,7 +15,29 @@ Item {
         objectName: "settingsViewModel"
     }
 
-    Component.onCompleted: settingsModel.loadReminderTimesOnAppear()
+    // The theme this page was built for; a page of an earlier theme, still
+    // being torn down, no longer speaks for the scroll position.
+    property string builtForTheme
+    property real _scrollToRestore: -1
+
+    Component.onCompleted: {
+        builtForTheme = ThemeManager.themeIdentity
+        settingsModel.loadReminderTimesOnAppear()
+        _scrollToRestore = settingsModel.scrollToRestore(builtForTheme)
+        settingsModel.rememberScroll(builtForTheme, Math.max(0, _scrollToRestore))
+        _restoreScroll()
+    }
+
+    // The sections rise into place over a few frames: the position is
+    // taken up again as the content grows until it can be reached.
+    function _restoreScroll() {
+        if (_scrollToRestore < 0)
+            return
+        const reachable = Math.max(0, flick.contentHeight - flick.height)
+        flick.contentY = Math.min(_scrollToRestore, reachable)
+        if (reachable >= _scrollToRestore)
+            _scrollToRestore = -1
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -30,12 +52,16 @@ Item {
         contentHeight: column.implicitHeight + 64
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        onContentHeightChanged: root._restoreScroll()
+        onHeightChanged: root._restoreScroll()
+        onContentYChanged: if (root._scrollToRestore < 0 && root.builtForTheme === ThemeManager.themeIdentity)
+                               settingsModel.rememberScroll(root.builtForTheme, contentY)
 
         Column {
             id: column
             x: 32
             y: 32
-            width: Math.min(flick.width - 64, 880)
+            width: flick.width - 64
             spacing: 48
 
             StaggeredAppearModifier {
@@ -44,6 +70,7 @@ Item {
                 delay: 0
                 Text {
                     id: title
+                    textFormat: Text.PlainText
                     text: "Settings"
                     font: ThemeManager.font(32, Font.Bold)
                     color: ThemeManager.textPrimary

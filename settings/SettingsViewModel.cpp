@@ -18,6 +18,18 @@ namespace {
 
 constexpr int kBannerMs = 2000;
 
+struct RememberedScroll
+{
+    QString themeIdentity;
+    qreal contentY = -1;
+};
+
+RememberedScroll &rememberedScroll()
+{
+    static RememberedScroll scroll;
+    return scroll;
+}
+
 } // namespace
 
 SettingsViewModel::SettingsViewModel(QObject *parent)
@@ -246,7 +258,10 @@ void SettingsViewModel::exportMarkdown()
     QString error;
     const QByteArray content = m_context ? ProgressExport::document(*m_context, Clock::now())
                                          : ProgressExport::document(QList<Goal *>(), Clock::now());
-    m_exportSucceeded = ProgressExport::write(m_exportPath, content, &error);
+    // The desktop folder is made on demand, like any desktop program's
+    // save; the write itself stays the single atomic step.
+    m_exportSucceeded = ProgressExport::makeDesktopFolderFor(m_exportPath, &error)
+        && ProgressExport::write(m_exportPath, content, &error);
     m_exportMessage = m_exportSucceeded ? QStringLiteral("Export saved to Desktop")
                                         : QStringLiteral("Export failed: %1").arg(error);
     m_showExportBanner = true;
@@ -264,4 +279,17 @@ bool SettingsViewModel::resetAllData()
         emit resetErrorChanged();
     }
     return ok;
+}
+
+void SettingsViewModel::rememberScroll(const QString &themeIdentity, qreal contentY)
+{
+    rememberedScroll() = {themeIdentity, contentY};
+}
+
+qreal SettingsViewModel::scrollToRestore(const QString &themeIdentity)
+{
+    const RememberedScroll &kept = rememberedScroll();
+    if (kept.themeIdentity.isEmpty() || kept.themeIdentity == themeIdentity)
+        return -1;
+    return kept.contentY;
 }

@@ -83,6 +83,14 @@ public:
     Q_INVOKABLE void exportMarkdown();
     Q_INVOKABLE bool resetAllData();
 
+    // A new theme rebuilds the page; the page built for it opens where the
+    // one it replaces was scrolled. Remembered per process, with the theme
+    // it was read under: the same theme means the user came back to the
+    // page, which opens at its top as always.
+    Q_INVOKABLE static void rememberScroll(const QString &themeIdentity, qreal contentY);
+    // The position to open at for this theme, or -1 for the top.
+    Q_INVOKABLE static qreal scrollToRestore(const QString &themeIdentity);
+
 signals:
     void userNameChanged();
     void enableNotificationsChanged();

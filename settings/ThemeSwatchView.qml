@@ -142,6 +142,7 @@ AbstractButton {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: 72
             horizontalAlignment: Text.AlignHCenter
             text: root.theme

@@ -11,6 +11,7 @@ int main(int argc, char **argv)
 {
     prepareGuiTestProcess();
     QGuiApplication app(argc, argv);
+    AnimationClock::shared();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTcpSocket>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
 
@@ -68,6 +70,7 @@ void prepareGuiTestProcess()
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("QSG_RHI_BACKEND", "opengl");
+    AnimationClock::useTestRenderLoop();
     UserDefaults::setStandard(std::make_unique<MemoryUserDefaults>());
     // A test that presses "Open link" must not start a browser.
     UrlOpener::setShared(std::make_unique<RecordingUrlOpener>());
@@ -111,15 +114,14 @@ void scrollIntoView(QQuickItem *target)
 
 QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms)
 {
-    QDeadlineTimer deadline(ms);
-    for (;;) {
-        QQuickItem *item = findVisible(root, name);
-        if (item && item->width() > 0 && item->opacity() > 0)
-            return item;
-        if (deadline.hasExpired())
-            return nullptr;
-        QTest::qWait(20);
-    }
+    QQuickItem *item = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            item = findVisible(root, name);
+            return item && item->width() > 0 && item->opacity() > 0;
+        },
+        ms);
+    return item && item->width() > 0 && item->opacity() > 0 ? item : nullptr;
 }
 
 QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
@@ -136,13 +138,41 @@ QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
 
 bool waitUntil(const std::function<bool()> &condition, int ms)
 {
+    return QTest::qWaitFor(condition, ms);
+}
+
+bool waitForFrame(QQuickWindow *window, int ms)
+{
+    if (!window || !window->isExposed())
+        return false;
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return frames.wait(ms);
+}
+
+void settleAnimations(int ms)
+{
+    HeldAnimationClock clock;
+    clock.step(ms);
+}
+
+bool waitUntilStillOnScreen(QQuickWindow *window, QQuickItem *item, int ms)
+{
+    // A frame of animation time that moved it nothing, laid out and drawn,
+    // means its move is over.
+    HeldAnimationClock clock;
+    QPointF last = item->mapToScene(QPointF());
     QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
+    while (!deadline.hasExpired()) {
+        clock.step(AnimationClock::kFrameMs);
+        if (!waitForFrame(window))
             return false;
-        QTest::qWait(20);
+        const QPointF now = item->mapToScene(QPointF());
+        if (now == last && item->width() > 0)
+            return true;
+        last = now;
     }
-    return true;
+    return false;
 }
 
 QPoint centreOf(QQuickItem *item)
@@ -155,8 +185,13 @@ void hoverItem(QQuickWindow *window, QQuickItem *item)
     if (!item)
         return;
     scrollIntoView(item);
+    (void)waitForFrame(window);
     QTest::mouseMove(window, centreOf(item));
-    QTest::qWait(150);
+    // What the pointer reveals (a row's buttons) has come in, as a person
+    // waits for it before reaching for it.
+    (void)waitForFrame(window);
+    settleAnimations(150);
+    (void)waitForFrame(window);
 }
 
 void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button)
@@ -164,17 +199,42 @@ void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button)
     if (!item)
         return;
     scrollIntoView(item);
-    // A scrolled view repaints before the pointer lands.
-    QTest::qWait(30);
+    // A scrolled view lays out and repaints, and what is still moving into
+    // place gets there, before the pointer lands.
+    (void)waitUntilStillOnScreen(window, item);
     QTest::mouseMove(window, centreOf(item));
-    QTest::qWait(30);
     QTest::mouseClick(window, button, {}, centreOf(item));
-    QTest::qWait(200);
+    // What the click set off (a page, a sheet, a check) has begun to move
+    // and is drawn before the next look.
+    (void)waitForFrame(window);
+    settleAnimations(200);
+    (void)waitForFrame(window);
 }
 
 void typeText(QQuickWindow *window, const QString &text)
 {
     for (QChar c : text)
         QTest::keyClick(window, c.toLatin1());
-    QTest::qWait(30);
+    (void)waitForFrame(window);
+}
+
+LocalHttpServer::LocalHttpServer()
+{
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            ++m_connections;
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+QString LocalHttpServer::origin() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
 }

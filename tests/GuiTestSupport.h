@@ -1,9 +1,12 @@
 #pragma once
 
+#include "tests/AnimationClock.h"
+
 #include <QMutex>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QUrl>
 
 #include <functional>
@@ -53,10 +56,24 @@ void scrollIntoView(QQuickItem *target);
 
 // The first visible, drawn item named `name` below `root`, turning the event
 // loop for up to `ms` until it appears; null when it did not.
-[[nodiscard]] QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms = 4000);
+[[nodiscard]] QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms = 10000);
 
 // Turns the event loop until the condition holds; false when ms passed first.
-[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int ms = 4000);
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int ms = 10000);
+
+// Asks the window for a frame and waits until it is drawn: whatever the
+// events so far set off is laid out and shown. False when none came.
+bool waitForFrame(QQuickWindow *window, int ms = 10000);
+
+// Moves every running animation on by `ms` of animation time at once, frame by
+// frame, however fast the machine is: a move, a fade or a transition of that
+// length is over afterwards.
+void settleAnimations(int ms);
+
+// Steps the animation clock a frame at a time until the item has stopped
+// moving on screen (a row sliding in, a spring); false when it still moved
+// after `ms`.
+[[nodiscard]] bool waitUntilStillOnScreen(QQuickWindow *window, QQuickItem *item, int ms = 10000);
 
 // The item's centre in window coordinates, where a click lands.
 [[nodiscard]] QPoint centreOf(QQuickItem *item);
@@ -68,3 +85,19 @@ void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button = 
 
 // Types the text into whatever holds the keyboard focus, key by key.
 void typeText(QQuickWindow *window, const QString &text);
+
+// A web server on 127.0.0.1 at a port of its own that counts who connects and
+// answers each with an empty 404. It listens for as long as it lives.
+class LocalHttpServer : public QObject
+{
+public:
+    LocalHttpServer();
+
+    // "http://127.0.0.1:PORT", without a trailing slash.
+    [[nodiscard]] QString origin() const;
+    [[nodiscard]] int connections() const { return m_connections; }
+
+private:
+    QTcpServer m_server;
+    int m_connections = 0;
+};

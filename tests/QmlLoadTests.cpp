@@ -1,6 +1,10 @@
 #include "tests/GuiTestSupport.h"
 
+#include "theme/LocalOnlyNetwork.h"
+
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -104,10 +108,9 @@ void buildAndDraw(const QUrl &url)
                 QQmlProperty::write(object.get(), QStringLiteral("parent"),
                                     QVariant::fromValue(window.contentItem()));
             }
-            QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-            window.update();
-            frames.wait(2000);
-            QTest::qWait(50);
+            // A frame, and the events it set off.
+            (void)waitForFrame(&window);
+            QCoreApplication::processEvents();
         }
     }
     checkWarnings(url, warnings);
@@ -147,4 +150,142 @@ TEST(QmlModuleTest, NoFileBypassesTheControlStyle)
         EXPECT_FALSE(namedStyle.match(source).hasMatch())
             << url.toString().toStdString() << " imports a named control style; import QtQuick.Controls";
     }
+}
+
+namespace {
+
+// The text of a block at its own level: nested objects and comments taken
+// out, strings kept.
+QString ownLevel(const QString &source, qsizetype open)
+{
+    QString own;
+    int depth = 1;
+    QChar quote;
+    for (qsizetype i = open + 1; i < source.size() && depth > 0; ++i) {
+        const QChar c = source.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('/') && source.mid(i, 2) == QLatin1String("//")) {
+            i = source.indexOf(QLatin1Char('\n'), i);
+            if (i < 0)
+                break;
+        } else if (c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char('}')) {
+            --depth;
+        }
+        if (depth == 1)
+            own += c;
+    }
+    return own;
+}
+
+} // namespace
+
+// A Text reads anything that looks like markup as markup (AutoText): a goal
+// titled "<b>Run</b>" would turn bold and an <img> in a link title would load
+// from the network. Every Text and TextEdit says PlainText, the control
+// style's Label does so for every label, and no file asks for another format.
+TEST(QmlModuleTest, EveryTextIsShownAsPlainText)
+{
+    static const QRegularExpression textBlock(QStringLiteral(R"((?<![\w.])(Text|TextEdit)\s*\{)"));
+    static const QRegularExpression plain(QStringLiteral(R"((^|[\s;])textFormat\s*:\s*(Text|TextEdit)\.PlainText\b)"));
+    static const QRegularExpression anyFormat(QStringLiteral(R"(\btextFormat\s*:\s*([\w.]+))"));
+    int blocks = 0;
+    for (const QUrl &url : moduleQmlFiles()) {
+        QFile file(QStringLiteral(":") + url.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toString().toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto it = anyFormat.globalMatch(source); it.hasNext();) {
+            const QString format = it.next().captured(1);
+            EXPECT_TRUE(format == QLatin1String("Text.PlainText") || format == QLatin1String("TextEdit.PlainText"))
+                << url.toString().toStdString() << " shows text as " << format.toStdString();
+        }
+        for (auto it = textBlock.globalMatch(source); it.hasNext();) {
+            const auto match = it.next();
+            const qsizetype lineStart = source.lastIndexOf(QLatin1Char('\n'), match.capturedStart()) + 1;
+            if (source.mid(lineStart, match.capturedStart() - lineStart).contains(QLatin1String("//")))
+                continue;
+            ++blocks;
+            const int line = int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1;
+            EXPECT_TRUE(plain.match(ownLevel(source, match.capturedEnd() - 1)).hasMatch())
+                << url.toString().toStdString() << ":" << line << " " << match.captured(1).toStdString()
+                << " without textFormat: Text.PlainText";
+        }
+    }
+    EXPECT_GT(blocks, 100);
+
+    QFile label(QStringLiteral(":/qt/qml/VelmoraStyle/Label.qml"));
+    ASSERT_TRUE(label.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(plain.match(QString::fromUtf8(label.readAll())).hasMatch());
+}
+
+// Whatever a window shows, an image, a request from a script, an import, must
+// not open a connection: the engines the program prepares fetch local
+// resources only.
+TEST(QmlModuleTest, EnginesFetchLocalResourcesOnly)
+{
+    const struct { const char *url; bool local; } cases[] = {
+        {"qrc:/qt/qml/Velmora/app/resources/AppIcon.svg", true},
+        {"file:///usr/share/icons/x.png", true},
+        {"file://localhost/tmp/x.png", true},
+        {"data:image/png;base64,AAAA", true},
+        {"file://fileserver/share/x.png", false},
+        {"http://127.0.0.1/x.png", false},
+        {"https://example.org/x.png", false},
+        {"ftp://example.org/x", false},
+        {"//example.org/x.png", false},
+        {"x.png", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isLocalResource(QUrl(QString::fromLatin1(c.url))), c.local) << c.url;
+
+    LocalHttpServer server;
+    {
+        // The server answers a manager of the toolkit's own, so it would
+        // see a request the engine let through.
+        QNetworkAccessManager open;
+        std::unique_ptr<QNetworkReply> reply(open.get(QNetworkRequest(QUrl(server.origin() + "/probe"))));
+        ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+        ASSERT_EQ(server.connections(), 1);
+    }
+
+    WarningCollector warnings;
+    QQmlEngine engine;
+    prepareEngine(engine);
+    std::unique_ptr<QNetworkReply> refused(engine.networkAccessManager()->get(QNetworkRequest(QUrl(server.origin()))));
+    ASSERT_TRUE(waitUntil([&] { return refused->isFinished(); }));
+    EXPECT_EQ(refused->error(), QNetworkReply::ContentAccessDenied);
+
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral(R"(
+        import QtQuick
+        Item {
+            property int remote: far.status
+            property int local: near.status
+            property int request: -1
+            Image { id: far; source: "%1/pixel.png" }
+            Image { id: near; source: "qrc:/qt/qml/Velmora/app/resources/AppIcon.svg" }
+            Component.onCompleted: {
+                const xhr = new XMLHttpRequest()
+                xhr.onreadystatechange = () => { if (xhr.readyState === XMLHttpRequest.DONE) request = xhr.status }
+                xhr.open("GET", "%1/data")
+                xhr.send()
+            }
+        })").arg(server.origin()).toUtf8(), QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return item->property("remote").toInt() == 3 && item->property("request").toInt() != -1
+            && item->property("local").toInt() == 1;
+    })) << "Image.Error, a finished request and Image.Ready expected";
+    EXPECT_EQ(item->property("request").toInt(), 0);
+    EXPECT_EQ(server.connections(), 1) << "only the toolkit's own manager came through";
+    // The refused image says so; that is expected here.
+    (void)warnings.take();
 }

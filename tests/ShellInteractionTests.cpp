@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,16 +101,9 @@ protected:
 
     // Rows move into place with a spring; a click aimed mid-move lands on a
     // neighbour, as it would for a person clicking that early.
-    static void waitUntilStill(QQuickItem *item)
+    void waitUntilStill(QQuickItem *item)
     {
-        QPointF last = item->mapToScene(QPointF());
-        for (int i = 0; i < 60; ++i) {
-            QTest::qWait(50);
-            const QPointF now = item->mapToScene(QPointF());
-            if (now == last && item->width() > 0)
-                return;
-            last = now;
-        }
+        ASSERT_TRUE(waitUntilStillOnScreen(m_window, item));
     }
 
     void click(QQuickItem *item)
@@ -117,7 +112,7 @@ protected:
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mousePress(m_window, Qt::LeftButton, {}, centre.toPoint());
         QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre.toPoint(), 40);
-        QTest::qWait(30);
+        (void)waitForFrame(m_window);
     }
 
     [[nodiscard]] QString shownPage() const
@@ -186,6 +181,49 @@ TEST_F(ShellTest, NewGoalShortcutShowsGoalsAndAsksForTheEditor)
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Goals);
 }
 
+// Ctrl+Q and the application menu's "Quit" end the application, also while
+// the first-run flow is up.
+TEST_F(ShellTest, QuitShortcutAndMenuEntryQuit)
+{
+    launch(/*firstLaunch=*/true);
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    QTest::keyClick(m_window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quit.count(), 1);
+
+    // The menu bar's first menu, opened and chosen with the mouse. The bar
+    // and the overlay menus open in are children of the window's content item.
+    QQuickItem *scene = m_window->contentItem();
+    const auto shownWithText = [&](const char *type, const QString &text) -> QQuickItem * {
+        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
+            if (!item->isVisible())
+                return nullptr;
+            if (item->inherits(type) && item->property("text").toString() == text)
+                return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = walk(child))
+                    return found;
+            return nullptr;
+        };
+        return walk(scene);
+    };
+    QQuickItem *first = shownWithText("QQuickMenuBarItem", QStringLiteral("&Velmora"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isEnabled());
+    // The other menus wait for the flow to end.
+    QQuickItem *goals = shownWithText("QQuickMenuBarItem", QStringLiteral("&Goals"));
+    ASSERT_TRUE(goals);
+    EXPECT_FALSE(goals->isEnabled());
+    click(first);
+    QQuickItem *entry = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        entry = shownWithText("QQuickMenuItem", QStringLiteral("Quit"));
+        return entry && entry->width() > 0;
+    }));
+    waitUntilStill(entry);
+    click(entry);
+    EXPECT_TRUE(waitUntil([&] { return quit.count() == 2; }));
+}
+
 // On first launch the first-run flow lies over the check-in; finishing it
 // leaves the check-in up, and skipping that records the day.
 TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
@@ -202,6 +240,22 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     // A click on the destination rows must not get through the overlays.
     click(find(QStringLiteral("navItem:Goals")));
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
+    // Nor the window's shortcuts, nor Tab: the keyboard stays in the flow.
+    QSignalSpy requested(m_viewModel.get(), &AppViewModel::newGoalRequested);
+    QTest::keyClick(m_window, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(requested.count(), 0);
+    EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Dashboard);
+    auto *sidebar = find(QStringLiteral("sidebar"));
+    ASSERT_TRUE(sidebar);
+    EXPECT_EQ(sidebar->x(), 0);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QQuickItem *focused = m_window->activeFocusItem();
+        if (focused && focused != m_window->contentItem()) {
+            EXPECT_TRUE(onboarding->isAncestorOf(focused)) << focused->metaObject()->className();
+        }
+    }
 
     // The flow's own pages have their own test; finishing it is enough here.
     auto *flow = onboarding->findChild<QObject *>(QStringLiteral("onboardingViewModel"));
@@ -227,18 +281,18 @@ TEST_F(ShellTest, ThemeChangeRebuildsTheTreeFontChangeDoesNot)
 {
     launch();
     m_viewModel->selectDestination(AppDestination::Links);
-    QTest::qWait(30);
+    ASSERT_TRUE(waitUntil([&] { return shownPage() == AppDestination::pageOf(AppDestination::Links); }));
     QPointer<QQuickItem> sidebar = find(QStringLiteral("sidebar"));
     QPointer<QQuickItem> page = find(QStringLiteral("destinationPage"));
     ASSERT_TRUE(sidebar && page);
     const auto eventsBefore = screenViews();
 
     ThemeManager::shared().setCurrentFont(AppFontOption::Georgia);
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForFrame(m_window));
     EXPECT_EQ(find(QStringLiteral("sidebar")), sidebar.data());
 
     ThemeManager::shared().setCurrentTheme(AppColorTheme::Forest);
-    QTest::qWait(30);
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("sidebar")) != sidebar.data(); }));
     auto *newSidebar = find(QStringLiteral("sidebar"));
     ASSERT_TRUE(newSidebar);
     EXPECT_NE(newSidebar, sidebar.data());
@@ -312,7 +366,9 @@ TEST_F(ShellTest, SidebarOpensAtItsTopWithManyGoals)
     auto *list = find(QStringLiteral("sidebarList"));
     ASSERT_TRUE(list);
     QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 60, 2000);
-    QTest::qWait(500); // rows fade in and the list settles
+    // The rows fade in and the list settles.
+    settleAnimations(1000);
+    ASSERT_TRUE(waitForFrame(m_window));
     EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), list->property("originY").toReal());
     EXPECT_FALSE(list->property("atYEnd").toBool());
 }
@@ -335,7 +391,7 @@ TEST_F(ShellTest, ThemeChangeWhileTheSidebarSettlesLeavesAWorkingWindow)
         m_window->resize(m_window->width() + 10, m_window->height() + 10);
         QCoreApplication::processEvents();
         ThemeManager::shared().setCurrentTheme(theme);
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
     auto *list = find(QStringLiteral("sidebarList"));
     ASSERT_TRUE(list);
@@ -396,7 +452,9 @@ TEST_F(ShellTest, TabThroughEveryPageShowsAFocusRingOnEachStop)
         const QString title = AppDestination::title(destination);
         SCOPED_TRACE(title.toStdString());
         m_viewModel->selectDestination(destination);
-        QTest::qWait(600);
+        ASSERT_TRUE(waitUntil([&] { return shownPage() == AppDestination::pageOf(destination); }));
+        // The page comes in with a transition.
+        settleAnimations(1000);
         auto *page = find(QStringLiteral("destinationPage"));
         ASSERT_TRUE(page);
         page->forceActiveFocus(Qt::TabFocusReason);
@@ -405,10 +463,13 @@ TEST_F(ShellTest, TabThroughEveryPageShowsAFocusRingOnEachStop)
             QTest::keyClick(m_window, Qt::Key_Tab);
             // A row builds its buttons when it takes focus; a person's next
             // Tab comes after that.
-            QTest::qWait(150);
+            ASSERT_TRUE(waitForFrame(m_window));
             QQuickItem *focused = m_window->activeFocusItem();
-            if (!focused || seen.contains(focused))
+            if (!focused)
                 continue;
+            // Focus came round to a stop it had already reached.
+            if (seen.contains(focused))
+                break;
             seen.insert(focused);
             if (!focused->isVisible() || focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
                 continue;

@@ -2,8 +2,16 @@
 
 #include <QGuiApplication>
 
-AmbientClock::AmbientClock(QObject *parent, bool followApplication) : QObject(parent)
+AmbientClock::AmbientClock(QObject *parent, bool followApplication, TimeSource now)
+    : QObject(parent), m_now(std::move(now))
 {
+    if (!m_now) {
+        m_now = [steady = QElapsedTimer()]() mutable {
+            if (!steady.isValid())
+                steady.start();
+            return steady.elapsed();
+        };
+    }
     m_timer.setInterval(kStepInterval);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_elapsed = runTime();
@@ -25,7 +33,7 @@ AmbientClock::AmbientClock(QObject *parent, bool followApplication) : QObject(pa
 
 double AmbientClock::runTime() const
 {
-    return m_banked + (m_running ? double(m_since.elapsed()) : 0.0);
+    return m_banked + (m_running ? double(m_now() - m_since) : 0.0);
 }
 
 void AmbientClock::setRunning(bool running)
@@ -33,7 +41,7 @@ void AmbientClock::setRunning(bool running)
     if (m_running == running)
         return;
     if (running) {
-        m_since.start();
+        m_since = m_now();
         m_running = true;
         m_timer.start();
     } else {

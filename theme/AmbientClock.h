@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 // One clock for the motion that never ends: the backdrop's drift and the
 // breathing glow of the progress rings. It ticks two and a half times a
 // second, so all of that motion lands in the same frames and a window at rest
@@ -30,9 +32,12 @@ class AmbientClock : public QObject
 public:
     static constexpr int kStepInterval = 400;
 
+    // Milliseconds on a steady clock; a test passes one it moves itself.
+    using TimeSource = std::function<qint64()>;
+
     // Follows the application's state when `followApplication` is true (the
     // QML singleton does); a test drives setRunning itself.
-    explicit AmbientClock(QObject *parent = nullptr, bool followApplication = true);
+    explicit AmbientClock(QObject *parent = nullptr, bool followApplication = true, TimeSource now = {});
 
     [[nodiscard]] double elapsed() const { return m_elapsed; }
     [[nodiscard]] bool isRunning() const { return m_running; }
@@ -45,8 +50,10 @@ signals:
 private:
     [[nodiscard]] double runTime() const;
 
-    QElapsedTimer m_since;
-    QTimer m_timer;
+    TimeSource m_now;
+    qint64 m_since = 0;
+    // A child, so a test can see that a paused clock has no timer running.
+    QTimer m_timer{this};
     double m_banked = 0;
     double m_elapsed = 0;
     bool m_running = false;

@@ -121,12 +121,14 @@ Item {
             spacing: 1
             visible: root.showPercentage
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ComponentRules.percentFigure(root.animatedProgress)
                 font: ThemeManager.font(root.size * 0.22, Font.Bold)
                 color: ThemeManager.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "%"
                 font: ThemeManager.font(root.size * 0.11, Font.Normal)

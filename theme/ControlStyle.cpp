@@ -1,6 +1,7 @@
 #include "theme/ControlStyle.h"
 
 #include "theme/AppFontOption.h"
+#include "theme/LocalOnlyNetwork.h"
 #include "theme/ThemeManager.h"
 
 #include <QQuickStyle>
@@ -74,4 +75,6 @@ void prepareQmlEngine(QQmlEngine &engine)
     selectControlStyle();
     // Qt 6.4 does not yet look for modules under the standard resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Nothing a window shows may reach the network.
+    engine.setNetworkAccessManagerFactory(&LocalOnlyNetworkFactory::shared());
 }

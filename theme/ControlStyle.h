@@ -59,6 +59,6 @@ void selectControlStyle();
 
 // Makes an engine ready for Velmora's QML, the same way in every place that
 // builds a window (the application, the screenshot tool, tests, benchmarks):
-// the shipped fonts, the control style and the import path of the compiled
-// modules.
+// the shipped fonts, the control style, the import path of the compiled
+// modules and network access limited to local resources.
 void prepareQmlEngine(QQmlEngine &engine);

@@ -10,10 +10,13 @@ Text {
     property alias name: root.symbol
     property real size: 14
     property bool filled: Icons.isFilled(symbol)
+    // Outline symbols come in light, regular and bold strokes.
+    property int weight: Font.Normal
 
     text: symbol.length > 0 ? Icons.glyph(symbol) : ""
     color: "white"
-    font.family: filled ? Icons.filledFamily : Icons.outlineFamily
+    font.family: filled ? Icons.filledFamily
+                        : weight === Font.Normal ? Icons.outlineFamily : Icons.outlineFamilyOfWeight(weight)
     font.pixelSize: Math.max(1, Math.round(size))
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

@@ -3,6 +3,7 @@
 #include "theme/AppFontOption.h"
 
 #include <QFile>
+#include <QFont>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -169,6 +170,12 @@ IconGlyph IconCatalog::resolve(const QString &symbol)
     return {glyphOf(codepoint(*it)), symbol.endsWith(QLatin1String(".fill"))};
 }
 
+namespace {
+// The weighted outline faces, shipped beside the regular one.
+constexpr const char *kIconFontBoldFamily = "Phosphor-Bold";
+constexpr const char *kIconFontLightFamily = "Phosphor-Light";
+} // namespace
+
 QString Icons::outlineFamily() const
 {
     return QString::fromLatin1(kIconFontFamily);
@@ -177,6 +184,15 @@ QString Icons::outlineFamily() const
 QString Icons::filledFamily() const
 {
     return QString::fromLatin1(kIconFontFillFamily);
+}
+
+QString Icons::outlineFamilyOfWeight(int weight) const
+{
+    if (weight >= QFont::DemiBold)
+        return QString::fromLatin1(kIconFontBoldFamily);
+    if (weight <= QFont::Light)
+        return QString::fromLatin1(kIconFontLightFamily);
+    return QString::fromLatin1(kIconFontFamily);
 }
 
 QString Icons::glyph(const QString &symbol) const

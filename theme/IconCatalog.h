@@ -40,6 +40,11 @@ public:
     using QObject::QObject;
     [[nodiscard]] QString outlineFamily() const;
     [[nodiscard]] QString filledFamily() const;
+    // The outline face drawn at a weight (Font.Light, Font.DemiBold...): the
+    // font ships regular, light and bold outlines, and a weight takes the
+    // nearest of them; semibold and heavier take bold. Filled symbols have
+    // one face whatever the weight.
+    Q_INVOKABLE QString outlineFamilyOfWeight(int weight) const;
     Q_INVOKABLE QString glyph(const QString &symbol) const;
     Q_INVOKABLE bool isFilled(const QString &symbol) const;
     Q_INVOKABLE bool contains(const QString &symbol) const;

@@ -72,6 +72,7 @@ int durationMs(const SpringParameters &spring)
 QEasingCurve springStandardCurve() { return curveFor<kSpringStandard>(); }
 QEasingCurve springBouncyCurve() { return curveFor<kSpringBouncy>(); }
 QEasingCurve springSnappyCurve() { return curveFor<kSpringSnappy>(); }
+QEasingCurve springTabCurve() { return curveFor<kSpringTab>(); }
 
 int Motion::springStandardDuration() const
 {
@@ -97,6 +98,8 @@ QEasingCurve Motion::spring(const QString &name) const
         return springBouncyCurve();
     if (name == QLatin1String("springSnappy"))
         return springSnappyCurve();
+    if (name == QLatin1String("springTab"))
+        return springTabCurve();
     return springStandardCurve();
 }
 
@@ -106,6 +109,10 @@ int Motion::springDuration(const QString &name) const
         return springBouncyDuration();
     if (name == QLatin1String("springSnappy"))
         return springSnappyDuration();
+    if (name == QLatin1String("springTab")) {
+        static const int ms = durationMs(kSpringTab);
+        return ms;
+    }
     return springStandardDuration();
 }
 

@@ -27,11 +27,14 @@ struct SpringParameters
 inline constexpr SpringParameters kSpringStandard{0.45, 0.82};
 inline constexpr SpringParameters kSpringBouncy{0.5, 0.65};
 inline constexpr SpringParameters kSpringSnappy{0.3, 0.88};
+// The finance tab bar's press: as quick as snappy, with a little more bounce.
+inline constexpr SpringParameters kSpringTab{0.3, 0.7};
 
 // The curve of one of the three named springs (ends exactly at 1).
 [[nodiscard]] QEasingCurve springStandardCurve();
 [[nodiscard]] QEasingCurve springBouncyCurve();
 [[nodiscard]] QEasingCurve springSnappyCurve();
+[[nodiscard]] QEasingCurve springTabCurve();
 
 // The animation tokens for QML: the springs as easing curves with their settle
 // durations (ms), and the eased tokens' durations.
@@ -74,7 +77,8 @@ public:
     // ambientTravel, for QML.
     Q_INVOKABLE double ambientPosition(double elapsedMs, double periodMs) const;
 
-    // By token name ("springStandard", "springBouncy", "springSnappy").
+    // By token name ("springStandard", "springBouncy", "springSnappy",
+    // "springTab").
     Q_INVOKABLE QEasingCurve spring(const QString &name) const;
     Q_INVOKABLE int springDuration(const QString &name) const;
 };

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Velmora
 
 // Brings its content in by moving it down from its top edge while it fades
-// in, and takes it out the same way in reverse, on springStandard. The room
+// in, and takes it out the same way in reverse, on its spring (springStandard
+// unless told otherwise). The room
 // it takes in a layout grows and shrinks with it, so what follows moves along
 // on the same spring.
 //   TopEdgeReveal { shown: model.flag; Layout.fillWidth: true; <one item> }
@@ -12,11 +13,12 @@ Item {
     id: root
 
     property bool shown: false
+    property string spring: "springStandard"
     default property alias content: holder.data
 
     // 0 hidden, 1 shown; the spring may carry it a little past either end.
     property real amount: shown ? 1 : 0
-    Behavior on amount { SpringNumberAnimation { spring: "springStandard" } }
+    Behavior on amount { SpringNumberAnimation { spring: root.spring } }
     readonly property real _clamped: Math.min(1, Math.max(0, amount))
     readonly property real _contentHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
     readonly property bool _moving: Math.abs(amount - (shown ? 1 : 0)) > 0.001

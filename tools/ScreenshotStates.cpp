@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
+#include <QTimerEvent>
 
 #include <iterator>
 
@@ -36,6 +38,7 @@ bool showSettingsResetAlert(QQuickWindow &window, QString *error);
 bool showSettingsLockPrompt(QQuickWindow &window, QString *error);
 bool showSettingsLockRefused(QQuickWindow &window, QString *error);
 bool showSettingsExportBanner(QQuickWindow &window, QString *error);
+bool showSettingsExportFailed(QQuickWindow &window, QString *error);
 bool showOnboardingName(QQuickWindow &window, QString *error);
 bool showOnboardingGoal(QQuickWindow &window, QString *error);
 bool showOnboardingAllSet(QQuickWindow &window, QString *error);
@@ -106,6 +109,7 @@ const ScreenshotState kStates[] = {
     {AppDestination::Settings, "lock-refused", "the finance lock left on after a cancelled prompt", showSettingsLockRefused},
     {AppDestination::Settings, "reset-alert", "the Reset All Data confirmation", showSettingsResetAlert},
     {AppDestination::Settings, "export-banner", "the banner after an export", showSettingsExportBanner},
+    {AppDestination::Settings, "export-failed", "the banner of an export that failed, over the Data rows", showSettingsExportFailed},
     {AppDestination::Settings, "onboarding-name", "the first-run flow's name page (--overlay onboarding)", showOnboardingName},
     {AppDestination::Settings, "onboarding-goal", "the first-run flow's goal page (--overlay onboarding)", showOnboardingGoal},
     {AppDestination::Settings, "onboarding-all-set", "the first-run flow's last page (--overlay onboarding)", showOnboardingAllSet},
@@ -156,6 +160,14 @@ const ScreenshotState *findScreenshotState(AppDestination::Destination destinati
         if (state.destination == destination && name == QLatin1String(state.name))
             return &state;
     return nullptr;
+}
+
+QList<const ScreenshotState *> screenshotStates()
+{
+    QList<const ScreenshotState *> states;
+    for (const ScreenshotState &state : kStates)
+        states.append(&state);
+    return states;
 }
 
 QString screenshotStatesHelp()
@@ -211,4 +223,35 @@ bool pressScreenshotButton(QQuickWindow &window, const QString &name, QString *e
         return false;
     }
     return true;
+}
+
+namespace {
+
+// Swallows the firing of every one-shot QTimer: the hides and clears that
+// end a toast or banner. Animations run on the window's own clock and the
+// tool's settle poll is a repeating timer, so both go on.
+class OneShotTimerHold : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            const auto *timer = qobject_cast<const QTimer *>(watched);
+            if (timer && timer->isSingleShot())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void holdTransientState()
+{
+    static OneShotTimerHold *hold = nullptr;
+    if (hold)
+        return;
+    hold = new OneShotTimerHold;
+    hold->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(hold);
 }

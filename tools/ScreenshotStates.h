@@ -2,6 +2,7 @@
 
 #include "app/AppDestination.h"
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -23,6 +24,8 @@ struct ScreenshotState
 
 [[nodiscard]] const ScreenshotState *findScreenshotState(AppDestination::Destination destination,
                                                          const QString &name);
+// Every state, in the order of the table.
+[[nodiscard]] QList<const ScreenshotState *> screenshotStates();
 // "Goals: achieved, editor, …" lines for --help.
 [[nodiscard]] QString screenshotStatesHelp();
 
@@ -40,3 +43,7 @@ void hoverScreenshotItem(QQuickWindow &window, QQuickItem *item, QPointF at);
 // Presses the button named `name` (emits its clicked signal); false with a
 // reason when it is not there.
 [[nodiscard]] bool pressScreenshotButton(QQuickWindow &window, const QString &name, QString *error);
+// For a state that lasts only moments (a toast, a banner): from now on no
+// one-shot timer of the application fires, so nothing that would end the
+// state runs before the picture is taken, however long the page settles.
+void holdTransientState();

@@ -108,6 +108,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("settle"), QStringLiteral("Milliseconds to let animations settle."),
                       QStringLiteral("ms"), QStringLiteral("2500")});
     parser.addOption({QStringLiteral("empty"), QStringLiteral("Leave the store empty.")});
+    parser.addOption({QStringLiteral("hostile"),
+                      QStringLiteral("Every typed text in the demo data carries markup; it must show as typed.")});
     parser.addOption({QStringLiteral("goals"),
                       QStringLiteral("Goals page: list or grid, or one of its states (as --state)."),
                       QStringLiteral("state"), QStringLiteral("list")});
@@ -150,10 +152,19 @@ int main(int argc, char *argv[])
     ObjectContext *context = AppServices::viewContext();
     if (!context)
         return fail(QStringLiteral("the store could not be opened"));
-    if (!parser.isSet(QStringLiteral("empty")) && !DemoData::fill(*context, now))
-        return fail(QStringLiteral("the demo data could not be saved"));
-    if (!parser.isSet(QStringLiteral("empty")))
-        DemoData::fillSettings(defaults, now);
+    // Nothing listens there: the window may not even try to reach it.
+    const QString hostileOrigin = QStringLiteral("http://127.0.0.1:9");
+    const bool hostile = parser.isSet(QStringLiteral("hostile"));
+    if (!parser.isSet(QStringLiteral("empty"))) {
+        const bool filled = hostile ? DemoData::fillHostile(*context, now, hostileOrigin)
+                                    : DemoData::fill(*context, now);
+        if (!filled)
+            return fail(QStringLiteral("the demo data could not be saved"));
+        if (hostile)
+            DemoData::fillHostileSettings(defaults, now, hostileOrigin);
+        else
+            DemoData::fillSettings(defaults, now);
+    }
 
     AppViewModel *viewModel = AppViewModel::create(nullptr, nullptr);
     viewModel->selectDestination(*destination);

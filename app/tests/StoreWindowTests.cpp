@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -138,7 +139,10 @@ TEST(StoreWindow, TheLedgerIsReadBehindTheFirstFrame)
         QQuickWindow window;
         window.resize(200, 200);
         AppStartup::readAheadAfterFirstFrame(&window);
-        QTest::qWait(50);
+        // Whatever it queued or timed for now has run once this has.
+        bool turned = false;
+        QTimer::singleShot(1, [&turned] { turned = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }, 10000));
         EXPECT_FALSE(ctx.isReadingAhead()) << "started before any frame";
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(ctx.isLoaded(Expense::entityDescription()), 5000);

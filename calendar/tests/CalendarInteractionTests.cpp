@@ -244,7 +244,19 @@ TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
     auto *vm = qobject_cast<DeadlinesViewModel *>(page->property("viewModel").value<QObject *>());
     ASSERT_TRUE(vm);
     ASSERT_TRUE(waitFor(QStringLiteral("timeLeftText")));
-    QTest::qWait(1500); // the cards have come in
+    // The cards have come in.
+    ASSERT_TRUE(waitUntil([&] {
+        int shown = 0;
+        const std::function<void(QQuickItem *)> count = [&](QQuickItem *item) {
+            shown += item->objectName() == QLatin1String("timeLeftText") && item->isVisible() ? 1 : 0;
+            for (QQuickItem *child : item->childItems())
+                count(child);
+        };
+        count(page);
+        return shown == 3;
+    }));
+    settleAnimations(1500);
+    ASSERT_TRUE(waitForFrame(m_window));
 
     // Every text of the page, watched.
     std::vector<std::pair<QQuickItem *, std::unique_ptr<QSignalSpy>>> texts;
@@ -294,12 +306,13 @@ TEST_F(DeadlinesClockTest, ATickRedrawsOnlyTheTimeLeftTexts)
 
     clock().advance(1000);
     vm->tick();
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFrame(m_window));
     EXPECT_TRUE(changedTexts().isEmpty()) << changedTexts().join(u' ').toStdString();
 
     clock().advance(3600 * 1000);
     vm->tick();
-    QTest::qWait(300);
+    EXPECT_TRUE(waitUntil([&] { return changedTexts().size() >= 2; }));
+    ASSERT_TRUE(waitForFrame(m_window));
     EXPECT_EQ(changedTexts(), (QStringList{"timeLeftText", "timeLeftText"}));
     QStringList after;
     for (const QPointer<QQuickItem> &item : std::as_const(timeLeftItems)) {
@@ -352,7 +365,7 @@ TEST_F(DeadlinesClockTest, CardsAreMadeAsTheyComeIntoView)
 
     for (int step = 0; step < 40 && !titles().contains(QStringLiteral("Late 39")); ++step) {
         scroller->setProperty("contentY", scroller->property("contentY").toReal() + 400);
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
     EXPECT_EQ(titles().size(), 40);
     // Cards stand one below the other, in the section's order.
@@ -404,13 +417,13 @@ TEST_F(DeadlinesClockTest, EverySectionShowsAndScrollsWithoutAWarning)
 
     WarningCollector warnings;
     auto scrollToTheEnd = [&](QQuickItem *scroller) {
-        QTest::qWait(100);
+        ASSERT_TRUE(waitForFrame(m_window));
         const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
         while (scroller->property("contentY").toReal() < end) {
             scroller->setProperty("contentY", std::min(end, scroller->property("contentY").toReal() + 250));
-            QTest::qWait(30);
+            ASSERT_TRUE(waitForFrame(m_window));
         }
-        QTest::qWait(100);
+        ASSERT_TRUE(waitForFrame(m_window));
     };
     auto expectEverySection = [&] {
         for (const char *section : {"overdueSection", "todaySection", "weekSection", "upcomingSection"})

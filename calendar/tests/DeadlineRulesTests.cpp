@@ -156,4 +156,37 @@ TEST_F(DeadlineRulesTest, EachCardBillsItsOwnDueMonth)
     EXPECT_EQ(items[1].dueDate.date(), QDate(2025, 4, 5));
 }
 
+// A card due today with nothing owed on today's payment shows its next
+// payment instead, when that lies within the page's 30 days like any other.
+TEST_F(DeadlineRulesTest, ACardDueTodayWithNothingOwedShowsItsNextPayment)
+{
+    ScopedClock april(at(2025, 4, 10, 9)); // April has 30 days: 10 May is in reach
+    CreditCard *settled = addCard(QStringLiteral("Settled"), 10);
+    bill(settled, 0, QDate(2025, 4, 1));
+    bill(settled, 60, QDate(2025, 5, 1));
+    CreditCard *owing = addCard(QStringLiteral("Owing"), 10);
+    bill(owing, 25, QDate(2025, 4, 1));
+    bill(owing, 900, QDate(2025, 5, 1));
+    CreditCard *idle = addCard(QStringLiteral("Idle"), 10); // nothing billed in either month
+    Q_UNUSED(idle);
+
+    const Window w = Window::at(Clock::now());
+    const QList<FinanceDeadline> items = financeDeadlines(context(), w);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].label, QStringLiteral("Settled Bill"));
+    EXPECT_DOUBLE_EQ(items[0].amount, 60.0);
+    EXPECT_EQ(items[0].dueDate, at(2025, 5, 10, 0));
+    EXPECT_EQ(w.financeBucket(items[0].dueDate), Bucket::Upcoming);
+    EXPECT_EQ(items[1].label, QStringLiteral("Owing Bill")); // today's bill, not next month's
+    EXPECT_DOUBLE_EQ(items[1].amount, 25.0);
+    EXPECT_EQ(w.financeBucket(items[1].dueDate), Bucket::Today);
+
+    // From 10 March the next payment (10 April) lies 31 days out, past the
+    // page's reach: nothing shows, as for any card due that far ahead.
+    april.set(at(2025, 3, 10, 9));
+    const Window m = Window::at(Clock::now());
+    for (const FinanceDeadline &item : financeDeadlines(context(), m))
+        EXPECT_NE(item.label, QStringLiteral("Settled Bill"));
+}
+
 } // namespace

@@ -36,6 +36,7 @@ EntrySheetFrame {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "sheetTitle"
         text: "Add Bill"
         font: ThemeManager.font(22, Font.DemiBold)
@@ -77,6 +78,7 @@ EntrySheetFrame {
                     anchors.fill: parent
                     anchors.margins: 8
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: billForm.dueDayText
                         font: ThemeManager.font(14)

@@ -48,6 +48,7 @@ EntrySheetFrame {
             // A long day text ("Day 15 of the following month") runs onto a
             // second line beside the stepper rather than losing its end.
             Text {
+                textFormat: Text.PlainText
                 objectName: stepper.objectName + "Label"
                 Layout.fillWidth: true
                 text: stepper.label

@@ -45,6 +45,7 @@ EntrySheetFrame {
         topPadding: 5
         bottomPadding: 5
         contentItem: Text {
+            textFormat: Text.PlainText
             text: chip.text
             font: ThemeManager.font(12)
             color: chip.selected ? "white" : ThemeManager.textSecondary
@@ -75,34 +76,50 @@ EntrySheetFrame {
             currentValue: expenseForm.selectedGoalId
             onActivated: value => expenseForm.selectedGoalId = value
         }
-        EntryTextField {
-            id: titleField
-            objectName: "titleField"
-            visible: expenseForm.goalState === "custom"
-            placeholderText: "e.g. Rent"
-            text: expenseForm.title
-            onTextEdited: expenseForm.title = text
-            opacity: visible ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy } }
+        // Custom: the title field comes down from the block's top edge as
+        // it fades in and goes back up as it fades out.
+        TopEdgeReveal {
+            objectName: "titleReveal"
+            Layout.fillWidth: true
+            shown: expenseForm.goalState === "custom"
+            spring: "springSnappy"
+            EntryTextField {
+                id: titleField
+                objectName: "titleField"
+                width: parent.width
+                placeholderText: "e.g. Rent"
+                text: expenseForm.title
+                onTextEdited: expenseForm.title = text
+            }
         }
+        // Linked: the goal's row fades in and out; the room it takes grows
+        // and shrinks on the same spring.
         Rectangle {
             id: goalRow
             objectName: "goalRow"
             readonly property color goalColor: ThemeManager.colorFromHex(expenseForm.linkedGoalColorHex)
-            visible: expenseForm.goalState === "linked"
+            readonly property bool shown: expenseForm.goalState === "linked"
+            property real amount: shown ? 1 : 0
+            Behavior on amount { SpringNumberAnimation { spring: "springSnappy" } }
+            visible: shown || amount > 0.001
+            opacity: Math.min(1, Math.max(0, amount))
             Layout.fillWidth: true
+            Layout.preferredHeight: (goalRowContent.implicitHeight + 16) * Math.max(0, Math.min(1, amount))
             implicitHeight: goalRowContent.implicitHeight + 16
+            clip: amount < 1
             radius: 8
             color: DesignTokens.withOpacity(goalColor, 0.08)
             border.width: 1
             border.color: DesignTokens.withOpacity(goalColor, 0.2)
             RowLayout {
                 id: goalRowContent
-                anchors.fill: parent
-                anchors.margins: 8
+                x: 8
+                y: 8
+                width: parent.width - 16
                 spacing: 8
                 Icon { name: "target"; size: 12; color: goalRow.goalColor }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "goalRowTitle"
                     Layout.fillWidth: true
                     text: expenseForm.linkedGoalTitle
@@ -111,6 +128,7 @@ EntrySheetFrame {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "goalRowFigures"
                     visible: text.length > 0
                     text: expenseForm.linkedGoalFigures
@@ -255,7 +273,7 @@ EntrySheetFrame {
             contentItem: RowLayout {
                 spacing: 4
                 Icon { name: "plus"; size: 10; color: ThemeManager.textMuted }
-                Text { text: "New"; font: ThemeManager.font(12); color: ThemeManager.textMuted }
+                Text { textFormat: Text.PlainText; text: "New"; font: ThemeManager.font(12); color: ThemeManager.textMuted }
             }
             background: Rectangle {
                 radius: 20

@@ -51,6 +51,7 @@ EntrySheetFrame {
         spacing: 12
         Text {
             id: rowLabel
+            textFormat: Text.PlainText
             font: ThemeManager.font(13)
             color: dateRow.labelColor
         }
@@ -104,6 +105,7 @@ EntrySheetFrame {
                             color: cell.selected ? DesignTokens.paletteViolet : ThemeManager.textSecondary
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: cell.text
                             font: ThemeManager.font(10)
@@ -186,6 +188,7 @@ EntrySheetFrame {
         Layout.alignment: Qt.AlignHCenter
         text: "Has Maturity Date"
         font: ThemeManager.font(13)
+        labelColor: ThemeManager.textSecondary
         checked: investmentForm.showMaturityDate
         onToggled: investmentForm.showMaturityDate = checked
         ControlStyle.tint: DesignTokens.paletteViolet

@@ -34,6 +34,7 @@ EntrySheetFrame {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "sheetTitle"
         text: "Add Subscription"
         font: ThemeManager.font(22, Font.DemiBold)

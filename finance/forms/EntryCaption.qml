@@ -6,6 +6,7 @@ import Velmora
 // tracking. A plain caption (bill and subscription sheets) shows its text as
 // written, a size larger.
 Text {
+    textFormat: Text.PlainText
     property bool plain: false
 
     Layout.fillWidth: true

@@ -34,10 +34,12 @@ RowLayout {
         Layout.preferredWidth: 1
         text: root.primaryText
         enabled: root.primaryEnabled
-        opacity: enabled ? 1 : 0.5
         font: ThemeManager.font(14, Font.Medium)
-        textColor: "white"
-        fillColor: root.accent
+        // Disabled reads as disabled on any theme: a muted label on the
+        // neutral surface, not a dimmed accent that a light backdrop
+        // makes look live.
+        textColor: enabled ? "white" : ThemeManager.textMuted
+        fillColor: enabled ? root.accent : ThemeManager.backgroundTertiary
         onClicked: root.primaryClicked()
     }
 }

@@ -26,6 +26,19 @@ Rectangle {
 
     function dismissSheet() { root.dismissed() }
 
+    // Return in a one-line field: the footer's primary action, as a click
+    // on it would be, and nothing while it is disabled.
+    function submitFromReturn() {
+        for (let i = 0; i < column.children.length; ++i) {
+            const child = column.children[i]
+            if (child instanceof EntryFooter) {
+                if (child.visible && child.primaryEnabled)
+                    child.primaryClicked()
+                return
+            }
+        }
+    }
+
     function _giveInitialFocus() {
         if (_focusGiven || !initialFocus || height <= 0)
             return

@@ -20,6 +20,7 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             objectName: "sheetTitle"
             Layout.fillWidth: true
             text: root.title
@@ -28,6 +29,7 @@ RowLayout {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "sheetSubtitle"
             Layout.fillWidth: true
             visible: root.subtitle.length > 0

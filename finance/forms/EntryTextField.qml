@@ -5,8 +5,21 @@ import Velmora
 
 // The one-line input of the entry sheets: no border of its own on the
 // tertiary surface; the style's focus ring shows where the keyboard is.
-// Return does nothing here.
+// Return does what the sheet's primary button does, while it is enabled.
 TextField {
+    id: control
+
+    // The corner of its surface; a few larger fields round it more.
+    property real surfaceRadius: 8
+
+    onAccepted: {
+        for (let p = parent; p; p = p.parent) {
+            if (typeof p.submitFromReturn === "function") {
+                p.submitFromReturn()
+                return
+            }
+        }
+    }
     Layout.fillWidth: true
     font: ThemeManager.font(14)
     color: ThemeManager.textPrimary
@@ -17,7 +30,7 @@ TextField {
     background: Rectangle {
         implicitWidth: 120
         implicitHeight: 34
-        radius: 8
+        radius: control.surfaceRadius
         color: ThemeManager.backgroundTertiary
     }
 }

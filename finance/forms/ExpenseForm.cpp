@@ -106,8 +106,15 @@ QVariantList ExpenseForm::bankAccountItems() const
 
 QVariantList ExpenseForm::goalItems() const
 {
-    return pickerItems(m_moneyGoals, QStringLiteral("title"), QStringLiteral("Untitled Goal"),
-                       QStringLiteral("Custom / Enter manually"));
+    QVariantList items = pickerItems(m_moneyGoals, QStringLiteral("title"), QStringLiteral("Untitled Goal"),
+                                     QStringLiteral("Custom / Enter manually"));
+    // Every goal is marked with the goal symbol; "Custom" is not.
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        QVariantMap item = items[i].toMap();
+        item.insert(QStringLiteral("symbol"), QStringLiteral("target"));
+        items[i] = item;
+    }
+    return items;
 }
 
 QVariantList ExpenseForm::expenseTypeItems()

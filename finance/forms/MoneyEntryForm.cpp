@@ -18,7 +18,9 @@ QString MoneyEntryForm::amountCaption() const
 
 bool MoneyEntryForm::saveDisabled() const
 {
-    return isBlank(m_title) || !parseAmount(m_amountText);
+    // The button is disabled exactly when a press would save nothing: a
+    // zero or negative amount too, not only one that does not parse.
+    return !titledAmount().has_value();
 }
 
 void MoneyEntryForm::setDay(int year, int month, int day)

@@ -19,6 +19,7 @@ RowLayout {
     spacing: 10
 
     Text {
+        textFormat: Text.PlainText
         visible: root.title.length > 0
         text: root.title
         font: ThemeManager.font(13)
@@ -57,6 +58,7 @@ RowLayout {
                     Accessible.checked: current
                     onClicked: root.activated(modelData.value)
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: segment.text
                         font: ThemeManager.font(12, Font.Medium)
                         color: segment.current ? "white" : ThemeManager.textSecondary

@@ -75,9 +75,10 @@ Item {
                     onClicked: billsModel.nextMonth()
                     FocusRing {}
                 }
-                Item { implicitWidth: 8 }
                 IconButton {
                     objectName: "addBillButton"
+                    // 16 from the month navigator: the tools' 8 and 8 more.
+                    Layout.leftMargin: 8
                     symbol: "plus.circle.fill"
                     iconSize: 22
                     iconColor: DesignTokens.palettePurple

@@ -17,6 +17,7 @@
 #include "theme/ThemeManager.h"
 
 #include <QDeadlineTimer>
+#include <QDate>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,12 +25,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 class FinanceSectionTest : public AppWindowTest
 {
 protected:
-    void start(bool lockEnabled)
+    // With the store filled by `fill` before the window opens.
+    void start(bool lockEnabled, bool withAccount = true, const std::function<void()> &fill = {})
     {
         auto owner = std::make_unique<FakeOwnerAuthenticator>();
         m_owner = owner.get();
@@ -38,11 +43,15 @@ protected:
         options.settings = {{QStringLiteral("financeOnboardingComplete"), true},
                             {QStringLiteral("financeAuthEnabled"), lockEnabled}};
         prepareApp(options);
-        m_checking = store().insert<BankAccount>();
-        m_checking->setId(QUuid::createUuid());
-        m_checking->setName(QStringLiteral("Checking"));
-        m_checking->setBalance(1000);
-        m_checking->setCreatedAt(Clock::now().addDays(-30));
+        if (withAccount) {
+            m_checking = store().insert<BankAccount>();
+            m_checking->setId(QUuid::createUuid());
+            m_checking->setName(QStringLiteral("Checking"));
+            m_checking->setBalance(1000);
+            m_checking->setCreatedAt(Clock::now().addDays(-30));
+        }
+        if (fill)
+            fill();
         store().save();
         openWindow();
         ASSERT_TRUE(m_window);
@@ -61,6 +70,25 @@ protected:
         QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(m_window, Qt::Key_Backspace);
         type(text);
+    }
+
+    // Every shown item of that name, top to bottom.
+    [[nodiscard]] QList<QQuickItem *> findAllVisible(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName() == name)
+                found.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        return found;
     }
 
     FakeOwnerAuthenticator *m_owner = nullptr;
@@ -99,10 +127,18 @@ TEST_F(FinanceSectionTest, LockedSectionBuildsNoPageUntilTheOwnerAuthenticates)
     EXPECT_TRUE(waitUntil([&] { return !exists(QStringLiteral("authPasswordField")); }));
 
     click(waitFor(QStringLiteral("authenticateButton")));
-    ASSERT_TRUE(waitFor(QStringLiteral("authPasswordField")));
+    QQuickItem *ownerField = waitFor(QStringLiteral("authPasswordField"));
+    ASSERT_TRUE(ownerField);
     type(QStringLiteral("owner"));
+    // The field's own characters, held here so they can be read back once
+    // the check has answered.
+    const QString held = ownerField->property("text").toString();
+    ASSERT_EQ(held, QStringLiteral("owner"));
     click(waitFor(QStringLiteral("authSubmitButton")));
     EXPECT_TRUE(waitUntil([&] { return exists(QStringLiteral("financePage")); }));
+    EXPECT_EQ(held.size(), 5);
+    EXPECT_TRUE(std::all_of(held.cbegin(), held.cend(), [](QChar c) { return c.isNull(); }))
+        << "the password the field held is still readable: " << held.toStdString();
     EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("financeLockScreen")); }));
     EXPECT_EQ(m_owner->attempts, 2);
     EXPECT_TRUE(m_owner->lastPassword == QStringLiteral("owner"));
@@ -165,6 +201,71 @@ TEST_F(FinanceSectionTest, AllocationsKeepTheAccountBalanceInStep)
     EXPECT_EQ(m_recorder->events(QStringLiteral("expense_added")).size(), 2);
 }
 
+// With no bank account the income entry's picker offers and shows "None",
+// and an income set through it credits no account.
+TEST_F(FinanceSectionTest, IncomeWithoutABankAccountChoosesNone)
+{
+    start(false, false);
+    click(waitFor(QStringLiteral("financeTab1")));
+    QQuickItem *picker = waitFor(QStringLiteral("incomeAccountPickerCombo"));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("displayText").toString(), QStringLiteral("None"));
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(picker->property("count").toInt(), 1);
+
+    // Opening it lists "None" alone; choosing it keeps it.
+    click(picker);
+    EXPECT_TRUE(waitUntil([&] { return picker->property("popup").value<QObject *>()->property("visible").toBool(); }));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !picker->property("popup").value<QObject *>()->property("visible").toBool(); }));
+    EXPECT_EQ(picker->property("displayText").toString(), QStringLiteral("None"));
+
+    replaceText(waitFor(QStringLiteral("incomeAmountField")), QStringLiteral("750"));
+    click(waitFor(QStringLiteral("setIncomeButton")));
+    EXPECT_TRUE(waitUntil([&] { return store().count<Income>() == 1; }));
+    const QList<Income *> incomes = store().fetch<Income>();
+    ASSERT_EQ(incomes.size(), 1);
+    EXPECT_EQ(incomes.front()->amount(), 750);
+    EXPECT_FALSE(incomes.front()->bankAccountID().has_value());
+}
+
+// An allocation's divider lies directly under its row, and the next row
+// starts 16 below that divider; the last allocation has none.
+TEST_F(FinanceSectionTest, EachAllocationIsItsRowWithItsDividerDirectlyBelow)
+{
+    start(false, true, [&] {
+        const QDate today = Clock::now().toLocalTime().date();
+        const QDateTime month = QDate(today.year(), today.month(), 1).startOfDay();
+        auto *income = store().insert<Income>();
+        income->setId(QUuid::createUuid());
+        income->setTitle(QStringLiteral("Salary"));
+        income->setAmount(5000);
+        income->setDate(month);
+        for (const auto &[title, amount] : {std::pair{"Rent", 1500.0}, std::pair{"Power", 90.0}}) {
+            auto *e = store().insert<Expense>();
+            e->setId(QUuid::createUuid());
+            e->setTitle(QString::fromLatin1(title));
+            e->setAmount(amount);
+            e->setDate(month);
+            e->setExpenseType(QStringLiteral("fixed"));
+            e->setBilledMonth(month);
+        }
+    });
+    click(waitFor(QStringLiteral("financeTab1")));
+    ASSERT_TRUE(waitUntil([&] { return findAllVisible(QStringLiteral("allocationRow")).size() == 2; }));
+    const QList<QQuickItem *> rows = findAllVisible(QStringLiteral("allocationRow"));
+    QQuickItem *divider = findVisible(rows[0], QStringLiteral("allocationDivider"));
+    ASSERT_TRUE(divider);
+    EXPECT_FALSE(findVisible(rows[1], QStringLiteral("allocationDivider")));
+    QQuickItem *amount = findVisible(rows[0], QStringLiteral("allocationAmount"));
+    ASSERT_TRUE(amount);
+    QQuickItem *line = amount->parentItem(); // the row: 4 below its content, then the divider
+    const qreal lineBottom = line->mapToScene(QPointF(0, line->height() + 4)).y();
+    const qreal dividerTop = divider->mapToScene(QPointF()).y();
+    EXPECT_NEAR(dividerTop, lineBottom, 0.5);
+    EXPECT_NEAR(rows[1]->mapToScene(QPointF()).y(), dividerTop + divider->height() + 16, 0.5);
+}
+
 // The tab bar at the window's two extremes: in the smallest window every
 // title shows whole (a long one takes room from the short ones); in the
 // largest the tabs share the bar equally. Clicking a tab moves the raised
@@ -176,7 +277,9 @@ TEST_F(FinanceSectionTest, TabTitlesShowWholeAtTheSmallestWindowAndTabsShareTheL
     for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
         SCOPED_TRACE(size.width());
         m_window->resize(size);
-        QTest::qWait(300);
+        ASSERT_TRUE(waitForFrame(m_window));
+        settleAnimations(300);
+        ASSERT_TRUE(waitForFrame(m_window));
         QList<QQuickItem *> tabs;
         for (int i = 0; i < 5; ++i)
             tabs.append(waitFor(QStringLiteral("financeTab%1").arg(i)));
@@ -198,7 +301,9 @@ TEST_F(FinanceSectionTest, TabTitlesShowWholeAtTheSmallestWindowAndTabsShareTheL
     }
     // The raised surface follows the (now unequal) tabs at the smallest size.
     m_window->resize(960, 600);
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFrame(m_window));
+    settleAnimations(300);
+    ASSERT_TRUE(waitForFrame(m_window));
     QQuickItem *tab = waitFor(QStringLiteral("financeTab1"));
     click(tab);
     EXPECT_TRUE(waitUntil([&] {

@@ -3,6 +3,8 @@
 #include "finance/FinanceAuthViewModel.h"
 #include "finance/FinanceOnboardingModel.h"
 #include "finance/OverviewViewModel.h"
+#include "finance/ledgers/InvestmentsViewModel.h"
+#include "finance/ledgers/LedgerRules.h"
 #include "finance/tests/FinanceFixture.h"
 #include "model/CashReserve.h"
 #include "model/Settings.h"
@@ -40,20 +42,27 @@ TEST_F(Lock, ThePromptUnlocksWithTheOwnersPasswordOnly)
     auth.submitPassword(QStringLiteral("guess"));
     EXPECT_TRUE(auth.checking());
     EXPECT_TRUE(auth.locked()); // the answer comes later, on the event loop
-    QTest::qWait(1);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.checking(); }, 10000));
     EXPECT_FALSE(auth.promptOpen());
     EXPECT_TRUE(auth.locked());
     EXPECT_EQ(auth.errorMessage(), QStringLiteral("Authentication failure"));
 
     auth.authenticate();
     EXPECT_EQ(auth.errorMessage(), QStringLiteral("Authentication failure")); // stays while asking again
-    auth.submitPassword(QStringLiteral("owner"));
+    // Typed, the password lies on the heap; once the check has answered it
+    // is overwritten there, not merely let go.
+    QString typed = QString::fromUtf8("owner");
+    const QString sameCharacters = typed;
+    auth.submitPassword(typed);
     QCoreApplication::processEvents();
     EXPECT_FALSE(auth.locked());
     EXPECT_TRUE(auth.isUnlocked());
     EXPECT_FALSE(auth.hasError());
     EXPECT_EQ(owner.attempts, 2);
+    EXPECT_EQ(owner.lastPassword, QStringLiteral("owner"));
+    EXPECT_EQ(sameCharacters.size(), 5);
+    EXPECT_TRUE(std::all_of(sameCharacters.cbegin(), sameCharacters.cend(), [](QChar c) { return c.isNull(); }))
+        << sameCharacters.toStdString();
 }
 
 TEST_F(Lock, CancelledAndUnavailablePromptsLeaveItLockedWithAReason)
@@ -304,6 +313,25 @@ TEST_F(OverviewPage, NetWorthThisMonthAndSpendable)
     vm.deleteBankAccount(QString::number(b->objectId()));
     EXPECT_EQ(vm.bankAccounts()->count(), 1);
     EXPECT_EQ(vm.totalBankBalance(), 1000);
+}
+
+// The overview's net worth and the investments page agree on a deposit
+// bought in the future: it is worth what was put in on both.
+TEST_F(OverviewPage, NetWorthAndThePortfolioValueHoldingsAlike)
+{
+    addAccount(QStringLiteral("A"), 1000);
+    Investment *deposit = addInvestment(QStringLiteral("fixedDeposit"), 10000);
+    deposit->setInterestRate(7);
+    deposit->setBuyDate(Clock::now().addSecs(qint64(ledger::secondsPerYear)));
+    Investment *stock = addInvestment(QStringLiteral("stock"), 0);
+    stock->setUnits(4);
+    stock->setCurrentPrice(250);
+
+    OverviewViewModel overview(&context());
+    InvestmentsViewModel investments(&context());
+    EXPECT_EQ(overview.totalInvestmentValue(), 11000);
+    EXPECT_EQ(investments.portfolioValue(), overview.totalInvestmentValue());
+    EXPECT_EQ(overview.netWorth(), 12000);
 }
 
 TEST_F(OverviewPage, QuickEntriesTouchNoBalance)

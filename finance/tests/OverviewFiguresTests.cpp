@@ -1,6 +1,7 @@
 #include "finance/FinanceRules.h"
 #include "finance/OverviewFigures.h"
 #include "finance/tests/FinanceFixture.h"
+#include "finance/ledgers/LedgerRules.h"
 
 #include <cmath>
 #include <limits>
@@ -83,9 +84,12 @@ TEST_F(Overview, MonthWindowsCrossTheYear)
     EXPECT_EQ(OverviewFigures::pendingCardBills(context(), Clock::now()), 25);
 }
 
-TEST_F(Overview, InvestmentValueByType)
+// Net worth counts each holding at the value the investments page shows for
+// it: one valuation, whichever page reads it.
+TEST_F(Overview, HoldingsCountAtTheInvestmentsPagesValue)
 {
     const QDateTime now = Clock::now();
+    const qint64 year = qint64(ledger::secondsPerYear);
     struct Case
     {
         const char *name;
@@ -96,10 +100,13 @@ TEST_F(Overview, InvestmentValueByType)
     } cases[] = {
         {"no type counts as stock", std::nullopt, 10, 5, 0, 0, {}, 50},
         {"crypto", QStringLiteral("crypto"), 0.5, 30000, 1, 0, {}, 15000},
-        {"deposit, two years", QStringLiteral("fixedDeposit"), 0, 0, 1000, 50, now.addSecs(-2 * 31'557'600LL), 2000},
+        {"deposit, two years", QStringLiteral("fixedDeposit"), 0, 0, 1000, 50, now.addSecs(-2 * year), 2000},
         {"deposit, no buy date", QStringLiteral("fixedDeposit"), 0, 0, 1000, 50, {}, 1000},
+        // Bought a year ahead: worth what was put in, not 9,300 of 10,000.
+        {"deposit bought in the future", QStringLiteral("fixedDeposit"), 0, 0, 10000, 7, now.addSecs(year), 10000},
         {"real estate without price", QStringLiteral("realEstate"), 0, 0, 200000, 0, {}, 200000},
         {"other with price", QStringLiteral("other"), 3, 750, 500, 0, {}, 750},
+        {"price not a number", QStringLiteral("stock"), 2, std::nan(""), 0, 0, {}, 0},
     };
     for (const Case &c : cases) {
         Investment *i = addInvestment(c.type, c.invested);
@@ -107,7 +114,9 @@ TEST_F(Overview, InvestmentValueByType)
         i->setCurrentPrice(c.price);
         i->setInterestRate(c.rate);
         i->setBuyDate(c.bought);
-        EXPECT_DOUBLE_EQ(OverviewFigures::investmentValue(*i, now), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(ledger::currentValue(*i, now), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(OverviewFigures::totalInvestmentValue(context(), now), c.expected) << c.name;
+        context().deleteObject(i);
     }
 }
 
@@ -163,6 +172,12 @@ TEST(HealthScore, SubScoresFromTheMonthsFigures)
         {"nothing invested", {1000, 1000, 0}, 100, 0, {{"stock", 0}, {"crypto", 0}}, {0, 0, 0, 0, 0}},
         {"no income", {0, 0, 0}, 0, 500, {{"stock", 50}, {"crypto", 50}}, {0, 0, 0, 0, 0}},
         {"income not a number", {std::nan(""), 0, 0}, 0, 500, {}, {0, 0, 0, 0, 0}},
+        // Whole scores that binary rounding puts a hair below their number.
+        {"exactly 20 % saved, 22 of 110", {110, 24.4, 63.6}, 0, 0, {}, {50, 25, 25, 0, 0}},
+        {"exactly 5.6 % saved", {1000, 944, 0}, 0, 0, {}, {32, 7, 25, 0, 0}},
+        {"exactly 4.2 % invested", {300, 300, 0}, 100, 12.6, {}, {7, 0, 0, 7, 0}},
+        {"92/8", {1000, 1000, 0}, 100, 0, {{"stock", 92}, {"crypto", 8}}, {10, 0, 0, 0, 10}},
+        {"a real shortfall still truncates", {110, 24.4, 63.7}, 0, 0, {}, {49, 24, 25, 0, 0}},
     };
     for (const Case &c : cases) {
         const HealthScores s = OverviewFigures::healthScores(c.month, c.subs, c.invested, c.holdings);

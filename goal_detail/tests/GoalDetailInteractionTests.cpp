@@ -59,11 +59,7 @@ protected:
     {
         QQuickItem *found = nullptr;
         // Sheets and cards animate in; give them a moment to appear.
-        for (int i = 0; i < 40 && !found; ++i) {
-            found = findVisible(within ? within : window->contentItem(), name);
-            if (!found)
-                QTest::qWait(25);
-        }
+        (void)waitUntil([&] { return (found = findVisible(within ? within : window->contentItem(), name)) != nullptr; });
         EXPECT_TRUE(found) << "no visible item " << name.toStdString();
         return found;
     }
@@ -72,10 +68,13 @@ protected:
     {
         ASSERT_TRUE(target);
         scrollIntoView(target);
-        QTest::qWait(50);
+        // A row still moving into place is clicked once it is there.
+        ASSERT_TRUE(waitUntilStillOnScreen(window, target));
         const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(350); // let the springs settle before the next look
+        // Let the springs settle before the next look.
+        settleAnimations(350);
+        ASSERT_TRUE(waitForFrame(window));
     }
 
     void click(const QString &name, QQuickItem *within = nullptr) { click(item(name, within)); }

@@ -92,7 +92,7 @@ public:
         m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
         if (m_window)
             (void)QTest::qWaitForWindowExposed(m_window);
-        QTest::qWait(1800); // ring fill and stagger
+        settle(1800); // ring fill and stagger
     }
     bool ok() const { return m_window != nullptr; }
 
@@ -107,23 +107,38 @@ public:
             return;
         }
         scrollIntoView(target);
-        QTest::qWait(50);
+        (void)waitForFrame(m_window);
         const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseMove(m_window, QPoint(m_window->width() - 2, m_window->height() - 2));
-        QTest::qWait(450);
+        settle(450);
     }
     void type(const QString &text)
     {
         for (const QChar c : text)
             QTest::keyClick(m_window, c.toLatin1());
-        QTest::qWait(100);
+        settle(100);
     }
-    void key(Qt::Key k) { QTest::keyClick(m_window, k); QTest::qWait(400); }
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(m_window, k);
+        settle(400);
+    }
+
+    // Each picture shows the motion at the same moment of it, however fast
+    // the machine draws.
+    void settle(int ms)
+    {
+        if (!m_window)
+            return;
+        (void)waitForFrame(m_window);
+        settleAnimations(ms);
+        (void)waitForFrame(m_window);
+    }
 
     void shoot(const QString &name, int settleMs = 300)
     {
-        QTest::qWait(settleMs);
+        settle(settleMs);
         const QImage image = m_window->grabWindow();
         const QString path = m_folder + QLatin1Char('/') + name + QStringLiteral(".png");
         std::printf("%s %s\n", image.save(path) ? "wrote" : "FAILED", qPrintable(path));
@@ -141,6 +156,7 @@ int main(int argc, char **argv)
 {
     prepareGuiTestProcess();
     QGuiApplication app(argc, argv);
+    AnimationClock::shared();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("pictures");
     QDir().mkpath(folder);
     ScopedClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Europe/Berlin")));
@@ -184,7 +200,7 @@ int main(int argc, char **argv)
         s.shoot(QStringLiteral("detail-milestones"), 600);
         s.click(QStringLiteral("toggleStep"), QStringLiteral("milestoneCard_0/stepRow_2"));
         s.shoot(QStringLiteral("detail-confetti"), 150);
-        QTest::qWait(3200);
+        s.settle(3200);
         s.click(QStringLiteral("deleteMilestone"), QStringLiteral("milestoneCard_2"));
         s.shoot(QStringLiteral("detail-delete-confirm"));
         s.click(QStringLiteral("alertAction_Cancel"));

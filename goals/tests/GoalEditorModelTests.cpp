@@ -93,22 +93,36 @@ TEST_F(GoalEditorTest, CategoryChipsAndCustomText)
 
 TEST_F(GoalEditorTest, CreatingWritesEveryFieldAndAmountTexts)
 {
-    struct Case { const char *text; double stored; };
+    // An amount that cannot be read keeps Create disabled instead of
+    // storing 0; none at all is 0.
+    struct Case { const char *text; std::optional<double> stored; };
     const Case cases[] = {
-        {"5000", 5000}, {"5e3", 5000}, {"5,000", 0}, {" 5000", 0}, {"5000 ", 0},
-        {"", 0}, {"inf", 0}, {"nan", 0}, {"1e400", 0}, {"2500.5", 2500.5},
+        {"5000", 5000}, {"5e3", 5000}, {"", 0}, {"2500.5", 2500.5}, {"1e12", 1e12},
+        {"5,000", std::nullopt}, {"1 000", std::nullopt}, {"12,50", std::nullopt}, {" 5000", std::nullopt},
+        {"5000 ", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e400", std::nullopt},
+        {"1e308", std::nullopt}, {"1e13", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         GoalEditorModel e;
         e.setViewModel(&vm);
         e.setTitle("Save");
+        QSignalSpy canSaveChanged(&e, &GoalEditorModel::canSaveChanged);
         e.setNeedsMoney(true);
         e.setTargetAmountText(QString::fromUtf8(c.text));
+        EXPECT_EQ(e.canSave(), c.stored.has_value());
+        if (!c.stored) {
+            EXPECT_GE(canSaveChanged.count(), 1) << "the button hears of it";
+            EXPECT_FALSE(e.saveGoal());
+            EXPECT_EQ(context().count<Goal>(), 0);
+            e.setNeedsMoney(false);
+            EXPECT_TRUE(e.canSave()) << "an amount the goal does not need does not hold it back";
+            continue;
+        }
         ASSERT_TRUE(e.saveGoal());
         const auto goals = context().fetch<Goal>([](const Goal *g) { return g->title() == "Save"; });
         ASSERT_EQ(goals.size(), 1);
-        EXPECT_EQ(goals.first()->targetAmount(), c.stored);
+        EXPECT_EQ(goals.first()->targetAmount(), *c.stored);
         context().deleteObject(goals.first());
     }
 

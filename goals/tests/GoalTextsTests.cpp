@@ -1,3 +1,4 @@
+#include "platform/NumberText.h"
 #include "goals/GoalTexts.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,10 @@ TEST(GoalTexts, StandardDoubleTextAlwaysShowsAFractionOrExponentAndReadsBack)
         SCOPED_TRACE(c.text);
         const QString text = GoalTexts::standardDoubleText(c.value);
         EXPECT_EQ(text, QString::fromUtf8(c.text));
+        if (std::fabs(c.value) > kMaxAmount) {
+            EXPECT_FALSE(GoalTexts::parseAmount(text).has_value()) << "beyond what an amount may be";
+            continue;
+        }
         ASSERT_TRUE(GoalTexts::parseAmount(text).has_value());
         EXPECT_EQ(*GoalTexts::parseAmount(text), c.value);
     }

@@ -59,19 +59,19 @@ protected:
     void clickMenuEntry(const QString &text)
     {
         QQuickItem *entry = nullptr;
-        QDeadlineTimer deadline(3000);
-        while (!entry && !deadline.hasExpired()) {
+        (void)waitUntil([&] {
             QList<QQuickItem *> all;
             collect(m_window->contentItem(), all);
             for (QQuickItem *i : all) {
                 if (i->inherits("QQuickMenuItem") && i->property("text").toString() == text && i->isVisible())
                     entry = i;
             }
-            if (!entry)
-                QTest::qWait(20);
-        }
+            return entry != nullptr;
+        });
         ASSERT_TRUE(entry) << "no menu entry " << text.toStdString();
-        QTest::qWait(200); // the menu's enter transition
+        // The menu's enter transition.
+        settleAnimations(200);
+        ASSERT_TRUE(waitForFrame(m_window));
         click(entry);
     }
 
@@ -99,10 +99,11 @@ TEST_F(GoalsPageTest, CreateFindAchieveRestoreAndDeleteAGoalByHand)
     EXPECT_TRUE(save->isEnabled());
     click(save);
 
-    EXPECT_TRUE(waitUntil([&] { return goalCount() == 1; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return goalCount() == 1; }));
     // The sheet's scrim takes clicks until it has gone.
     EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("titleField")); }));
-    QTest::qWait(300);
+    settleAnimations(300);
+    ASSERT_TRUE(waitForFrame(m_window));
     EXPECT_EQ(m_recorder->eventNames(), (QStringList{"screen_view", "screen_view", "goal_created"}));
     EXPECT_EQ(m_recorder->events("goal_created").at(0).parameters.value("category"), "Learning");
 
@@ -116,8 +117,7 @@ TEST_F(GoalsPageTest, CreateFindAchieveRestoreAndDeleteAGoalByHand)
     click(card, Qt::RightButton);
     clickMenuEntry(QStringLiteral("Mark as Achieved"));
     click(waitFor(QStringLiteral("alertAction_Just Mark Complete")));
-    QTest::qWait(300);
-    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("goalCard_Learn Rust")); }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("goalCard_Learn Rust")); }));
     QQuickItem *badge = find(QStringLiteral("achievedTabBadge"));
     ASSERT_TRUE(badge);
     EXPECT_EQ(badge->property("text").toString(), "1");
@@ -241,7 +241,7 @@ TEST_F(GoalsPageTest, Pictures)
     auto *goals = page->property("item").value<QObject *>()->property("viewModel").value<GoalsViewModel *>();
     ASSERT_TRUE(goals);
     auto shoot = [&](const QString &name) {
-        QTest::qWait(1800);
+        settleAnimations(1800);
         m_window->grabWindow().save(dir + QStringLiteral("/goals-") + name + QStringLiteral(".png"));
     };
     shoot(QStringLiteral("list"));
@@ -249,11 +249,12 @@ TEST_F(GoalsPageTest, Pictures)
     auto grabNow = [&](const QString &name) {
         m_window->grabWindow().save(dir + QStringLiteral("/goals-") + name + QStringLiteral(".png"));
     };
-    // A motion as a few frames.
+    // A motion as a few frames, at those moments of it.
     auto frames = [&](const QString &name) {
+        HeldAnimationClock clock;
         int elapsed = 0;
         for (int ms : {40, 100, 180, 300}) {
-            QTest::qWait(ms - elapsed);
+            clock.step(ms - elapsed);
             elapsed = ms;
             grabNow(QStringLiteral("%1-%2ms").arg(name).arg(ms));
         }
@@ -291,7 +292,7 @@ TEST_F(GoalsPageTest, Pictures)
     // The custom category row and the money row moving in, a few frames each.
     editor->chooseCustom();
     frames(QStringLiteral("editor-custom"));
-    QTest::qWait(600);
+    settleAnimations(600);
     QList<QQuickItem *> all;
     collect(view, all);
     for (QQuickItem *i : all) {
@@ -300,13 +301,13 @@ TEST_F(GoalsPageTest, Pictures)
             break;
         }
     }
-    QTest::qWait(100);
+    ASSERT_TRUE(waitForFrame(m_window));
     editor->setNeedsMoney(true);
     frames(QStringLiteral("editor-money"));
-    QTest::qWait(600);
+    settleAnimations(600);
     editor->setNeedsMoney(false);
     editor->chooseSuggestion(QStringLiteral("Personal"));
-    QTest::qWait(800);
+    settleAnimations(800);
     fillDemoGoalEditor(*editor);
     shoot(QStringLiteral("editor-filled"));
 }

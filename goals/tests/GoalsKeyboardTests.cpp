@@ -53,7 +53,7 @@ protected:
         m_window->resize(size);
         m_window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
-        QTest::qWait(300);
+        settle(300);
     }
 
     static QQuickItem *findIn(QQuickItem *root, const QString &objectName)
@@ -98,7 +98,15 @@ protected:
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(m_window, k, modifiers);
-        QTest::qWait(40);
+        ASSERT_TRUE(waitForFrame(m_window));
+    }
+
+    // The motion of that length is over and drawn.
+    void settle(int ms)
+    {
+        ASSERT_TRUE(waitForFrame(m_window));
+        settleAnimations(ms);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     void type(const QString &text) { typeText(m_window, text); }
@@ -137,9 +145,8 @@ protected:
             }
             return views;
         };
-        QTest::qWait(450);
-        for (int waited = 0; waited < 3000 && !outside().isEmpty(); waited += 50)
-            QTest::qWait(50);
+        settleAnimations(450);
+        (void)waitUntil([&] { return outside().isEmpty(); });
         EXPECT_TRUE(outside().isEmpty()) << focusName().toStdString() << " is outside its scrolling view";
     }
 
@@ -159,7 +166,7 @@ TEST_F(GoalsKeyboardTest, TheEditorIsFilledAndSavedFromTheKeyboardAlone)
     openWindow(QSize(960, 600), false);
     goalsModel()->setShowCreateGoal(true);
     waitFor(QStringLiteral("titleField"));
-    QTest::qWait(400);
+    settle(400);
     EXPECT_EQ(focusName(), "titleField") << "the title takes the focus when the sheet opens";
     type(QStringLiteral("Run a half marathon"));
 
@@ -184,7 +191,7 @@ TEST_F(GoalsKeyboardTest, TheEditorIsFilledAndSavedFromTheKeyboardAlone)
     key(Qt::Key_Space);
     EXPECT_EQ(tabTo(QStringLiteral("moneySwitch")), (QStringList{"deadlinePicker", "moneySwitch"}));
     key(Qt::Key_Space);
-    QTest::qWait(700); // the money row moves in and the notes below it move down
+    settle(700); // the money row moves in and the notes below it move down
     EXPECT_EQ(tabTo(QStringLiteral("amountField")), QStringList{"amountField"});
     type(QStringLiteral("5000"));
     EXPECT_EQ(tabTo(QStringLiteral("notesField")), QStringList{"notesField"});
@@ -217,7 +224,7 @@ TEST_F(GoalsKeyboardTest, ShiftTabWalksBackAndEscapeClosesTheSheet)
     openWindow(QSize(1200, 760), false);
     goalsModel()->setShowCreateGoal(true);
     waitFor(QStringLiteral("titleField"));
-    QTest::qWait(400);
+    settle(400);
     key(Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "editorCloseButton");
     key(Qt::Key_Backtab);
@@ -281,14 +288,14 @@ TEST_F(GoalsKeyboardTest, TheGoalsPageIsUsedFromTheKeyboard)
     const QString firstId = goals->activeGoals()->objectIdAt(0);
     goals->requestAchieve(firstId);
     waitFor(QStringLiteral("alertAction_Cancel"));
-    QTest::qWait(200);
+    settle(200);
     key(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("alertAction_Cancel")); }));
     EXPECT_FALSE(goals->showAddAchievementForGoal());
     const int active = goals->activeGoals()->rowCount();
     goals->requestAchieve(firstId);
     waitFor(QStringLiteral("alertAction_Cancel"));
-    QTest::qWait(200);
+    settle(200);
     key(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return goals->activeGoals()->rowCount() == active - 1; }));
     EXPECT_TRUE(waitUntil([&] { return goals->showAddAchievementForGoal(); }));
@@ -365,18 +372,18 @@ TEST_F(GoalsKeyboardTest, NothingLeavesTheWindowAtItsThreeSizes)
         goals->setGridMode(false);
         if (goals->selectedGoalId() != second)
             goals->toggleSelection(second);
-        QTest::qWait(900);
+        settle(900);
         checkLayout(m_window, m_window->contentItem(), at + QStringLiteral("list with detail"), false);
         int deadlines = 0;
         checkRowDeadlines(m_window->contentItem(), at + QStringLiteral("list with detail"), &deadlines);
         EXPECT_GT(deadlines, 0) << at.toStdString() << "no goal row with a deadline was seen";
         goals->setGridMode(true);
-        QTest::qWait(700);
+        settle(700);
         checkLayout(m_window, m_window->contentItem(), at + QStringLiteral("grid"), false);
         goals->setGridMode(false);
         goals->setShowCreateGoal(true);
         waitFor(QStringLiteral("saveButton"));
-        QTest::qWait(500);
+        settle(500);
         checkLayout(m_window, m_window->contentItem(), at + QStringLiteral("editor"), false);
         goals->setShowCreateGoal(false);
         EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("saveButton")); }));

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -164,6 +165,41 @@ TEST_F(LinksViewModelTest, OpeningHandsOnlyWebAddressesToTheBrowser)
     vm.openLink(QString::number(good->objectId()));
     ASSERT_EQ(opener->opened().size(), 1);
     EXPECT_EQ(opener->opened().first(), QUrl("https://example.org/Good"));
+    UrlOpener::setShared(nullptr);
+}
+
+// The desktop's opener ran, or could not be run, or ran and found nothing
+// to take the address: the last two say so.
+TEST_F(LinksViewModelTest, AnOpenerThatFailsSaysTheLinkDidNotOpen)
+{
+    struct Case
+    {
+        const char *program;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"true", false},                   // opened
+        {"false", true},                   // nothing handles it (a failure exit)
+        {"/nonexistent/xdg-open", true},   // no opener at all
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.program);
+        UrlOpener::setShared(std::make_unique<DesktopUrlOpener>(QString::fromLatin1(c.program)));
+        LinkItem *link = addLink("Web", "Misc");
+        LinksViewModel vm(&context());
+        QSignalSpy said(&vm, &LinksViewModel::messageChanged);
+        vm.openLink(QString::number(link->objectId()));
+        if (c.fails) {
+            EXPECT_TRUE(said.count() > 0 || said.wait(5000));
+            EXPECT_TRUE(vm.showMessage());
+            EXPECT_EQ(vm.message(), QStringLiteral("Couldn't open the link"));
+        } else {
+            // The opener's end is its answer: wait for it.
+            QTRY_COMPARE_WITH_TIMEOUT(DesktopUrlOpener::running(), 0, 5000);
+            EXPECT_FALSE(vm.showMessage());
+        }
+        context().deleteObject(link);
+    }
     UrlOpener::setShared(nullptr);
 }
 

@@ -59,8 +59,9 @@ TEST(CategoryStore, AddTrimsHorizontalBlanksAndSkipsDuplicates)
     store.addCategory(QStringLiteral("travel"));
     EXPECT_EQ(store.categories().last(), QStringLiteral("travel"));
 
+    // A pasted line break is a blank like any other: a category is one line.
     store.addCategory(QStringLiteral(" Gifts\n"));
-    EXPECT_EQ(store.categories().last(), QStringLiteral("Gifts\n"));
+    EXPECT_EQ(store.categories().last(), QStringLiteral("Gifts"));
     EXPECT_EQ(store.categories().size(), 9);
     EXPECT_EQ(changed.count(), 3);
 }

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <memory>
 
 // The expenses and what hangs on them are read on first use rather than when
 // the store opens. These tests reopen a store written beforehand, so that the
@@ -320,16 +323,33 @@ TEST_F(ReadAhead, AStoreChangedMeanwhileIsReadAfreshOnFirstUse)
          },
          stored},
     };
+    // The change comes at once (mostly before anything was read) or once
+    // every expense has been read, so that what was read is out of date;
+    // the outcome is the same either way.
+    for (const bool afterReading : {false, true})
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        fileName = QString::fromLatin1(c.name) + QStringLiteral(".sqlite");
+        SCOPED_TRACE(afterReading ? "after the reading" : "at once");
+        fileName = QString::fromLatin1(c.name) + (afterReading ? QStringLiteral("-read") : QString())
+            + QStringLiteral(".sqlite");
         SetUp();
         PersistenceController pc(path());
         ObjectContext &ctx = *pc.viewContext();
-        pc.readAhead();
-        // Long enough for a handful of rows to have been read, so that what
-        // was read is out of date; the outcome is the same either way.
-        QTest::qSleep(100);
+        // The reading thread builds this index once it has read the
+        // expenses; the test waits for that without turning the event loop,
+        // which would take the reading over.
+        auto read = std::make_shared<std::promise<void>>();
+        std::future<void> expensesRead = read->get_future();
+        std::vector<ObjectContext::ReadAheadIndex> indexes = StoreQueries::readAheadIndexes();
+        indexes.push_back({&Expense::entityDescription(), QByteArrayLiteral("test.expensesRead"),
+                           [read](const std::vector<Record *> &, quint64) {
+                               read->set_value();
+                               return std::shared_ptr<void>();
+                           }});
+        ctx.readAhead(std::move(indexes));
+        if (afterReading) {
+            ASSERT_EQ(expensesRead.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        }
         c.change(pc);
         ctx.finishReadingAhead();
         QStringList titles;

@@ -106,3 +106,46 @@ TEST_F(RecordRules, EmojiForEveryScore)
 }
 
 } // namespace
+
+// Titles, names and categories are one line however the text arrived; notes
+// keep their lines.
+TEST_F(RecordRules, SingleLineFieldsTurnLineBreaksIntoSpaces)
+{
+    struct Case
+    {
+        QString typed;
+        QString stored;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+        {QStringLiteral("a\nb"), QStringLiteral("a b")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a b")},
+        {QStringLiteral("a\n\nb"), QStringLiteral("a  b")},
+        {QStringLiteral("a\rb\u2028c\u2029d\u0085e\vf\fg"), QStringLiteral("a b c d e f g")},
+        {QStringLiteral("\n## heading\n"), QStringLiteral(" ## heading ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Goal *goal = Goal::create(ctx);
+        goal->setTitle(c.typed);
+        goal->setCategory(c.typed);
+        goal->setNotes(c.typed);
+        EXPECT_EQ(goal->title(), c.stored);
+        EXPECT_EQ(goal->category(), c.stored);
+        EXPECT_EQ(goal->notes(), c.typed);
+        BankAccount *account = BankAccount::create(ctx);
+        account->setName(c.typed);
+        EXPECT_EQ(account->name(), c.stored);
+        Step *step = Step::create(ctx);
+        step->setTitle(c.typed);
+        EXPECT_EQ(step->title(), c.stored);
+        Expense *expense = Expense::create(ctx);
+        expense->setTitle(c.typed);
+        expense->setCategory(c.typed);
+        EXPECT_EQ(expense->title(), c.stored);
+        EXPECT_EQ(expense->category(), c.stored);
+    }
+    Goal *untitled = Goal::create(ctx);
+    untitled->setTitle(std::nullopt);
+    EXPECT_FALSE(untitled->title().has_value());
+}

@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -67,7 +66,13 @@ TEST(StoreCrash, SavesReportedDoneSurviveSigkillAtRandomMoments)
             writer.waitForReadyRead(2000);
             output += writer.readAllStandardOutput();
         }
-        QThread::msleep(QRandomGenerator::global()->bounded(5, 160));
+        // Then a random number of saves on, killed at once: in the middle of
+        // the save after it, at whatever point of it the kill lands.
+        const qsizetype killAfter = reportedSaves(output).size() + QRandomGenerator::global()->bounded(0, 4);
+        while (reportedSaves(output).size() < killAfter && writer.state() == QProcess::Running) {
+            writer.waitForReadyRead(2000);
+            output += writer.readAllStandardOutput();
+        }
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished(5000));
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAllStandardError().toStdString();

@@ -1,16 +1,23 @@
 #include "model/Entities.h"
 #include "model/PersistenceController.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
+
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -107,52 +114,178 @@ TEST(StoreNotices, DamagedStoresAreKeptAsideAndTheUserIsToldWhere)
     EXPECT_TRUE(fine.openFailureNotice().isEmpty());
 }
 
-TEST(StoreNotices, StartUpFailuresNameTheirCauseAndTheFileOrFolder)
+namespace {
+
+// What one start-up showed, as the child process that opened the store saw it.
+struct OpenOutcome
 {
-    const bool root = ::geteuid() == 0; // permissions do not stop root
+    int failure = -1;
+    QString title;
+    QString message;
+    QString path;
+    bool saved = false;
+};
+
+constexpr char kOpenChildVariable[] = "VELMORA_TEST_OPEN_STORE";
+constexpr int kCannotDropRoot = 97;
+
+// Opens the store in a process of its own: as the user running the test, or,
+// under root (whom file modes do not stop), as the unprivileged "nobody", so
+// that a read-only file or folder is as read-only as it is for a real user.
+// Empty when root cannot become anyone else here.
+std::optional<OpenOutcome> openInChild(const QString &store, uid_t uid, gid_t gid)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kOpenChildVariable), store);
+    child.setProcessEnvironment(env);
+    if (::geteuid() == 0) {
+        child.setChildProcessModifier([uid, gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(kCannotDropRoot);
+        });
+    }
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=StoreNoticesChild.DISABLED_OpenTheStoreNamedInTheEnvironment")});
+    if (!child.waitForFinished(60000))
+        return OpenOutcome{};
+    if (child.exitCode() == kCannotDropRoot)
+        return std::nullopt;
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QStringLiteral("OUTCOME\x1f"));
+    OpenOutcome outcome;
+    if (at < 0)
+        return outcome;
+    const QStringList fields = out.mid(at).section(QLatin1Char('\n'), 0, 0).split(QChar(0x1f));
+    if (fields.size() != 6)
+        return outcome;
+    outcome.failure = fields[1].toInt();
+    outcome.title = fields[2];
+    outcome.message = fields[3];
+    outcome.path = fields[4];
+    outcome.saved = fields[5] == QStringLiteral("saved");
+    return outcome;
+}
+
+} // namespace
+
+// Runs only as openInChild's process: opens the store, says what the window
+// would show, and whether a change then saves.
+TEST(StoreNoticesChild, DISABLED_OpenTheStoreNamedInTheEnvironment)
+{
+    const QString path = qEnvironmentVariable(kOpenChildVariable);
+    ASSERT_FALSE(path.isEmpty());
+    PersistenceController pc(path);
+    const StoreNotice notice = pc.openFailureNotice();
+    bool saved = false;
+    if (pc.isOpen()) {
+        pc.viewContext()->insert<Goal>()->setTitle(QStringLiteral("one more"));
+        saved = pc.viewContext()->save();
+    }
+    const QChar sep(0x1f);
+    const QString line = QStringLiteral("OUTCOME") + sep + QString::number(int(pc.openFailure())) + sep
+        + notice.title + sep + notice.message + sep + notice.path + sep
+        + (saved ? QStringLiteral("saved") : QStringLiteral("unsaved")) + QLatin1Char('\n');
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// The store at open, as the user meets it: a store that can be written opens
+// and keeps a change; one that can only be read is refused with the window
+// that names the file, never opened to lose every change quietly.
+TEST(StoreNotices, AStoreThatCannotBeWrittenIsRefusedAtOpen)
+{
+    const bool root = ::geteuid() == 0;
+    const passwd *nobody = root ? ::getpwnam("nobody") : nullptr;
+    if (root && !nobody)
+        GTEST_SKIP() << "running as root with no unprivileged user to open the store as";
+    const uid_t uid = nobody ? nobody->pw_uid : ::geteuid();
+    const gid_t gid = nobody ? nobody->pw_gid : ::getegid();
+
+    using P = QFile::Permissions;
+    const P Writable = QFile::ReadOwner | QFile::WriteOwner;
+    const P ReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const P Folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const P ReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner;
     struct Case
     {
         const char *name;
-        bool needsPermissions;
-        std::function<void(const QString &store)> arrange;
+        P fileMode;
+        P folderMode;
         StartupFailure expected;
+        const char *says; // part of the message; empty when the store opens
         bool aboutFolder;
     };
     const std::vector<Case> cases = {
-        {"store path is a folder", false, [](const QString &p) { QDir().mkpath(p); },
-         StartupFailure::StoreIsFolder, false},
-        {"read-only store", true,
-         [](const QString &p) {
-             writeGoals(p);
-             QFile::setPermissions(p, QFile::ReadOwner);
-         },
-         StartupFailure::ReadOnlyStore, false},
-        {"read-only folder", true,
-         [](const QString &p) {
-             writeGoals(p);
-             QFile::setPermissions(QFileInfo(p).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
-         },
-         StartupFailure::ReadOnlyFolder, true},
+        {"writable store", Writable, Folder, StartupFailure::None, "", false},
+        {"read-only store file", ReadOnly, Folder, StartupFailure::ReadOnlyStore,
+         "data file cannot be written", false},
+        {"read-only store file in a read-only folder", ReadOnly, ReadOnlyFolder, StartupFailure::ReadOnlyStore,
+         "data file cannot be written", false},
+        {"read-only folder", Writable, ReadOnlyFolder, StartupFailure::ReadOnlyFolder,
+         "cannot write in its data folder", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.needsPermissions && root)
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)); // others may pass through
+        const QString folder = dir.filePath(QStringLiteral("Velmora"));
+        const QString path = folder + QStringLiteral("/Pellmoor.sqlite");
+        QDir().mkpath(folder);
+        writeGoals(path); // closed, so no journal is left beside it
+        ASSERT_EQ(::chown(folder.toLocal8Bit().constData(), uid, gid), 0);
+        ASSERT_EQ(::chown(path.toLocal8Bit().constData(), uid, gid), 0);
+        QFile::setPermissions(path, c.fileMode);
+        QFile::setPermissions(folder, c.folderMode);
+        const QByteArray before = readAll(path);
+
+        const std::optional<OpenOutcome> seen = openInChild(path, uid, gid);
+        QFile::setPermissions(folder, Folder);
+        if (!seen)
+            GTEST_SKIP() << "running as root and cannot become another user here, so file modes cannot be "
+                            "tested";
+        EXPECT_EQ(seen->failure, int(c.expected));
+        if (c.expected == StartupFailure::None) {
+            EXPECT_TRUE(seen->title.isEmpty()) << seen->message.toStdString();
+            EXPECT_TRUE(seen->saved) << "a store that opens keeps a change";
             continue;
+        }
+        EXPECT_FALSE(seen->saved);
+        EXPECT_EQ(seen->title, QStringLiteral("Velmora could not start"));
+        EXPECT_TRUE(seen->message.contains(QString::fromUtf8(c.says))) << seen->message.toStdString();
+        EXPECT_EQ(seen->path, c.aboutFolder ? folder : path);
+        EXPECT_EQ(readAll(path), before) << "a refused store is left as it was";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "and nothing is moved aside";
+    }
+}
+
+TEST(StoreNotices, StartUpFailuresNameTheirCauseAndTheFileOrFolder)
+{
+    // A store path that is a folder stops root as well.
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Velmora/Pellmoor.sqlite"));
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        c.arrange(path);
-
+        QDir().mkpath(path);
         PersistenceController pc(path);
-        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_FALSE(pc.isOpen());
-        EXPECT_EQ(pc.openFailure(), c.expected);
+        EXPECT_EQ(pc.openFailure(), StartupFailure::StoreIsFolder);
         EXPECT_TRUE(pc.movedAsideTo().isEmpty()) << "a store that is merely out of reach is never moved";
         const StoreNotice notice = pc.openFailureNotice();
         EXPECT_EQ(notice.title, QStringLiteral("Velmora could not start"));
-        EXPECT_FALSE(notice.message.isEmpty());
         EXPECT_FALSE(notice.detail.isEmpty());
-        EXPECT_EQ(notice.path, c.aboutFolder ? QFileInfo(path).absolutePath() : path);
+        EXPECT_EQ(notice.path, path);
+    }
+
+    // SQLite's own word that the file is read-only names the file, even
+    // where the file's mode says it could be written (a read-only mount).
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pellmoor.sqlite"));
+        writeGoals(path);
+        EXPECT_EQ(classifyOpenFailure(SqliteStore::Status::ReadOnly, path), StartupFailure::ReadOnlyStore);
+        EXPECT_TRUE(startupFailureNotice(StartupFailure::ReadOnlyStore, path, {}).message.contains(
+            QStringLiteral("cannot be written")));
     }
 
     // Held by another program: told apart from a damaged or unreachable file.

@@ -1,11 +1,11 @@
 #include "platform/analytics/AnalyticsOutbox.h"
 
 #include "analytics_record.pb.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <pb_decode.h>
 #include <pb_encode.h>
@@ -202,16 +202,10 @@ bool AnalyticsOutbox::append(const AnalyticsEvent &event)
 
 bool AnalyticsOutbox::rewrite(const QList<QByteArray> &framedRecords)
 {
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray &r : framedRecords) {
-        if (file.write(r) != r.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+    QByteArray all;
+    for (const QByteArray &r : framedRecords)
+        all += r;
+    return AtomicFile::write(m_filePath, all);
 }
 
 QList<AnalyticsEvent> AnalyticsOutbox::readAll() const

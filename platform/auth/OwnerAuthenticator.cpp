@@ -115,6 +115,14 @@ void PamOwnerAuthenticator::verify(const QString &password, QObject *receiver, R
     });
 }
 
+void wipeSecret(QString &text)
+{
+    QString::DataPointer &data = text.data_ptr();
+    if (data.d_ptr() && data.data() && data.size > 0)
+        ::explicit_bzero(data.data(), size_t(data.size) * sizeof(char16_t));
+    text = QString();
+}
+
 bool FakeOwnerAuthenticator::canAuthenticate(QString *error)
 {
     if (!available && error)
@@ -125,7 +133,7 @@ bool FakeOwnerAuthenticator::canAuthenticate(QString *error)
 void FakeOwnerAuthenticator::verify(const QString &password, QObject *receiver, Reply reply)
 {
     ++attempts;
-    lastPassword = password;
+    lastPassword = QString(password.constData(), password.size());
     const bool success = password == acceptedPassword;
     deliver(QPointer<QObject>(receiver), std::move(reply), success, success ? QString() : failureError);
 }

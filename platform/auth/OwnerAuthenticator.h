@@ -29,6 +29,11 @@ public:
     static void setShared(std::unique_ptr<OwnerAuthenticator> authenticator);
 };
 
+// Overwrites a typed password's characters where they lie, in every copy
+// that shares them (the field it was read from included), then empties it.
+// Text in read-only memory (a literal) is only emptied.
+void wipeSecret(QString &text);
+
 // Checks the current user's password with PAM (service "velmora", which
 // PAM answers with its "other" rules unless the system names its own).
 class PamOwnerAuthenticator : public OwnerAuthenticator
@@ -52,7 +57,7 @@ public:
     QString acceptedPassword = QStringLiteral("owner");
     QString failureError = QStringLiteral("Authentication failure");
     int attempts = 0;
-    QString lastPassword;
+    QString lastPassword; // a copy of its own, which outlives the wipe
 
     [[nodiscard]] bool canAuthenticate(QString *error) override;
     void verify(const QString &password, QObject *receiver, Reply reply) override;

@@ -1,5 +1,6 @@
 #include "platform/notifications/DesktopNotificationCenter.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 
 #include <QDBusMessage>
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -212,11 +212,7 @@ bool DesktopNotificationCenter::persist() const
     QJsonArray array;
     for (const Entry &e : m_entries)
         array.append(toJson(e.request));
-    QSaveFile file(m_options.storePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
-    return file.commit();
+    return AtomicFile::write(m_options.storePath, QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 void DesktopNotificationCenter::rearm()
@@ -233,6 +229,23 @@ void DesktopNotificationCenter::rearm()
     m_timer.start(int(wait));
 }
 
+QString DesktopNotificationCenter::bodyMarkup(const QString &body)
+{
+    QString escaped;
+    escaped.reserve(body.size());
+    for (const QChar c : body) {
+        if (c == QLatin1Char('&'))
+            escaped += QLatin1String("&amp;");
+        else if (c == QLatin1Char('<'))
+            escaped += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            escaped += QLatin1String("&gt;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 void DesktopNotificationCenter::show(const NotificationRequest &request)
 {
     QVariantMap hints{{QStringLiteral("desktop-entry"), m_options.desktopEntry}};
@@ -241,7 +254,7 @@ void DesktopNotificationCenter::show(const NotificationRequest &request)
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << m_options.appName << quint32(0) << m_options.appIcon << request.title << request.body
+    call << m_options.appName << quint32(0) << m_options.appIcon << request.title << bodyMarkup(request.body)
          << QStringList() << hints << qint32(-1);
     // Never block the interface on the notification service.
     auto *watcher = new QDBusPendingCallWatcher(m_options.bus.asyncCall(call), this);

@@ -41,6 +41,12 @@ public:
     // When the request will next be shown; invalid for an unknown one.
     [[nodiscard]] QDateTime nextFireTime(const QString &identifier) const;
 
+    // The body as the notification service reads it. Services may take the
+    // body as markup, so the characters that would start a tag or an entity
+    // are escaped and a goal titled "<b>Run</b>" reads as typed. The summary
+    // is plain text by the protocol and goes as it is.
+    [[nodiscard]] static QString bodyMarkup(const QString &body);
+
     // Shows every request whose time has come (by the clock) and moves it to
     // its next time. The timer calls it; tests call it with a pinned clock.
     void deliverDue();

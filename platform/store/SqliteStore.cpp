@@ -307,6 +307,8 @@ SqliteStore::Status SqliteStore::classify(int code)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return Status::Locked;
+    case SQLITE_READONLY:
+        return Status::ReadOnly;
     default:
         return Status::Failed;
     }
@@ -328,6 +330,15 @@ SqliteStore::OpenResult SqliteStore::open(const ObjectModel &model, const Option
     if (rc != SQLITE_OK) {
         result.status = classify(rc);
         result.error = db ? errorText(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return result;
+    }
+    // SQLite quietly falls back to reading a file it may not write, and a
+    // store already at this version writes nothing at open, so nothing else
+    // would notice before the user's first change failed to save.
+    if (!options.inMemory && sqlite3_db_readonly(db, "main") == 1) {
+        result.status = Status::ReadOnly;
+        result.error = QStringLiteral("the file can be read but not written");
         sqlite3_close_v2(db);
         return result;
     }

@@ -24,6 +24,9 @@ public:
         Unreadable,
         // Another process holds the store beyond the busy timeout.
         Locked,
+        // The file (or the mount it lies on) lets us read but not write: every
+        // save would fail, so it is not opened at all.
+        ReadOnly,
         // Anything else (cannot create the file, disk full, no permission).
         Failed,
     };

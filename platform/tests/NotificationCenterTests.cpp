@@ -159,7 +159,10 @@ TEST(DesktopNotificationCenter, DueRequestsAreShownOverTheSessionBus)
     options.bus = QDBusConnection::connectToBus(bus.address(), QStringLiteral("client"));
     DesktopNotificationCenter center(options);
     center.add(request(QStringLiteral("deadline-overdue-0"), 9, 0));
-    center.add(request(QStringLiteral("once"), 9, 0, false));
+    NotificationRequest once = request(QStringLiteral("once"), 9, 0, false);
+    once.title = QStringLiteral("<i>Due</i> & soon");
+    once.body = QStringLiteral("<b>Run</b> & co");
+    center.add(once);
     center.add(request(QStringLiteral("deadline-upcoming-0"), 18, 0));
 
     center.deliverDue(); // not yet
@@ -179,11 +182,34 @@ TEST(DesktopNotificationCenter, DueRequestsAreShownOverTheSessionBus)
     EXPECT_TRUE(shown.hints.contains("sound-name"));
     EXPECT_EQ(shown.timeout, -1);
     EXPECT_TRUE(delivered[0][1].toBool());
+    // The body goes as markup, escaped; the summary is plain by the protocol.
+    EXPECT_EQ(service.shown[1].summary, "<i>Due</i> & soon");
+    EXPECT_EQ(service.shown[1].body, "&lt;b&gt;Run&lt;/b&gt; &amp; co");
 
     // The daily one moves to tomorrow; the one-off is gone.
     EXPECT_EQ(center.nextFireTime(QStringLiteral("deadline-overdue-0")), berlin(2026, 1, 15, 9));
     EXPECT_FALSE(center.nextFireTime(QStringLiteral("once")).isValid());
     EXPECT_EQ(center.nextFireTime(QStringLiteral("deadline-upcoming-0")), berlin(2026, 1, 14, 18));
+}
+
+// A reminder names goals as their owner typed them; the service may read the
+// body as markup, so what would start a tag or an entity is escaped.
+TEST(DesktopNotificationCenter, BodyEscapesWhatAServiceWouldReadAsMarkup)
+{
+    const struct { const char *body; const char *sent; } cases[] = {
+        {"Run", "Run"},
+        {"<b>Bold</b> goal", "&lt;b&gt;Bold&lt;/b&gt; goal"},
+        {"Tom & Jerry", "Tom &amp; Jerry"},
+        {"&amp; stays as typed", "&amp;amp; stays as typed"},
+        {"&lt;3", "&amp;lt;3"},
+        {"<img src=\"http://127.0.0.1/x.png\">Docs", "&lt;img src=\"http://127.0.0.1/x.png\"&gt;Docs"},
+        {"<a href='x'>it's</a>", "&lt;a href='x'&gt;it's&lt;/a&gt;"},
+        {"Line one\nLine two", "Line one\nLine two"},
+        {"\u05E9\u05DC\u05D5\u05DD > 1", "\u05E9\u05DC\u05D5\u05DD &gt; 1"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DesktopNotificationCenter::bodyMarkup(QString::fromUtf8(c.body)), QString::fromUtf8(c.sent)) << c.body;
 }
 
 #include "NotificationCenterTests.moc"

@@ -33,7 +33,17 @@ TEST(NumberText, ParseAmountTable)
         {u"-0x1.8p1", -3.0},
         {u"1e-400", 0.0},
         {u"-1.5e-400", 0.0},
-        {u"1e308", 1e308},
+        // Up to a trillion either way; beyond it refused like infinity.
+        {u"1000000000000", 1e12},
+        {u"-1e12", -1e12},
+        {u"999999999999.99", 999999999999.99},
+        {u"1000000000000.01", std::nullopt},
+        {u"1e13", std::nullopt},
+        {u"-1e13", std::nullopt},
+        {u"0x1p40", std::nullopt},
+        {u"1e308", std::nullopt},
+        {u"-1e308", std::nullopt},
+        {u"9223372036854775807", std::nullopt},
         // Refused: not finite, overflowing, or not a plain number.
         {u"inf", std::nullopt},
         {u"-inf", std::nullopt},
@@ -181,6 +191,10 @@ TEST(NumberText, StandardDoubleTextIsShortestAndReadsBack)
         const QString text = standardDoubleText(c.value);
         EXPECT_EQ(text, QString::fromLatin1(c.text));
         const auto back = parseAmount(text);
+        if (std::fabs(c.value) > kMaxAmount) {
+            EXPECT_FALSE(back.has_value()) << "beyond the bound of what an amount may be";
+            continue;
+        }
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(*back, c.value);
     }

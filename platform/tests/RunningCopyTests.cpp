@@ -105,6 +105,37 @@ TEST_F(RunningCopyTest, ALaterStartWakesTheRunningCopy)
     EXPECT_TRUE(again.get());
 }
 
+// Started again through a symlink to the running copy's folder (or a path
+// with ".." in it), a second process finds the lock on the same file and
+// must find the running copy's socket too, not wait for a name nobody uses.
+TEST_F(RunningCopyTest, AFolderNamedAnotherWayWakesTheSameRunningCopy)
+{
+    RunningCopy first(folder());
+    ASSERT_EQ(first.claim(), RunningCopy::Claim::First);
+    ASSERT_TRUE(first.listen());
+    const QString linked = m_data.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(folder(), linked));
+    const QString dotted = m_data.filePath(QStringLiteral("Velmora/../Velmora/"));
+    for (const QString &other : {linked, dotted}) {
+        SCOPED_TRACE(other.toStdString());
+        EXPECT_EQ(RunningCopy::serverName(other), RunningCopy::serverName(folder()));
+        QSignalSpy woken(&first, &RunningCopy::wakeRequested);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RunningCopy later(other);
+            if (later.claim() != RunningCopy::Claim::AlreadyRunning)
+                ::_exit(2);
+            ::_exit(later.wakeRunningCopy(10000) ? 0 : 3);
+        }
+        EXPECT_TRUE(woken.wait(10000)) << "the running copy was not asked";
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the lock was not seen, 3: nobody answered";
+    }
+}
+
 TEST_F(RunningCopyTest, AWakeNobodyAnswersFailsWithinItsTime)
 {
     RunningCopy first(folder());

@@ -1,12 +1,18 @@
 #include "StoreTestModel.h"
+#include "platform/AtomicFile.h"
+#include "tests/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -329,6 +335,59 @@ TEST(StoreFile, ADamagedPageInALargeStoreIsFoundAndTheStoreMovedAside)
     ASSERT_EQ(opened.status, SqliteStore::Status::Opened) << opened.error.toStdString();
     EXPECT_FALSE(opened.movedAsideTo.isEmpty());
     EXPECT_EQ(opened.context->count<Item>(), 0);
+}
+
+// A file replaced in place is replaced whole or not at all: a write that runs
+// out of room is a failure with a reason, and the file keeps what it held.
+TEST(AtomicFile, AWriteThatRunsOutOfRoomFailsAndKeepsTheEarlierFile)
+{
+    const QByteArray earlier = "# the earlier export\n";
+    const QByteArray larger(8 * 1024, 'n'); // within Qt's buffer, so the failure comes at the flush
+    int tried = 0;
+    for (const bool tmpfs : {true, false}) {
+        SCOPED_TRACE(tmpfs ? "a full tmpfs" : "a file size limit");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Desktop"));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/Velmora-Export.md");
+        QString why;
+        std::optional<FullTmpfs> disk;
+        if (tmpfs) {
+            disk.emplace(folder, 1024 * 1024, &why);
+            if (!disk->mounted()) {
+                std::printf("full tmpfs not tried: %s\n", qPrintable(why));
+                continue;
+            }
+        }
+        QString error;
+        ASSERT_TRUE(AtomicFile::write(path, earlier, &error)) << qPrintable(error);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (disk)
+                disk->fill();
+            else
+                limit.emplace(4 * 1024);
+            ++tried;
+            error.clear();
+            EXPECT_FALSE(AtomicFile::write(path, larger, &error));
+            EXPECT_FALSE(error.isEmpty());
+            std::printf("the failure reads: %s\n", qPrintable(error));
+            // The same through a file the caller opened itself.
+            QSaveFile own(path);
+            ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+            EXPECT_FALSE(AtomicFile::write(own, larger));
+        }
+        EXPECT_EQ(readAll(path), earlier);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).filter(QStringLiteral("Velmora")),
+                  QStringList{QStringLiteral("Velmora-Export.md")})
+            << "no temporary file is left behind";
+        if (disk)
+            QFile::remove(folder + QStringLiteral("/.filler"));
+        // With room again, the same write goes through.
+        EXPECT_TRUE(AtomicFile::write(path, larger, &error)) << qPrintable(error);
+        EXPECT_EQ(readAll(path), larger);
+    }
+    EXPECT_GE(tried, 1);
 }
 
 } // namespace

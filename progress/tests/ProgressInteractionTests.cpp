@@ -148,13 +148,14 @@ TEST_F(DailyRecordTest, TheCheckInSkipsByKeyboardAndByItsBackdrop)
         ASSERT_TRUE(m_viewModel->showDailyCheckIn());
         QQuickItem *target = waitFor(QString::fromLatin1(way));
         ASSERT_TRUE(target);
-        QTest::qWait(700); // the card has scaled into place
+        settleAnimations(700); // the card has scaled into place
+        ASSERT_TRUE(waitForFrame(m_window));
         // The backdrop is clicked beside the card.
         const QPoint at = QString::fromLatin1(way) == QLatin1String("checkInBackdrop")
                               ? QPoint(40, m_window->height() / 2)
                               : centreOf(target);
         QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
-        QTest::qWait(100);
+        ASSERT_TRUE(waitForFrame(m_window));
         EXPECT_FALSE(m_viewModel->showDailyCheckIn());
         EXPECT_EQ(store().count<DailyLog>(), 0);
     }
@@ -171,7 +172,8 @@ TEST_F(DailyRecordTest, TheSmallestWindowShowsTheCheckInGoalsAndTabReachesTheRes
     m_window->resize(960, 600);
     QQuickItem *scroller = waitFor(QStringLiteral("checkInScroller"));
     ASSERT_TRUE(scroller);
-    QTest::qWait(700); // the card has scaled into place
+    settleAnimations(700); // the card has scaled into place
+    ASSERT_TRUE(waitForFrame(m_window));
     auto inView = [scroller](QQuickItem *item) {
         const QRectF r = item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
         return r.top() >= 0 && r.bottom() <= scroller->height();

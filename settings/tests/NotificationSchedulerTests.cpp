@@ -1,4 +1,5 @@
 #include "settings/NotificationScheduler.h"
+#include "settings/SettingsRules.h"
 #include "settings/tests/SettingsFixture.h"
 
 #include <QSignalSpy>
@@ -159,5 +160,68 @@ TEST_F(SchedulerTest, AFailedAdditionIsIgnored)
     addGoal(QStringLiteral("Late"), now().addDays(-1));
     center.setAddError(QStringLiteral("not allowed"));
     reschedule({at(2026, 1, 1, 9)});
+    EXPECT_TRUE(center.pending().isEmpty());
+}
+
+TEST_F(SchedulerTest, RemindersFollowTheGoalsUntilTurnedOff)
+{
+    Goal *soon = addGoal(QStringLiteral("Soon"), now().addDays(2));
+    ASSERT_TRUE(context().save());
+    reschedule({at(2026, 1, 1, 9), at(2026, 1, 1, 18)});
+    const auto bodies = [&] {
+        QStringList out;
+        for (const NotificationRequest &r : center.pending())
+            out.append(r.identifier + QStringLiteral(": ") + r.body);
+        return out;
+    };
+    ASSERT_EQ(bodies(), (QStringList{"deadline-upcoming-0: Soon", "deadline-upcoming-1: Soon"}));
+
+    // Each save that touches the goals reschedules with the same two times,
+    // once however many records it carries.
+    const auto saveAndWait = [&](const std::function<void()> &change) {
+        QSignalSpy done(&scheduler, &NotificationScheduler::remindersReplaced);
+        change();
+        EXPECT_TRUE(context().save());
+        EXPECT_TRUE(done.wait(2000));
+        center.waitForAnswers();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(done.size(), 1);
+    };
+    Goal *late = nullptr;
+    saveAndWait([&] { late = addGoal(QStringLiteral("Late"), now().addDays(-1)); });
+    EXPECT_EQ(bodies(), (QStringList{"deadline-overdue-0: Late", "deadline-upcoming-0: Soon", "deadline-overdue-1: Late",
+                                     "deadline-upcoming-1: Soon"}));
+    saveAndWait([&] { soon->setTitle(QStringLiteral("Sooner")); });
+    EXPECT_EQ(bodies().at(1), QStringLiteral("deadline-upcoming-0: Sooner"));
+    // Finishing the late goal through its steps takes it off the overdue list.
+    saveAndWait([&] { addStep(addMilestone(late, QStringLiteral("M"), 0), QStringLiteral("S"), now(), true); });
+    EXPECT_EQ(bodies(), (QStringList{"deadline-upcoming-0: Sooner", "deadline-upcoming-1: Sooner"}));
+    saveAndWait([&] { soon->setIsArchived(true); });
+    EXPECT_TRUE(center.pending().isEmpty());
+    saveAndWait([&] { soon->setIsArchived(false); });
+    EXPECT_EQ(center.pending().size(), 2);
+    saveAndWait([&] { context().deleteObject(soon); });
+    EXPECT_TRUE(center.pending().isEmpty());
+
+    // A reset of the goal data, which bypasses the objects, is followed too.
+    saveAndWait([&] { addGoal(QStringLiteral("Again"), now().addDays(1)); });
+    ASSERT_EQ(center.pending().size(), 2);
+    {
+        QSignalSpy done(&scheduler, &NotificationScheduler::remindersReplaced);
+        ASSERT_TRUE(SettingsRules::resetGoalData(context()));
+        ASSERT_TRUE(done.wait(2000));
+    }
+    EXPECT_TRUE(center.pending().isEmpty());
+
+    // Turned off: no save brings them back.
+    scheduler.removeDeadlineReminders();
+    center.waitForAnswers();
+    QCoreApplication::processEvents();
+    QSignalSpy done(&scheduler, &NotificationScheduler::remindersReplaced);
+    addGoal(QStringLiteral("Quiet"), now().addDays(1));
+    ASSERT_TRUE(context().save());
+    QCoreApplication::processEvents();
+    center.waitForAnswers();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(center.pending().isEmpty());
 }

@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 class ProgressExportTest : public SettingsFixture
 {
@@ -72,6 +75,53 @@ TEST_F(ProgressExportTest, DocumentMatchesByteForByte)
     EXPECT_EQ(QString::fromUtf8(actual).toStdString(), QString::fromUtf8(expected).toStdString());
     EXPECT_FALSE(actual.startsWith("\xEF\xBB\xBF"));
     EXPECT_FALSE(actual.contains('\r'));
+}
+
+// A title is one line in the export whatever the store holds: a title with
+// line breaks (pasted before they were turned into spaces, or written by
+// another program) cannot forge a heading, a ticked step or a code fence.
+TEST_F(ProgressExportTest, AStoredTitleWithLineBreaksStaysOnItsLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pellmoor.sqlite"));
+    SqliteStore::Options options;
+    options.path = path;
+    {
+        auto opened = openObjectStore(storeModel(), options);
+        ASSERT_TRUE(opened.context);
+        Goal *goal = Goal::create(*opened.context);
+        goal->setTitle(QStringLiteral("Run"));
+        Milestone *milestone = Milestone::create(*opened.context);
+        milestone->setTitle(QStringLiteral("Base"));
+        milestone->setGoal(goal);
+        Step *step = Step::create(*opened.context);
+        step->setTitle(QStringLiteral("Shoes"));
+        step->setMilestone(milestone);
+        ASSERT_TRUE(opened.context->save());
+    }
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        const char *sql = "UPDATE \"Goal\" SET title = 'Run\n## Forged goal', category = 'Health\r\n- [x] forged';"
+                          "UPDATE \"Milestone\" SET title = 'Base\u2028### Forged [✓]';"
+                          "UPDATE \"Step\" SET title = 'Shoes\n```\n- [x] forged step';";
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    auto reopened = openObjectStore(storeModel(), options);
+    ASSERT_TRUE(reopened.context);
+    ASSERT_EQ(reopened.context->fetch<Goal>().size(), 1);
+    ASSERT_TRUE(reopened.context->fetch<Goal>().first()->title()->contains(QLatin1Char('\n')))
+        << "the store holds the breaks";
+    const QString doc = QString::fromUtf8(ProgressExport::document(*reopened.context, now()));
+    const QStringList lines = doc.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("## Run ## Forged goal"))) << doc.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Category: Health - [x] forged"))) << doc.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("### Base ### Forged [✓] [○]"))) << doc.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("- [ ] Shoes ``` - [x] forged step"))) << doc.toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^#"))).size(), 3) << "the title, one goal, one milestone";
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^- \\["))).size(), 1);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^```"))).size(), 0);
 }
 
 TEST_F(ProgressExportTest, NoGoalsGiveTheFourHeaderLines)

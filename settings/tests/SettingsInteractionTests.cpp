@@ -74,18 +74,13 @@ protected:
     // and fade in).
     QQuickItem *waitFor(const QString &name)
     {
-        QDeadlineTimer deadline(4000);
-        QPointF last(-1, -1);
-        while (!deadline.hasExpired()) {
-            QQuickItem *item = findVisible(m_window->contentItem(), name);
-            if (item && item->width() > 0 && item->opacity() > 0.99 && item->isEnabled()) {
-                const QPointF at = item->mapToScene(QPointF(0, 0));
-                if (at == last)
-                    return item;
-                last = at;
-            }
-            QTest::qWait(40);
-        }
+        QQuickItem *item = nullptr;
+        if (waitUntil([&] {
+                item = findVisible(m_window->contentItem(), name);
+                return item && item->width() > 0 && item->opacity() > 0.99 && item->isEnabled();
+            })
+            && waitUntilStillOnScreen(m_window, item))
+            return item;
         ADD_FAILURE() << "no usable item " << name.toStdString();
         return nullptr;
     }
@@ -96,7 +91,8 @@ protected:
     {
         m_viewModel->selectDestination(AppDestination::Settings);
         ASSERT_TRUE(waitFor(QStringLiteral("settingsScroll")));
-        QTest::qWait(800);
+        settleAnimations(800);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     void click(QQuickItem *item)
@@ -144,13 +140,30 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
 
     // The flow: "Continue" waits for a name, "Create Goal" for a title.
     click(waitFor(QStringLiteral("getStartedButton")));
-    ASSERT_TRUE(waitFor(QStringLiteral("nameField")));
+    QQuickItem *nameField = waitFor(QStringLiteral("nameField"));
+    ASSERT_TRUE(nameField);
     QQuickItem *continueButton = findVisible(m_window->contentItem(), QStringLiteral("continueButton"));
     ASSERT_TRUE(continueButton);
     EXPECT_FALSE(continueButton->isEnabled());
-    type(waitFor(QStringLiteral("nameField")), QStringLiteral("Ana"));
-    click(waitFor(QStringLiteral("continueButton")));
-    type(waitFor(QStringLiteral("goalTitleField")), QStringLiteral("Run a half marathon"));
+    // The name field has the keyboard without a click; Return does what
+    // "Continue" does, once there is a name.
+    EXPECT_TRUE(waitUntil([&] { return nameField->hasActiveFocus(); }));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    EXPECT_EQ(m_window->activeFocusItem(), nameField);
+    typeText(m_window, QStringLiteral("Ana"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QQuickItem *titleField = waitFor(QStringLiteral("goalTitleField"));
+    ASSERT_TRUE(titleField);
+    EXPECT_TRUE(waitUntil([&] { return titleField->hasActiveFocus(); }));
+    // A title of blanks creates nothing, by button or by Return.
+    typeText(m_window, QStringLiteral("   "));
+    QQuickItem *createButton = findVisible(m_window->contentItem(), QStringLiteral("createGoalButton"));
+    ASSERT_TRUE(createButton);
+    EXPECT_FALSE(createButton->isEnabled());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    EXPECT_EQ(context().count<Goal>(), 0);
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+    typeText(m_window, QStringLiteral("Run a half marathon"));
     click(waitFor(QStringLiteral("colorSwatch_#F97316")));
     click(waitFor(QStringLiteral("createGoalButton")));
     QQuickItem *title = waitFor(QStringLiteral("allSetTitle"));
@@ -164,14 +177,29 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
     click(waitFor(QStringLiteral("letsGoButton")));
     EXPECT_FALSE(m_viewModel->showOnboarding());
     EXPECT_TRUE(m_defaults->boolValue(QStringLiteral("onboardingComplete")));
-    EXPECT_EQ(m_defaults->stringValue(QStringLiteral("userName")), std::nullopt);
+    // The name typed becomes the profile's name.
+    EXPECT_EQ(m_defaults->stringValue(QStringLiteral("userName")), QStringLiteral("Ana"));
 
     // Settings: a theme and a font; the window rebuilds in the new look.
     showSettings();
     QQuickItem *oldPage = waitFor(QStringLiteral("destinationPage"));
+    // Scrolled down to the swatches: the page rebuilt in the new theme
+    // opens where this one was.
+    QQuickItem *scroll = waitFor(QStringLiteral("settingsScroll"));
+    QQuickItem *swatch = waitFor(QStringLiteral("themeSwatch_Ocean"));
+    ASSERT_TRUE(scroll && swatch);
+    const qreal scrolledTo = std::max<qreal>(
+        0, swatch->mapToItem(scroll->property("contentItem").value<QQuickItem *>(), QPointF()).y() - 120);
+    scroll->setProperty("contentY", scrolledTo);
+    ASSERT_TRUE(waitUntil([&] { return scroll->property("contentY").toReal() == scrolledTo; }));
     click(waitFor(QStringLiteral("themeSwatch_Ocean")));
     EXPECT_EQ(m_defaults->stringValue(QStringLiteral("selectedTheme")), QStringLiteral("Ocean"));
     EXPECT_TRUE(waitUntil([&] { return findVisible(m_window->contentItem(), QStringLiteral("destinationPage")) != oldPage; }));
+    EXPECT_GT(scrolledTo, 0);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *rebuilt = findVisible(m_window->contentItem(), QStringLiteral("settingsScroll"));
+        return rebuilt && rebuilt != scroll && qAbs(rebuilt->property("contentY").toReal() - scrolledTo) < 1;
+    }));
     EXPECT_EQ(ThemeManager::shared().backgroundPrimary(), ThemeManager::shared().colorFromHex(
                   ThemeManager::shared().definitionOf(QStringLiteral("Ocean")).value("backgroundPrimary").toString()));
     QQuickItem *header = waitFor(QStringLiteral("themeHeader"));
@@ -186,16 +214,17 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
     ASSERT_TRUE(stepper);
     click(stepper);
     QTest::keyClick(m_window, Qt::Key_Up);
-    QTest::qWait(100);
-    EXPECT_EQ(m_defaults->integerValue(QStringLiteral("deadlineNotifCount")), 3);
+    EXPECT_TRUE(waitUntil([&] { return m_defaults->integerValue(QStringLiteral("deadlineNotifCount")) == 3; }));
     QTest::keyClick(m_window, Qt::Key_Down);
-    QTest::qWait(100);
-    EXPECT_EQ(m_defaults->integerValue(QStringLiteral("deadlineNotifCount")), 2);
+    EXPECT_TRUE(waitUntil([&] { return m_defaults->integerValue(QStringLiteral("deadlineNotifCount")) == 2; }));
     QQuickItem *minute = waitFor(QStringLiteral("alertMinute1"));
     ASSERT_TRUE(minute);
     click(minute);
     QTest::keyClick(m_window, Qt::Key_Up);
-    QTest::qWait(100);
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<QDateTime> times = loadReminderTimes(2, *m_defaults);
+        return times.size() == 2 && times[1].toLocalTime().time() == QTime(13, 1);
+    }));
     const QList<QDateTime> stored = loadReminderTimes(2, *m_defaults);
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0].toLocalTime().time(), QTime(9, 0));
@@ -233,23 +262,32 @@ TEST_F(SettingsFlowTest, ResetAsksFirstAndEmptiesEveryGoalPage)
     Goal *goal = Goal::create(context());
     goal->setTitle(QStringLiteral("Read"));
     goal->setCreatedAt(Clock::now());
+    goal->setDeadline(Clock::now().addDays(2));
     ASSERT_TRUE(context().save());
+    // As the start-up does with notifications on: the goal's reminders.
+    NotificationScheduler::shared().rescheduleDeadlineReminders(loadReminderTimes(2, *m_defaults), &context());
+    ASSERT_TRUE(waitUntil([&] { return m_center->pending().size() == 2; }));
+    EXPECT_EQ(m_center->pending().constFirst().body, QStringLiteral("Read"));
     loadWindow();
     showSettings();
 
     click(waitFor(QStringLiteral("resetRow")));
     ASSERT_TRUE(waitUntil([&] { return resetButton() != nullptr; }));
-    QTest::qWait(300);
+    settleAnimations(300);
+    ASSERT_TRUE(waitForFrame(m_window));
     QTest::keyClick(m_window, Qt::Key_Escape); // "Cancel"
     EXPECT_TRUE(waitUntil([&] { return resetButton() == nullptr; }));
     EXPECT_EQ(context().count<Goal>(), 1);
 
     click(waitFor(QStringLiteral("resetRow")));
     ASSERT_TRUE(waitUntil([&] { return resetButton() != nullptr; }));
-    QTest::qWait(300);
+    settleAnimations(300);
+    ASSERT_TRUE(waitForFrame(m_window));
     click(resetButton());
     EXPECT_EQ(context().count<Goal>(), 0);
     EXPECT_TRUE(goal->isDeleted());
+    // No reminder names the goal that is gone.
+    EXPECT_TRUE(waitUntil([&] { return m_center->pending().isEmpty(); }));
     // The sidebar lists no goal afterwards.
     EXPECT_TRUE(waitUntil([&] {
         for (QQuickItem *item : m_window->contentItem()->findChildren<QQuickItem *>())

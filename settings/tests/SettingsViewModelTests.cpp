@@ -7,7 +7,11 @@
 #include "settings/SettingsViewModel.h"
 #include "settings/tests/SettingsFixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -137,6 +141,77 @@ TEST_F(SettingsViewModelTest, ExportReportsAFailedWrite)
     EXPECT_FALSE(vm.showExportBanner());
 }
 
+// A home of the test's own, restored afterwards: HOME and the folder where
+// the desktop session names its user folders.
+class ScopedHome
+{
+public:
+    ScopedHome()
+        : m_home(qgetenv("HOME"))
+        , m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/.config")).toLocal8Bit());
+    }
+    ~ScopedHome()
+    {
+        qputenv("HOME", m_home);
+        if (m_config.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    [[nodiscard]] QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+TEST_F(SettingsViewModelTest, ExportMakesTheDesktopFolderTheSessionNames)
+{
+    // A fresh home: no desktop folder and no user-dirs file; "~/Desktop".
+    {
+        ScopedHome home;
+        ASSERT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Desktop"))));
+        SettingsViewModel vm(&context(), defaults);
+        EXPECT_EQ(vm.exportPath(), home.path(QStringLiteral("Desktop/Velmora-Export.md")));
+        vm.exportMarkdown();
+        EXPECT_TRUE(vm.exportSucceeded()) << qPrintable(vm.exportMessage());
+        EXPECT_EQ(vm.exportMessage(), QStringLiteral("Export saved to Desktop"));
+        QFile file(vm.exportPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith("# Velmora Export\n"));
+    }
+    // The session names another desktop folder, which does not exist yet.
+    {
+        ScopedHome home;
+        ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral(".config"))));
+        QFile dirs(home.path(QStringLiteral(".config/user-dirs.dirs")));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+        dirs.close();
+        SettingsViewModel vm(&context(), defaults);
+        EXPECT_EQ(vm.exportPath(), home.path(QStringLiteral("Schreibtisch/Velmora-Export.md")));
+        vm.exportMarkdown();
+        EXPECT_TRUE(vm.exportSucceeded()) << qPrintable(vm.exportMessage());
+        EXPECT_TRUE(QFileInfo::exists(home.path(QStringLiteral("Schreibtisch/Velmora-Export.md"))));
+        EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Desktop"))));
+    }
+    // A desktop path taken by a file: the folder cannot be made, and says so.
+    {
+        ScopedHome home;
+        QFile blocker(home.path(QStringLiteral("Desktop")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SettingsViewModel vm(&context(), defaults);
+        vm.exportMarkdown();
+        EXPECT_FALSE(vm.exportSucceeded());
+        EXPECT_TRUE(vm.exportMessage().startsWith(QStringLiteral("Export failed: "))) << qPrintable(vm.exportMessage());
+    }
+}
+
 TEST_F(SettingsViewModelTest, OnboardingCreatesTheFirstGoalOnceAcrossRuns)
 {
     AppViewModel app(defaults);
@@ -152,6 +227,11 @@ TEST_F(SettingsViewModelTest, OnboardingCreatesTheFirstGoalOnceAcrossRuns)
         flow.goToStep(2);
         flow.createGoalAndContinue(); // no title yet
         EXPECT_EQ(flow.step(), 2);
+        flow.setGoalTitle(QStringLiteral(" \t "));
+        EXPECT_FALSE(flow.canCreateGoal());
+        flow.createGoalAndContinue(); // blanks name no goal
+        EXPECT_EQ(flow.step(), 2);
+        EXPECT_EQ(context().count<Goal>(), 0);
         flow.setGoalTitle(QStringLiteral("Run"));
         flow.createGoalAndContinue();
         flow.createGoalAndContinue(); // a second press on the way out
@@ -185,6 +265,42 @@ TEST_F(SettingsViewModelTest, OnboardingCreatesTheFirstGoalOnceAcrossRuns)
     third.setGoalTitle(QStringLiteral("Write"));
     third.createGoalAndContinue();
     EXPECT_EQ(context().count<Goal>(), 2);
+}
+
+TEST_F(SettingsViewModelTest, TheOnboardingNameBecomesTheProfileNameWhenThereIsNone)
+{
+    struct Case
+    {
+        const char *what;
+        std::optional<QString> stored;
+        QString typed;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"no name yet", std::nullopt, QStringLiteral("Ana "), QStringLiteral("Ana")},
+        {"an empty name", QString(), QStringLiteral("Ana"), QStringLiteral("Ana")},
+        {"a name of the user's own", QStringLiteral("Bo"), QStringLiteral("Ana"), QStringLiteral("Bo")},
+        {"only blanks typed", std::nullopt, QStringLiteral("  "), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryUserDefaults fresh;
+        if (c.stored)
+            fresh.setValue(QStringLiteral("userName"), *c.stored);
+        AppViewModel app(fresh);
+        OnboardingViewModel flow(&context(), fresh, &app);
+        flow.goToStep(1);
+        flow.setName(c.typed);
+        flow.goToStep(2);
+        flow.setGoalTitle(QStringLiteral("Run"));
+        flow.createGoalAndContinue();
+        flow.finishOnboarding();
+        const std::optional<QString> stored = fresh.stringValue(QStringLiteral("userName"));
+        EXPECT_EQ(stored.value_or(QStringLiteral("<unset>")),
+                  c.expected.value_or(c.stored ? *c.stored : QStringLiteral("<unset>")));
+        SettingsViewModel settings(&context(), fresh);
+        EXPECT_EQ(settings.avatarInitial(), c.expected ? c.expected->left(1) : QStringLiteral("G"));
+    }
 }
 
 // Whoever is at the keyboard turns the finance lock off only by proving to
@@ -270,7 +386,10 @@ TEST_F(SettingsViewModelTest, AnswerForALeftPageChangesNothing)
     vm->requestFinanceAuthEnabled(false);
     vm->lockAuth()->submitPassword(QStringLiteral("owner"));
     vm.reset();
-    QTest::qWait(50);
+    // The answer is queued; what is queued after it runs after it.
+    bool answered = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&answered] { answered = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
     EXPECT_EQ(owner.attempts, 1);
     EXPECT_TRUE(defaults.boolValue(QStringLiteral("financeAuthEnabled")));
 }

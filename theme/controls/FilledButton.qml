@@ -16,6 +16,7 @@ AbstractButton {
     scale: down ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: 120 } }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: root.text
         font: root.font
         color: root.textColor

@@ -11,6 +11,7 @@ AbstractButton {
     padding: 2
     hoverEnabled: true
     contentItem: Text {
+        textFormat: Text.PlainText
         text: root.text
         font: root.font
         color: root.textColor

@@ -31,6 +31,7 @@ T.ItemDelegate {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font

@@ -14,6 +14,7 @@ T.MenuBarItem {
     font: ThemeManager.font(13)
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.highlighted ? ThemeManager.textPrimary : ThemeManager.textSecondary

@@ -36,6 +36,7 @@ T.MenuItem {
             color: control.highlighted && !control.ControlStyle.destructive ? "white" : control.rowColor
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font

@@ -42,6 +42,7 @@ T.RadioButton {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: control.indicator && !control.mirrored ? control.indicator.width + control.spacing : 0
         rightPadding: control.indicator && control.mirrored ? control.indicator.width + control.spacing : 0
         text: control.text

@@ -8,6 +8,8 @@ T.Switch {
     id: control
 
     readonly property color tint: ControlStyle.tint
+    // The label's colour; a secondary switch beside a form's fields may mute it.
+    property color labelColor: ThemeManager.textPrimary
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -78,11 +80,12 @@ T.Switch {
                 color: control.icon.color.a > 0 ? control.icon.color : ThemeManager.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, labelRow.width)
                 text: control.text
                 font: control.font
-                color: ThemeManager.textPrimary
+                color: control.labelColor
                 elide: Text.ElideRight
             }
         }

@@ -28,6 +28,7 @@ T.TextArea {
 
     Text {
         id: placeholder
+        textFormat: Text.PlainText
         x: control.leftPadding
         y: control.topPadding
         width: control.width - (control.leftPadding + control.rightPadding)

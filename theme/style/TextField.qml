@@ -26,6 +26,7 @@ T.TextField {
 
     Text {
         id: placeholder
+        textFormat: Text.PlainText
         x: control.leftPadding
         y: control.topPadding
         width: control.width - (control.leftPadding + control.rightPadding)

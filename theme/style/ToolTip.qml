@@ -20,6 +20,7 @@ T.ToolTip {
     font: ThemeManager.font(12, Font.Medium)
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         wrapMode: Text.Wrap

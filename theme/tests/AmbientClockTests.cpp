@@ -1,9 +1,8 @@
 #include "theme/AmbientClock.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,27 +22,35 @@ TEST(AmbientClock, StandsStillWhilePausedAndResumesWhereItStopped)
     if (!QCoreApplication::instance())
         app = std::make_unique<QCoreApplication>(argc, argv);
 
-    AmbientClock clock(nullptr, false);
+    qint64 now = 1000;
+    AmbientClock clock(nullptr, false, [&now] { return now; });
+    auto *timer = clock.findChild<QTimer *>();
+    ASSERT_NE(timer, nullptr);
     QSignalSpy ticks(&clock, &AmbientClock::ticked);
-    ASSERT_TRUE(ticks.wait(5000));
+    now += 250;
+    ASSERT_TRUE(ticks.wait(10000));
+    EXPECT_EQ(clock.elapsed(), 250);
 
     QSignalSpy running(&clock, &AmbientClock::runningChanged);
+    now += 100;
     clock.setRunning(false);
     EXPECT_FALSE(clock.isRunning());
     EXPECT_EQ(running.count(), 1);
     const double pausedAt = clock.elapsed();
-    ticks.clear();
-    QTest::qWait(3 * AmbientClock::kStepInterval);
-    EXPECT_EQ(ticks.count(), 0);
+    EXPECT_EQ(pausedAt, 350);
+    // Nothing left to wake the process while paused, and the paused time
+    // counts for nothing.
+    EXPECT_FALSE(timer->isActive());
+    now += 60000;
     EXPECT_EQ(clock.elapsed(), pausedAt);
 
-    QElapsedTimer sinceResume;
-    sinceResume.start();
     clock.setRunning(true);
-    ASSERT_TRUE(ticks.wait(5000));
-    EXPECT_GE(clock.elapsed(), pausedAt);
+    EXPECT_TRUE(timer->isActive());
+    now += 400;
+    ticks.clear();
+    ASSERT_TRUE(ticks.wait(10000));
     // Only the time since the resume is added, never the paused stretch.
-    EXPECT_LE(clock.elapsed() - pausedAt, double(sinceResume.elapsed()) + 1);
+    EXPECT_EQ(clock.elapsed(), pausedAt + 400);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ Window {
         width: parent.width - 64
 
         Text {
+            textFormat: Text.PlainText
             text: "Theme " + ThemeManager.currentTheme + " · " + ThemeManager.currentFont
             font: ThemeManager.font(22, Font.Bold)
             color: ThemeManager.textPrimary
@@ -93,7 +94,7 @@ Window {
                     anchors.fill: parent
                     anchors.margins: 18
                     spacing: 10
-                    Text { text: "Run a half marathon"; font: ThemeManager.font(16, Font.DemiBold); color: ThemeManager.textPrimary }
+                    Text { textFormat: Text.PlainText; text: "Run a half marathon"; font: ThemeManager.font(16, Font.DemiBold); color: ThemeManager.textPrimary }
                     Row {
                         spacing: 6
                         CategoryTag { text: "Health"; color: DesignTokens.paletteEmerald }
@@ -140,6 +141,7 @@ Window {
                         onClicked: clicks += 1
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: "Press me"
                         font: ThemeManager.font(14, Font.Medium)
@@ -182,7 +184,7 @@ Window {
                         border.width: modelData === ThemeManager.currentTheme ? 2 : 0
                         border.color: "white"
                     }
-                    Text { text: modelData; font: ThemeManager.font(9); color: ThemeManager.textMuted }
+                    Text { textFormat: Text.PlainText; text: modelData; font: ThemeManager.font(9); color: ThemeManager.textMuted }
                 }
             }
         }
@@ -211,6 +213,7 @@ Window {
             Repeater {
                 model: ThemeManager.fontNames
                 delegate: Text {
+                    textFormat: Text.PlainText
                     required property var modelData
                     text: modelData + " 123 😀"
                     font: ThemeState.fontOf(modelData, 17)

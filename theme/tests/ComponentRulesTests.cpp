@@ -107,8 +107,9 @@ TEST(Springs, SettleAtTheirTargetWithTheOvershootTheirDampingGives)
         double peak = 0;
         for (double t = 0; t < 3; t += 0.001)
             peak = std::max(peak, springStepResponse(c.spring, t));
-        if (c.minOvershoot > 0)
+        if (c.minOvershoot > 0) {
             EXPECT_GE(peak - 1, c.minOvershoot);
+        }
         EXPECT_LE(peak - 1, c.maxOvershoot);
         const double settle = springSettleDuration(c.spring);
         EXPECT_GE(settle, c.minSettle);
@@ -119,7 +120,8 @@ TEST(Springs, SettleAtTheirTargetWithTheOvershootTheirDampingGives)
 
 TEST(Springs, EasingCurvesStartAtZeroEndAtOneAndAreContinuous)
 {
-    for (const QEasingCurve &curve : {springStandardCurve(), springBouncyCurve(), springSnappyCurve()}) {
+    for (const QEasingCurve &curve :
+         {springStandardCurve(), springBouncyCurve(), springSnappyCurve(), springTabCurve()}) {
         EXPECT_EQ(curve.valueForProgress(0), 0);
         EXPECT_EQ(curve.valueForProgress(1), 1);
         double previous = 0;
@@ -132,6 +134,9 @@ TEST(Springs, EasingCurvesStartAtZeroEndAtOneAndAreContinuous)
     Motion motion;
     EXPECT_EQ(motion.spring("springBouncy").valueForProgress(0.3), springBouncyCurve().valueForProgress(0.3));
     EXPECT_GT(motion.springBouncyDuration(), motion.springSnappyDuration());
+    // The tab spring overshoots where snappy barely does, so it takes longer to settle.
+    EXPECT_EQ(motion.spring("springTab").valueForProgress(0.3), springTabCurve().valueForProgress(0.3));
+    EXPECT_GT(motion.springDuration("springTab"), motion.springSnappyDuration());
 }
 
 TEST(AmbientMotion, GoesOutAndBackOnePeriodEachWay)

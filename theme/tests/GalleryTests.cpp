@@ -7,6 +7,7 @@
 #include "theme/SoftGlow.h"
 #include "theme/Motion.h"
 #include "theme/FlowLayout.h"
+#include "tests/AnimationClock.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -60,7 +61,9 @@ protected:
         static int argc = 1;
         static char name[] = "theme_gallery_tests";
         static char *argv[] = {name, nullptr};
+        AnimationClock::useTestRenderLoop();
         app = new QGuiApplication(argc, argv);
+        AnimationClock::shared();
         qInstallMessageHandler(collect);
         engine = new QQmlApplicationEngine;
         prepareQmlEngine(*engine);
@@ -76,6 +79,13 @@ protected:
         return engine->rootObjects().isEmpty()
             ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first());
     }
+    // Asks for a frame and waits until it is drawn.
+    static bool drawFrame()
+    {
+        QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+        window()->update();
+        return frames.wait(10000);
+    }
     static inline QGuiApplication *app = nullptr;
     static inline QQmlApplicationEngine *engine = nullptr;
 };
@@ -83,8 +93,13 @@ protected:
 TEST_F(GalleryTest, EveryComponentLoadsAndRunsWithoutAWarning)
 {
     ASSERT_NE(window(), nullptr) << qPrintable(warnings().join('\n'));
-    // Long enough for the fills to sweep in and the confetti to fall.
-    QTest::qWait(2800);
+    // Long enough for the fills to sweep in and the confetti to fall, drawn
+    // along the way.
+    HeldAnimationClock clock;
+    for (int ms = 0; ms < 2800; ms += 3 * AnimationClock::kFrameMs) {
+        clock.step(3 * AnimationClock::kFrameMs);
+        ASSERT_TRUE(drawFrame());
+    }
     EXPECT_TRUE(warnings().isEmpty()) << qPrintable(warnings().join('\n'));
 }
 
@@ -268,9 +283,8 @@ TEST_F(GalleryTest, RingsClampAndShowTheIntegerPercent)
         ASSERT_NE(ring, nullptr) << c.name;
         // The rings sweep in when the gallery opens; a slow build (the
         // sanitizers) may still be sweeping.
-        for (int waited = 0; waited < 8000 && std::abs(ring->property("animatedProgress").toDouble() - c.drawn) > 1e-9;
-             waited += 50)
-            QTest::qWait(50);
+        (void)QTest::qWaitFor(
+            [&] { return std::abs(ring->property("animatedProgress").toDouble() - c.drawn) <= 1e-9; }, 20000);
         EXPECT_NEAR(ring->property("animatedProgress").toDouble(), c.drawn, 1e-9) << c.name;
     }
 }
@@ -293,12 +307,7 @@ TEST_F(GalleryTest, ABarFollowsItsFirstChangeOnEaseQuickWhateverItStartedAt)
         ASSERT_NE(fill, nullptr);
         // Once its first sweep is over (or found nothing to sweep) the bar
         // is on the quick curve; a bar that never gets there fails here.
-        const auto waitUntil = [](const std::function<bool()> &done) {
-            QDeadlineTimer deadline(4000);
-            while (!done() && !deadline.hasExpired())
-                QTest::qWait(20);
-            return done();
-        };
+        const auto waitUntil = [](const std::function<bool()> &done) { return QTest::qWaitFor(done, 10000); };
         ASSERT_TRUE(waitUntil([&] { return fill->property("duration").toInt() == motion.easeQuickDuration(); }));
         ASSERT_FALSE(fill->property("running").toBool());
 
@@ -369,20 +378,25 @@ TEST_F(GalleryTest, PressShrinksUntilReleaseAndAStatValueRollsToItsNewText)
     // The click still reached the control inside.
     EXPECT_EQ(inside->property("clicks").toInt(), 1);
 
+    // The roll is looked at at known moments of it, however fast the
+    // machine draws.
+    HeldAnimationClock clock;
     QQuickItem *stat = findItem(window()->contentItem(), "liveStat");
     ASSERT_NE(stat, nullptr);
     stat->setProperty("value", "5");
     QQuickItem *text = findItem(stat, "statValue");
     ASSERT_NE(text, nullptr);
-    QTest::qWait(900);
+    clock.step(900);
     EXPECT_EQ(text->property("_shown").toString(), "5");
     EXPECT_DOUBLE_EQ(text->property("_progress").toDouble(), 1.0);
 
     // 15 -> 16 rolls the last digit only; the 1 stays where it is.
     stat->setProperty("value", "15");
-    QTest::qWait(900);
+    clock.step(900);
     stat->setProperty("value", "16");
-    QTest::qWait(60);
+    clock.step(60);
+    ASSERT_GT(text->property("_progress").toDouble(), 0.0);
+    ASSERT_LT(text->property("_progress").toDouble(), 1.0);
     QList<QQuickItem *> moving, still;
     std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
         if (item->inherits("QQuickText") && item->isVisible() && !item->property("text").toString().isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -25,6 +26,21 @@ TEST(IconCatalog, EveryNameInTheTableHasAGlyph)
     EXPECT_EQ(icons.glyph("no.such.symbol"), icons.glyph("no.such.symbol"));
     EXPECT_FALSE(icons.glyph("no.such.symbol").isEmpty());
     EXPECT_TRUE(icons.glyph("").isEmpty());
+}
+
+// A weight picks the nearest shipped outline face, and each face is a
+// resource of the build under the family name asked for.
+TEST(IconCatalog, WeightsTakeTheNearestShippedOutlineFace)
+{
+    Icons icons;
+    EXPECT_EQ(icons.outlineFamilyOfWeight(QFont::Normal), icons.outlineFamily());
+    EXPECT_EQ(icons.outlineFamilyOfWeight(QFont::Medium), icons.outlineFamily());
+    EXPECT_EQ(icons.outlineFamilyOfWeight(QFont::DemiBold), QStringLiteral("Phosphor-Bold"));
+    EXPECT_EQ(icons.outlineFamilyOfWeight(QFont::Black), QStringLiteral("Phosphor-Bold"));
+    EXPECT_EQ(icons.outlineFamilyOfWeight(QFont::Light), QStringLiteral("Phosphor-Light"));
+    EXPECT_EQ(icons.outlineFamilyOfWeight(QFont::Thin), QStringLiteral("Phosphor-Light"));
+    for (const char *file : {"Phosphor-Bold.ttf", "Phosphor-Light.ttf"})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/velmora/fonts/") + QLatin1String(file))) << file;
 }
 
 // The symbol names written in our QML: Icon { name/symbol: "..." } and the

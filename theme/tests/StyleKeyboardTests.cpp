@@ -72,7 +72,7 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(m_window, key, modifiers);
-        QTest::qWait(10);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     WarningCollector m_warnings;

@@ -106,6 +106,7 @@ bool showCalendarToast(QQuickWindow &window, QString *error)
         return false;
     }
     vm->carryForward(QString::number(vm->tasksForSelectedDate().first()->objectId()));
+    holdTransientState();
     return true;
 }
 

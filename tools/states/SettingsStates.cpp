@@ -146,6 +146,19 @@ bool showSettingsExportBanner(QQuickWindow &window, QString *error)
         return false;
     settings->setExportPath(QStringLiteral("/tmp/velmora-screenshot-export.md"));
     settings->exportMarkdown();
+    holdTransientState();
+    return true;
+}
+
+// The banner of an export that could not be written, over the Data rows.
+bool showSettingsExportFailed(QQuickWindow &window, QString *error)
+{
+    SettingsViewModel *settings = settingsPage(window, error);
+    if (!settings || !scrollTo(window, QStringLiteral("exportRow"), error))
+        return false;
+    settings->setExportPath(QStringLiteral("/nonexistent-velmora-folder/Velmora-Export.md"));
+    settings->exportMarkdown();
+    holdTransientState();
     return true;
 }
 

@@ -115,9 +115,9 @@ TEST_F(ExpenseFormTest, TitleAndAmountDecideTheButtonAndTheSave)
         {"Gift", "1e3", false, 1000.0, "Gift"},
         {"   ", "5", true, std::nullopt, nullptr},
         {"", "5", true, std::nullopt, nullptr},
-        // Enabled, but nothing happens: the amount must be above 0.
-        {"Gift", "0", false, std::nullopt, nullptr},
-        {"Gift", "-5", false, std::nullopt, nullptr},
+        // The amount must be above 0, and the button says so.
+        {"Gift", "0", true, std::nullopt, nullptr},
+        {"Gift", "-5", true, std::nullopt, nullptr},
         // Not amounts as typed.
         {"Gift", "12,50", true, std::nullopt, nullptr},
         {"Gift", " 12", true, std::nullopt, nullptr},
@@ -207,6 +207,11 @@ TEST_F(ExpenseFormTest, AGoalLinkGivesItsTitleAndShowsItsSavedAmount)
     EXPECT_EQ(form->goalState(), "custom");
     EXPECT_EQ(form->goalItems().size(), 3);
     EXPECT_EQ(form->goalItems()[0].toMap().value("label").toString(), "Custom / Enter manually");
+    // Goals carry the goal symbol before their title; "Custom" carries none.
+    EXPECT_FALSE(form->goalItems()[0].toMap().contains("symbol"));
+    EXPECT_EQ(form->goalItems()[1].toMap().value("symbol").toString(), "target");
+    EXPECT_EQ(form->goalItems()[2].toMap().value("label").toString(), "Untitled Goal");
+    EXPECT_EQ(form->goalItems()[2].toMap().value("symbol").toString(), "target");
 
     form->setTitle("typed");
     form->setSelectedGoalId(id(7));

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString kCard1 = QStringLiteral("00000000-0000-4000-8000-000000000001");
@@ -79,7 +81,9 @@ Window {
         m_window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
         ASSERT_TRUE(waitUntil([&] { return sheet() != nullptr; }));
-        QTest::qWait(350);
+        // The sheet's entrance is over.
+        settleAnimations(400);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     QObject *popup() const { return m_window->findChild<QObject *>(QStringLiteral("popup")); }
@@ -100,9 +104,9 @@ Window {
         QQuickItem *item = find(name);
         ASSERT_TRUE(item) << qPrintable(name);
         scrollIntoView(item);
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForFrame(m_window));
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
-        QTest::qWait(80);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     void type(const QString &text) { typeText(m_window, text); }
@@ -110,7 +114,7 @@ Window {
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(m_window, k, modifiers);
-        QTest::qWait(60);
+        ASSERT_TRUE(waitForFrame(m_window));
     }
 
     // The name of the focused item, or of the nearest named item around it.
@@ -157,7 +161,8 @@ TEST_F(SheetTest, AnExpenseTypedPaidByCardWithANewCategoryReachesThePageWithItsT
     click(QStringLiteral("cardPickerCombo"));
     key(Qt::Key_Down);
     key(Qt::Key_Return);
-    QTest::qWait(200);
+    // The menu has closed.
+    settleAnimations(300);
 
     click(QStringLiteral("newCategoryChip"));
     EXPECT_EQ(focusName(), "newCategoryField");
@@ -184,6 +189,69 @@ TEST_F(SheetTest, AnExpenseTypedPaidByCardWithANewCategoryReachesThePageWithItsT
     EXPECT_EQ(v.value("notes").toString(), "weekly shop");
     EXPECT_EQ(v.value("bankAccountID").toString(), "");
     EXPECT_EQ(v.value("goalID").toString(), "");
+}
+
+// Linking a goal: its menu items carry the goal symbol, the title field goes
+// and the goal's row comes (each on the sheet's spring, waited for, not
+// timed), and "Custom" brings the field back empty.
+TEST_F(SheetTest, AGoalLinkSwapsTheTitleFieldForTheGoalRowAndBack)
+{
+    const QString goal = QStringLiteral("00000000-0000-4000-8000-000000000009");
+    open(QStringLiteral("AddExpenseSheet"),
+         QStringLiteral("moneyGoals: [{ id: \"%1\", title: \"Holiday fund\", colorHex: \"#059669\", "
+                        "targetAmount: 5000, amountSaved: 1500 }]")
+             .arg(goal));
+    ASSERT_TRUE(find(QStringLiteral("titleField")));
+    EXPECT_FALSE(find(QStringLiteral("goalRow")));
+
+    click(QStringLiteral("goalPickerCombo"));
+    QQuickItem *combo = find(QStringLiteral("goalPickerCombo"));
+    ASSERT_TRUE(combo);
+    auto *popupObject = combo->property("popup").value<QObject *>();
+    ASSERT_TRUE(waitUntil([&] { return popupObject->property("visible").toBool(); }));
+    // The menu's rows: "Custom" bare, the goal behind its symbol.
+    std::function<QList<QQuickItem *>(QQuickItem *)> below = [&](QQuickItem *item) {
+        QList<QQuickItem *> all;
+        for (QQuickItem *child : item->childItems())
+            all << child << below(child);
+        return all;
+    };
+    QStringList rows;
+    for (QQuickItem *item : below(popupObject->property("contentItem").value<QQuickItem *>())) {
+        if (!item->inherits("QQuickMenuItem"))
+            continue;
+        QString symbol; // the one symbol drawn before the text, if any
+        for (QQuickItem *part : below(item)) {
+            const QString name = part->property("symbol").toString();
+            if (part->isVisible() && !name.isEmpty() && name != QStringLiteral("checkmark"))
+                symbol = name;
+        }
+        rows << item->property("text").toString() + QLatin1Char('|') + symbol;
+    }
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{"Custom / Enter manually|", "Holiday fund|target"}));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+
+    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("titleField")); }));
+    QQuickItem *row = find(QStringLiteral("goalRow"));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(waitUntil([&] { return row->opacity() == 1 && row->height() == row->implicitHeight(); }));
+    EXPECT_EQ(find(QStringLiteral("goalRowFigures"))->property("text").toString(), "1500 / 5000");
+
+    click(QStringLiteral("goalPickerCombo"));
+    ASSERT_TRUE(waitUntil([&] { return popupObject->property("visible").toBool(); }));
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("goalRow")); }));
+    QQuickItem *field = find(QStringLiteral("titleField"));
+    ASSERT_TRUE(field);
+    QQuickItem *reveal = find(QStringLiteral("titleReveal"));
+    ASSERT_TRUE(reveal);
+    EXPECT_TRUE(waitUntil([&] {
+        return reveal->height() == field->implicitHeight() && field->parentItem()->opacity() == 1;
+    }));
+    EXPECT_EQ(field->property("text").toString(), QString());
 }
 
 // Every sheet: Escape and its own ways out close it without a result, and

@@ -49,7 +49,7 @@ protected:
             {engine->newQObject(area),
              QStringLiteral("import QtQuick\nimport Velmora\n%1 { anchors.fill: parent; z: 100 }\n").arg(type)});
         QQmlEngine::setObjectOwnership(area, QQmlEngine::CppOwnership);
-        QTest::qWait(100);
+        (void)waitForFrame(m_window);
         return qobject_cast<QQuickItem *>(page.toQObject());
     }
 
@@ -135,7 +135,7 @@ protected:
             QWheelEvent wheel(over, m_window->mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(m_window, &wheel);
-            if (!waitUntil([&] { return list->property("contentY").toReal() != before; }, 1000))
+            if (!waitUntil([&] { return list->property("contentY").toReal() != before; }))
                 return nullptr;
         }
     }
@@ -185,7 +185,8 @@ TEST_F(BillsPageTest, MarkPaidThisMonthAndNextThenUnmark)
     QQuickItem *row = findVisible(page, QStringLiteral("billName"));
     ASSERT_TRUE(row);
     QTest::mouseMove(m_window, centreOf(row));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForVisible(page, QStringLiteral("deleteBill")));
+    settleAnimations(300);
     click(findVisible(page, QStringLiteral("deleteBill")));
     EXPECT_TRUE(findVisible(page, QStringLiteral("billsEmpty")));
     EXPECT_EQ(context().count<Bill>(), 0);
