@@ -58,6 +58,10 @@ Item {
             // Rows below the fold are made as they scroll in: a day with
             // dozens of tasks must not build a screenful more than it shows.
             cacheBuffer: 0
+            // No current row: the list would keep the current row built while
+            // it is out of view, and a row out of view must leave its state
+            // like any other.
+            currentIndex: -1
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             model: root.viewModel.dayRows
 

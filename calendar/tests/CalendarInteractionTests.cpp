@@ -517,15 +517,6 @@ protected:
     {
         return findVisible(row, QLatin1String(name));
     }
-
-    void scrollTo(qreal contentY)
-    {
-        QQuickItem *list = scroller();
-        const qreal top = list->property("originY").toReal() - list->property("topMargin").toReal();
-        const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal()
-                          + list->property("bottomMargin").toReal() - list->height();
-        list->setProperty("contentY", std::clamp(contentY, top, std::max(top, end)));
-    }
 };
 
 } // namespace
@@ -627,9 +618,7 @@ TEST_F(DayPanelTest, HoverActionsFollowThePointerAfterAClick)
 // Rows are built only while in view; a task row scrolled out and back has
 // its editors open with what was typed and its subtasks as collapsed as it
 // left them. Another day starts its rows afresh.
-// Disabled: scrolling the day list to its end does not yet release the top
-// rows in this test, so the restore is never reached.
-TEST_F(DayPanelTest, DISABLED_ARowScrolledOutAndBackKeepsWhatTheUserWasDoing)
+TEST_F(DayPanelTest, ARowScrolledOutAndBackKeepsWhatTheUserWasDoing)
 {
     WarningCollector warnings;
     m_window->resize(960, 600);
@@ -662,9 +651,12 @@ TEST_F(DayPanelTest, DISABLED_ARowScrolledOutAndBackKeepsWhatTheUserWasDoing)
     click(waitFor(QStringLiteral("taskExpandButton"), other));
     EXPECT_TRUE(waitUntil([&] { return !other->property("isExpanded").toBool(); }));
 
-    scrollTo(1e6);
-    EXPECT_TRUE(waitUntil([&] { return row.isNull() && other.isNull(); })) << "the rows stayed built";
-    scrollTo(-1e6);
+    // The wheel, down until both rows are let go, then back to the top.
+    ASSERT_TRUE(wheelUntil(m_window, scroller(), +1, [&] { return row.isNull() && other.isNull(); }))
+        << "the rows stayed built";
+    ASSERT_TRUE(wheelUntil(m_window, scroller(), -1, [&] {
+        return scroller()->property("atYBeginning").toBool() && taskRowTitled(QStringLiteral("Second"));
+    }));
     row = taskRowTitled(QStringLiteral("Top"));
     other = taskRowTitled(QStringLiteral("Second"));
     ASSERT_TRUE(row && other);
