@@ -67,26 +67,32 @@ Item {
 
             // The list keeps its first row where it is when the header changes
             // height, so the header would grow upwards and carry the title,
-            // the + and the chips out of view under the divider. The part of
-            // the header in view stays put instead, and what grows pushes the
-            // rows below it down.
+            // the + and the chips out of view under the divider. The header's
+            // top stays where it is on screen instead, and what grows pushes
+            // the rows below it down. Its height is set by hand, not bound:
+            // the place of its top is read before the list moves it, and the
+            // list's own correction of its offset (when it shrinks past the
+            // start) is overruled by the place read.
             header: Item {
                 id: headerItem
                 width: scroller.width
-                height: sections.implicitHeight + 8
-                property real keptHeight: height
-                onHeightChanged: {
-                    const grown = height - keptHeight
-                    const inView = scroller.contentY < y + keptHeight
-                    keptHeight = height
-                    if (inView && grown !== 0)
-                        scroller.contentY -= grown
+                function followContent() {
+                    const wanted = sections.implicitHeight + 8
+                    if (wanted === height)
+                        return
+                    const top = y - scroller.contentY
+                    const inView = y + height > scroller.contentY
+                    height = wanted
+                    if (inView)
+                        scroller.contentY = y - top
                 }
+                Component.onCompleted: followContent()
                 ColumnLayout {
                     id: sections
                     x: 32
                     width: parent.width - 64
                     spacing: 32
+                    onImplicitHeightChanged: headerItem.followContent()
 
                     // ---- daily tasks ------------------------------------------------
                     ColumnLayout {

@@ -521,12 +521,11 @@ protected:
 
 } // namespace
 
-// The + opens the form below the chips: the section's title, the + and the
-// chips stay where they were, the form's title field shows whole below the
-// divider, and the + closes it again with what was typed kept.
-// Disabled: the list still moves its header up by the form's height after
-// the header's own correction, so the title leaves the view.
-TEST_F(DayPanelTest, DISABLED_ThePlusOpensTheFormWithTheSectionHeaderInView)
+// The + opens the form below the chips with the snappy spring: the section's
+// title, the + and the chips stay where they were on every frame, the form's
+// title field shows whole below the divider without taking the keyboard,
+// and the + closes it again with what was typed kept.
+TEST_F(DayPanelTest, ThePlusOpensTheFormWithTheSectionHeaderInView)
 {
     WarningCollector warnings;
     TaskCategory *work = addCategory(QStringLiteral("Work"));
@@ -544,9 +543,25 @@ TEST_F(DayPanelTest, DISABLED_ThePlusOpensTheFormWithTheSectionHeaderInView)
         const qreal titleTop = boxInList(title).top();
         const qreal chipsTop = boxInList(chips).top();
 
-        click(plus);
+        hover(plus);
+        {
+            // Mid-spring, part of the form shows and the header holds still.
+            HeldAnimationClock clock;
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(plus));
+            QQuickItem *slot = findVisible(m_window->contentItem(), QStringLiteral("newTaskFormSlot"));
+            ASSERT_TRUE(slot);
+            for (int frame = 0; frame < 3; ++frame) {
+                clock.step(AnimationClock::kFrameMs);
+                (void)waitForFrame(m_window);
+                EXPECT_DOUBLE_EQ(boxInList(title).top(), titleTop) << "frame " << frame;
+            }
+            ASSERT_EQ(slot->childItems().size(), 1);
+            EXPECT_GT(slot->height(), 0.0);
+            EXPECT_LT(slot->height(), slot->childItems().first()->implicitHeight()) << "the form came in at once";
+        }
         QQuickItem *field = waitFor(QStringLiteral("newTaskField"));
         ASSERT_TRUE(field);
+        EXPECT_FALSE(field->hasActiveFocus()) << "opening the form moves no focus";
         QQuickItem *slot = waitFor(QStringLiteral("newTaskFormSlot"));
         ASSERT_TRUE(slot);
         // Once the spring has settled, the whole form shows.
