@@ -187,6 +187,8 @@ Item {
                 // A busy day holds hundreds of entries: build only the cards
                 // in view, so picking a day reaches the screen at once.
                 cacheBuffer: 0
+                // No current card: the list would keep it built out of view.
+                currentIndex: -1
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
                 delegate: DailyLogEntryView {
                     id: entry

@@ -197,9 +197,7 @@ TEST_F(DailyRecordTest, TheSmallestWindowShowsTheCheckInGoalsAndTabReachesTheRes
 
 // Journal cards are built only while in view: a card opened, scrolled out of
 // view and back is still open, and a card never opened is still closed.
-// Disabled: setting the list's offset does not yet release the first card in
-// this test, so the restore is never reached.
-TEST_F(DailyRecordTest, DISABLED_AJournalCardScrolledOutAndBackStaysOpen)
+TEST_F(DailyRecordTest, AJournalCardScrolledOutAndBackStaysOpen)
 {
     Goal *run = storedGoal(QStringLiteral("Run"));
     for (int i = 0; i < 40; ++i) {
@@ -226,9 +224,8 @@ TEST_F(DailyRecordTest, DISABLED_AJournalCardScrolledOutAndBackStaysOpen)
     EXPECT_TRUE(waitFor(QStringLiteral("entryNotes"), first));
     QQuickItem *list = waitFor(QStringLiteral("journalEntries"));
     ASSERT_TRUE(list);
-    list->setProperty("contentY", list->property("contentHeight").toReal());
-    EXPECT_TRUE(waitUntil([&] { return first.isNull(); })) << "the card stayed built";
-    list->setProperty("contentY", list->property("originY").toReal() - list->property("topMargin").toReal());
+    ASSERT_TRUE(wheelUntil(m_window, list, +1, [&] { return first.isNull(); })) << "the card stayed built";
+    ASSERT_TRUE(wheelUntil(m_window, list, -1, [&] { return list->property("atYBeginning").toBool(); }));
     first = waitFor(QStringLiteral("journalEntry_0"));
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->property("isExpanded").toBool());
