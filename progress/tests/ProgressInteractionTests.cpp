@@ -2,6 +2,7 @@
 // presses on the drawn window, under a virtual X server.
 
 #include "tests/AppWindowTest.h"
+#include "tests/AnimationClock.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -22,6 +23,8 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -238,18 +241,30 @@ TEST_F(DailyRecordTest, AJournalCardScrolledOutAndBackStaysOpen)
 }
 
 // The dashboard's links to other pages switch inside the snappy spring: the
-// new page comes in from transparent and settles opaque. The sidebar's own
-// switch is not changed by them.
-// Disabled: the page reads as opaque straight after the click; the fade is
-// yet to be checked on a clock the test controls.
-TEST_F(DailyRecordTest, DISABLED_DashboardLinksBringTheirPageInWithTheSpring)
+// new page comes in from transparent and settles opaque, frame by frame on
+// the test's clock. The sidebar's own switch is not changed by them.
+TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
 {
     for (Goal *goal : store().fetch<Goal>())
         store().deleteObject(goal);
     m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
     ASSERT_TRUE(store().save());
     openWindow();
-    auto page = [&] { return findVisible(m_window->contentItem(), QStringLiteral("destinationPage")); };
+    // The page of a destination; the page left behind may linger until it
+    // is deleted, so the one looked for is named by its destination.
+    auto pageOf = [&](int destination) -> QQuickItem * {
+        std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *root) -> QQuickItem * {
+            for (QQuickItem *child : root->childItems()) {
+                if (child->objectName() == QLatin1String("destinationPage")
+                    && child->property("modelData").toInt() == destination)
+                    return child;
+                if (QQuickItem *found = search(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return search(m_window->contentItem());
+    };
     struct Link
     {
         const char *button;
@@ -259,20 +274,40 @@ TEST_F(DailyRecordTest, DISABLED_DashboardLinksBringTheirPageInWithTheSpring)
                             Link{"seeAllWinsButton", AppDestination::Achievements}}) {
         SCOPED_TRACE(link.button);
         click(QStringLiteral("navItem:Dashboard"));
-        ASSERT_TRUE(waitUntil([&] { return page() && page()->opacity() == 1.0; }));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *dashboard = pageOf(AppDestination::Dashboard);
+            return dashboard && dashboard->opacity() == 1.0;
+        }));
         QQuickItem *button = waitFor(QLatin1String(link.button));
         ASSERT_TRUE(button);
         hover(button);
-        // Looked at straight after the click, before any frame is drawn.
+
+        HeldAnimationClock clock;
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(button));
         EXPECT_EQ(m_viewModel->selectedDestination(), link.destination);
         EXPECT_TRUE(m_viewModel->destinationAnimated());
-        ASSERT_TRUE(page());
-        EXPECT_LT(page()->opacity(), 1.0) << "the page came in at once";
-        EXPECT_TRUE(waitUntil([&] { return page() && page()->opacity() == 1.0; }));
+        QPointer<QQuickItem> page = pageOf(link.destination);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->opacity(), 0.0) << "the page came in at once";
+        // It rises frame by frame, never falls, and is opaque once the
+        // spring has run.
+        qreal last = page->opacity();
+        bool between = false;
+        for (int frame = 0; frame < 120 && page && page->opacity() < 1.0; ++frame) {
+            clock.step(AnimationClock::kFrameMs);
+            ASSERT_TRUE(page);
+            EXPECT_GE(page->opacity(), last);
+            between = between || (page->opacity() > 0.0 && page->opacity() < 1.0);
+            last = page->opacity();
+        }
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(between) << "no frame between transparent and opaque";
+        EXPECT_EQ(page->opacity(), 1.0);
     }
+    // The sidebar switches at once.
     click(QStringLiteral("navItem:Journal"));
     EXPECT_FALSE(m_viewModel->destinationAnimated());
-    ASSERT_TRUE(page());
-    EXPECT_EQ(page()->opacity(), 1.0);
+    QQuickItem *journal = pageOf(AppDestination::Journal);
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->opacity(), 1.0);
 }
