@@ -240,10 +240,11 @@ Item {
 
     SheetPopup {
         id: addLogSheet
+        // 480 wide and as tall as the sheet's content, at least 520.
         width: 480
-        height: 520
         sheet: Component {
             AddLogView {
+                objectName: "addLogView"
                 viewModel: journal
                 onClosed: addLogSheet.close()
             }

@@ -198,6 +198,94 @@ TEST_F(DailyRecordTest, TheSmallestWindowShowsTheCheckInGoalsAndTabReachesTheRes
     QTRY_VERIFY_WITH_TIMEOUT(inView(last), 2000);
 }
 
+// The check-in card is as tall as the window gives it, at the smallest window
+// and at a large one, and "Complete Check-In" has 32 on every side: to the
+// card's edges, to the scrolling sections above and to "Skip for today" below.
+TEST_F(DailyRecordTest, TheCheckInCardFillsItsHeightWithRoomAroundComplete)
+{
+    openWindow();
+    for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        m_window->resize(size);
+        ASSERT_TRUE(waitUntil([&] { return m_window->contentItem()->size() == QSizeF(size); }));
+        QQuickItem *complete = waitFor(QStringLiteral("completeCheckInButton"));
+        QQuickItem *scroller = waitFor(QStringLiteral("checkInScroller"));
+        QQuickItem *skip = waitFor(QStringLiteral("skipCheckInButton"));
+        ASSERT_TRUE(complete && scroller && skip);
+        QQuickItem *card = complete;
+        while (card && !card->objectName().startsWith(QLatin1String("checkInCard_")))
+            card = card->parentItem();
+        ASSERT_TRUE(card);
+        // The whole height below the menu bar.
+        ASSERT_TRUE(waitUntil([&] {
+            return card->height() == card->parentItem()->height() && card->parentItem()->height() > size.height() - 40;
+        })) << card->height();
+        ASSERT_TRUE(waitUntilStillOnScreen(m_window, complete));
+        const QRectF button = complete->mapRectToItem(card, QRectF(0, 0, complete->width(), complete->height()));
+        const QRectF above = scroller->mapRectToItem(card, QRectF(0, 0, scroller->width(), scroller->height()));
+        const QRectF below = skip->mapRectToItem(card, QRectF(0, 0, skip->width(), skip->height()));
+        EXPECT_NEAR(button.left(), 32.0, 0.01);
+        EXPECT_NEAR(card->width() - button.right(), 32.0, 0.01);
+        EXPECT_NEAR(button.top() - above.bottom(), 32.0, 0.01);
+        EXPECT_NEAR(below.top() - button.bottom(), 32.0, 0.01);
+        EXPECT_LE(below.bottom(), card->height());
+    }
+}
+
+// The log sheet spaces its parts 32 apart and keeps "Save Entry" whole in
+// view: a large window shows the whole sheet, at least 520 high; the
+// smallest squeezes it and its fields scroll above the buttons, so the note
+// is still reached and the entry saved.
+TEST_F(DailyRecordTest, TheLogSheetKeepsItsSaveInViewAtEverySize)
+{
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    openWindow();
+    click(QStringLiteral("navItem:Journal"));
+    int saved = 0;
+    for (const QSize size : {QSize(1920, 1200), QSize(960, 600)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        m_window->resize(size);
+        ASSERT_TRUE(waitUntil([&] { return m_window->contentItem()->size() == QSizeF(size); }));
+        click(QStringLiteral("logProgressButton"));
+        QQuickItem *sheet = waitFor(QStringLiteral("addLogView"));
+        QQuickItem *fields = waitFor(QStringLiteral("logFieldsScroller"));
+        QQuickItem *save = waitFor(QStringLiteral("saveEntryButton"));
+        ASSERT_TRUE(sheet && fields && save);
+        ASSERT_TRUE(waitUntilStillOnScreen(m_window, save));
+        const QRectF inSheet = save->mapRectToItem(sheet, QRectF(0, 0, save->width(), save->height()));
+        EXPECT_GE(inSheet.top(), 0.0);
+        EXPECT_NEAR(sheet->height() - inSheet.bottom(), 32.0, 0.01);
+        const QRectF inWindow = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+        EXPECT_TRUE(QRectF(QPointF(), m_window->size()).contains(inWindow));
+        const QRectF area = fields->mapRectToItem(sheet, QRectF(0, 0, fields->width(), fields->height()));
+        EXPECT_NEAR(inSheet.top() - area.bottom(), 32.0, 0.01);
+        // The parts of the column, 32 apart.
+        QQuickItem *column = fields->property("contentItem").value<QQuickItem *>()->childItems().value(0);
+        ASSERT_TRUE(column);
+        const QList<QQuickItem *> parts = column->childItems();
+        ASSERT_GE(parts.size(), 6);
+        for (int i = 1; i < parts.size(); ++i)
+            EXPECT_NEAR(parts[i]->y() - (parts[i - 1]->y() + parts[i - 1]->height()), 32.0, 0.01) << i;
+        const qreal needed = fields->property("contentHeight").toReal();
+        if (size.height() >= 1200) {
+            EXPECT_GE(sheet->height(), 520.0);
+            EXPECT_LE(needed, fields->height()) << "a large window shows the whole sheet";
+        } else {
+            EXPECT_GT(needed, fields->height()) << "the smallest window squeezes the sheet";
+        }
+
+        click(QStringLiteral("logNotes"));
+        type(QStringLiteral("ok"));
+        click(save);
+        ++saved;
+        EXPECT_EQ(textOf(QStringLiteral("journalEntryCount")), QStringLiteral("%1 entries").arg(saved));
+    }
+    const auto logs = store().fetch<DailyLog>();
+    ASSERT_EQ(logs.size(), 2);
+    for (const DailyLog *log : logs)
+        EXPECT_EQ(log->notes(), QStringLiteral("ok"));
+}
+
 // Journal cards are built only while in view: a card opened, scrolled out of
 // view and back is still open, and a card never opened is still closed.
 TEST_F(DailyRecordTest, AJournalCardScrolledOutAndBackStaysOpen)
