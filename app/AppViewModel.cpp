@@ -56,9 +56,15 @@ void AppViewModel::setInstance(AppViewModel *viewModel)
 
 void AppViewModel::setSelectedDestination(int destination)
 {
+    changeDestination(destination, false);
+}
+
+void AppViewModel::changeDestination(int destination, bool animated)
+{
     if (!isDestination(destination) || destination == m_selectedDestination)
         return;
     m_selectedDestination = destination;
+    m_destinationAnimated = animated;
     emit selectedDestinationChanged();
 }
 
@@ -110,6 +116,11 @@ bool AppViewModel::isGoalHidden(const QString &objectId) const
 void AppViewModel::selectDestination(int destination)
 {
     setSelectedDestination(destination);
+}
+
+void AppViewModel::selectDestinationAnimated(int destination)
+{
+    changeDestination(destination, true);
 }
 
 void AppViewModel::requestNewGoal()

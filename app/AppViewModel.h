@@ -24,6 +24,9 @@ class AppViewModel : public QObject
     Q_PROPERTY(bool showOnboarding READ showOnboarding NOTIFY showOnboardingChanged)
     Q_PROPERTY(bool showDailyCheckIn READ showDailyCheckIn NOTIFY showDailyCheckInChanged)
     Q_PROPERTY(QStringList hiddenGoalIDs READ hiddenGoalIDList NOTIFY hiddenGoalIDsChanged)
+    // Whether the last change of destination asked for the snappy spring:
+    // the new page then comes in with it instead of at once.
+    Q_PROPERTY(bool destinationAnimated READ destinationAnimated NOTIFY selectedDestinationChanged)
 public:
     // Reads the settings at once, so build it only when the window's root is
     // built: its reads must follow "app_open".
@@ -39,6 +42,7 @@ public:
 
     [[nodiscard]] int selectedDestination() const { return m_selectedDestination; }
     void setSelectedDestination(int destination);
+    [[nodiscard]] bool destinationAnimated() const { return m_destinationAnimated; }
     [[nodiscard]] bool showOnboarding() const { return m_showOnboarding; }
     [[nodiscard]] bool showDailyCheckIn() const { return m_showDailyCheckIn; }
     [[nodiscard]] const QSet<QString> &hiddenGoalIDs() const { return m_hiddenGoalIDs; }
@@ -51,6 +55,8 @@ public:
     Q_INVOKABLE void toggleGoalHidden(const QString &objectId);
     Q_INVOKABLE bool isGoalHidden(const QString &objectId) const;
     Q_INVOKABLE void selectDestination(int destination);
+    // The same, inside the snappy spring (a link on a page to another page).
+    Q_INVOKABLE void selectDestinationAnimated(int destination);
     // "New Goal" (Ctrl+N): shows the goals page and asks it to open its editor.
     Q_INVOKABLE void requestNewGoal();
     // The goals page takes a pending "New Goal" request once: the request can
@@ -67,10 +73,12 @@ signals:
     void newGoalRequested();
 
 private:
+    void changeDestination(int destination, bool animated);
     void setShowDailyCheckIn(bool show);
 
     UserDefaults &m_defaults;
     int m_selectedDestination = AppDestination::Dashboard;
+    bool m_destinationAnimated = false;
     bool m_showOnboarding = false;
     bool m_showDailyCheckIn = false;
     QSet<QString> m_hiddenGoalIDs;

@@ -42,11 +42,24 @@ Item {
             id: pages
             model: [AppViewModel.selectedDestination]
             delegate: Loader {
+                id: pageLoader
                 required property int modelData
                 objectName: "destinationPage"
                 width: detail.width
                 height: detail.height
                 source: AppDestination.pageOf(modelData)
+                // A switch asked inside the snappy spring (a page's link to
+                // another page) brings the new page in with it.
+                NumberAnimation {
+                    id: pageFadeIn
+                    target: pageLoader
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: Motion.springSnappyDuration
+                    easing: Motion.springSnappy
+                }
+                Component.onCompleted: if (AppViewModel.destinationAnimated) pageFadeIn.start()
             }
         }
     }

@@ -58,17 +58,41 @@ Item {
             // Rows below the fold are made as they scroll in: a day with
             // dozens of tasks must not build a screenful more than it shows.
             cacheBuffer: 0
+            // No current row: the list would keep the current row built while
+            // it is out of view, and a row out of view must leave its state
+            // like any other.
+            currentIndex: -1
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             model: root.viewModel.dayRows
 
+            // The list keeps its first row where it is when the header changes
+            // height, so the header would grow upwards and carry the title,
+            // the + and the chips out of view under the divider. The header's
+            // top stays where it is on screen instead, and what grows pushes
+            // the rows below it down. Its height is set by hand, not bound:
+            // the place of its top is read before the list moves it, and the
+            // list's own correction of its offset (when it shrinks past the
+            // start) is overruled by the place read.
             header: Item {
+                id: headerItem
                 width: scroller.width
-                height: sections.implicitHeight + 8
+                function followContent() {
+                    const wanted = sections.implicitHeight + 8
+                    if (wanted === height)
+                        return
+                    const top = y - scroller.contentY
+                    const inView = y + height > scroller.contentY
+                    height = wanted
+                    if (inView)
+                        scroller.contentY = y - top
+                }
+                Component.onCompleted: followContent()
                 ColumnLayout {
                     id: sections
                     x: 32
                     width: parent.width - 64
                     spacing: 32
+                    onImplicitHeightChanged: headerItem.followContent()
 
                     // ---- daily tasks ------------------------------------------------
                     ColumnLayout {
@@ -79,6 +103,7 @@ Item {
                         RowLayout {
                             Layout.fillWidth: true
                             Label {
+                                objectName: "dailyTasksTitle"
                                 text: "Daily Tasks"
                                 font: ThemeManager.font(15, Font.DemiBold)
                                 color: ThemeManager.textPrimary
@@ -90,7 +115,10 @@ Item {
                                 iconSize: 16
                                 iconColor: DesignTokens.palettePurple
                                 Accessible.name: "Add task"
-                                onClicked: root.page.showingAddTask = !root.page.showingAddTask
+                                onClicked: {
+                                    formSlot.animated = true
+                                    root.page.showingAddTask = !root.page.showingAddTask
+                                }
                             }
                         }
 
@@ -133,11 +161,36 @@ Item {
                             }
                         }
 
-                        Loader {
+                        // The + opens and closes the form with the snappy spring;
+                        // adding and cancelling close it at once.
+                        Item {
+                            id: formSlot
+                            objectName: "newTaskFormSlot"
+                            property bool animated: false
+                            readonly property bool open: root.page.showingAddTask
                             Layout.fillWidth: true
-                            active: root.page.showingAddTask
-                            visible: active
-                            sourceComponent: CalendarNewTaskForm { page: root.page }
+                            Layout.preferredHeight: open ? formLoader.implicitHeight : 0
+                            visible: open || height > 0
+                            opacity: open ? 1 : 0
+                            clip: height < formLoader.implicitHeight
+                            Behavior on Layout.preferredHeight {
+                                enabled: formSlot.animated
+                                NumberAnimation {
+                                    duration: Motion.springSnappyDuration
+                                    easing: Motion.springSnappy
+                                    onRunningChanged: if (!running) formSlot.animated = false
+                                }
+                            }
+                            Behavior on opacity {
+                                enabled: formSlot.animated
+                                NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
+                            }
+                            Loader {
+                                id: formLoader
+                                width: parent.width
+                                active: formSlot.visible
+                                sourceComponent: CalendarNewTaskForm { page: root.page }
+                            }
                         }
 
                         Label {
@@ -228,11 +281,13 @@ Item {
 
             footer: Item {
                 width: scroller.width
-                height: placeholder.visible ? placeholder.implicitHeight + 32 : 0
+                height: placeholder.visible ? placeholder.y + placeholder.implicitHeight : 0
                 ColumnLayout {
                     id: placeholder
                     objectName: "emptyDayPlaceholder"
-                    y: 32
+                    // The gap between sections, then the placeholder's own 32.
+                    // Straight after the header, 8 of that gap is the header's.
+                    y: (root.viewModel.dayRows.count > 0 ? 32 : 24) + 32
                     width: parent.width
                     spacing: 8
                     visible: root.viewModel.milestones.count === 0 && root.viewModel.dayTaskCount === 0

@@ -180,11 +180,11 @@ ColumnLayout {
             objectName: "repeatUntilPicker"
             visible: root.page.showRepeatUntil
             date: root.viewModel.repeatUntilDate
+            // No end before today, nor before the task's own day.
+            minimumDate: root.viewModel.repeatUntilMinimum
             font: ThemeManager.font(11, Font.Medium)
             Accessible.name: "Repeat until"
-            // No end before now or before the task's own day.
-            onDateEdited: value => root.viewModel.repeatUntilDate
-                          = root.viewModel.atLeast(value, root.viewModel.repeatUntilMinimum)
+            onDateEdited: value => root.viewModel.repeatUntilDate = value
         }
         Item { Layout.fillWidth: true }
     }

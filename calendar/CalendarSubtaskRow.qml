@@ -20,6 +20,13 @@ FocusScope {
     property string editText: ""
     property bool showingNotes: false
     property string notesText: ""
+    // Keyboard focus only: a clicked check keeps the focus but not the actions.
+    readonly property bool keyboardFocusInside: activeFocus && Window.activeFocusItem !== null
+                                                && Window.activeFocusItem.visualFocus === true
+
+    readonly property var keptFields: ["isEditing", "editText", "showingNotes", "notesText"]
+    Component.onCompleted: viewModel.rowStates.restore(key, row)
+    Component.onDestruction: if (viewModel) viewModel.rowStates.keep(key, row, keptFields)
 
     function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
     function beginRename() {
@@ -101,7 +108,7 @@ FocusScope {
 
             Loader {
                 objectName: "subtaskHoverActions"
-                active: (row.isHovered || row.activeFocus) && !row.isEditing
+                active: (row.isHovered || row.keyboardFocusInside) && !row.isEditing
                 visible: active
                 sourceComponent: RowLayout {
                     spacing: 6

@@ -34,7 +34,19 @@ FocusScope {
     property date followUpDate: viewModel.followUpProposal()
     property bool showingNotes: false
     property string notesText: ""
-    readonly property bool showActions: isHovered || activeFocus || showingFollowUpPopover || showingNotes
+    // Focus that came by the keyboard: a click on the check or the chevron
+    // also gives its button the focus, and the actions must not stay on
+    // after the pointer has left.
+    readonly property bool keyboardFocusInside: activeFocus && Window.activeFocusItem !== null
+                                                && Window.activeFocusItem.visualFocus === true
+    readonly property bool showActions: isHovered || keyboardFocusInside || showingFollowUpPopover || showingNotes
+
+    // Rows are built only while in view: what the user was doing waits in
+    // the view model while the row is scrolled out.
+    readonly property var keptFields: ["isExpanded", "isEditing", "editText", "showingAddSubtask",
+        "newSubtaskTitle", "followUpDate", "showingNotes", "notesText"]
+    Component.onCompleted: viewModel.rowStates.restore(key, row)
+    Component.onDestruction: if (viewModel) viewModel.rowStates.keep(key, row, keptFields)
 
     function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
     function beginRename() {
@@ -130,6 +142,9 @@ FocusScope {
                     objectName: "taskLeading"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 40
+                    // Its own width comes from the line; asking the Flow for a
+                    // natural width would ask its title, which takes that width.
+                    Layout.preferredWidth: 40
                     visible: !row.isEditing
                     spacing: 8
                     // The height of one line, so that the title and the
@@ -350,10 +365,10 @@ FocusScope {
                                             objectName: "followUpPicker"
                                             Layout.alignment: Qt.AlignHCenter
                                             selectedDate: row.followUpDate
-                                            accentColor: DesignTokens.paletteAmber
                                             // No follow-up before tomorrow.
-                                            onPicked: value => row.followUpDate
-                                                      = row.viewModel.atLeast(value, row.viewModel.followUpMinimum())
+                                            minimumDate: row.viewModel.followUpMinimum()
+                                            accentColor: DesignTokens.paletteAmber
+                                            onPicked: value => row.followUpDate = value
                                         }
                                         RowLayout {
                                             Layout.fillWidth: true

@@ -15,6 +15,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 #include "theme/ColorConversion.h"
+#include "theme/RowStateStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,7 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
                                     "bills"},
                                    this))
     , m_categoryChips(new KeyedRowsModel({"key", "label", "chipColor"}, this))
+    , m_rowStates(new RowStateStore(this))
 {
     const QDateTime now = Clock::now();
     m_currentMonth = now.toLocalTime().date();
@@ -349,11 +351,15 @@ void CalendarViewModel::publishTasks()
 {
     QList<QVariantMap> rows;
     QSet<quint64> shown;
+    QSet<QString> listed;
     for (CalendarTask *task : std::as_const(m_dayTasks)) {
         const TaskCategory *category = task->category();
         if (m_filterCategory && (!category || category->objectId() != m_filterCategory))
             continue;
         shown.insert(task->objectId());
+        listed.insert(idOf(task));
+        for (const CalendarSubtask *s : task->subtasks())
+            listed.insert(idOf(s));
         const QString notes = task->notes().value_or(QString());
         rows.append(QVariantMap{
             {QStringLiteral("key"), idOf(task)},
@@ -372,6 +378,8 @@ void CalendarViewModel::publishTasks()
             {QStringLiteral("subtasks"), QVariant::fromValue(subtaskRowsFor(*task))},
         });
     }
+    // Before the rows go: a row that leaves must not leave its state behind.
+    m_rowStates->setListed(listed);
     m_tasks->setRows(rows);
     publishDayRows();
     // Subtask lists of rows that left go with them.
@@ -751,17 +759,6 @@ QDateTime CalendarViewModel::followUpMinimum() const
 QDateTime CalendarViewModel::followUpProposal() const
 {
     return Clock::now().addDays(1);
-}
-
-QDateTime CalendarViewModel::atLeast(const QDateTime &picked, const QDateTime &minimum) const
-{
-    if (!picked.isValid())
-        return minimum;
-    const QDateTime local = picked.toLocalTime();
-    const QDate floor = minimum.toLocalTime().date();
-    if (local.date() >= floor)
-        return picked;
-    return QDateTime(floor, local.time());
 }
 
 // ---- toast ------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarSchedule.h"
 #include "calendar/KeyedRowsModel.h"
+#include "theme/RowStateStore.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -43,6 +44,7 @@ class CalendarViewModel : public QObject
     Q_PROPERTY(int dayTaskCount READ dayTaskCount NOTIFY tasksChanged)
     Q_PROPERTY(QVariantList categoriesInUse READ categoriesInUse NOTIFY categoriesInUseChanged)
     Q_PROPERTY(KeyedRowsModel *categoryChips READ categoryChips CONSTANT)
+    Q_PROPERTY(RowStateStore *rowStates READ rowStates CONSTANT)
     Q_PROPERTY(QString filterCategoryId READ filterCategoryId WRITE setFilterCategoryId NOTIFY tasksChanged)
     Q_PROPERTY(QString filterCategoryLabel READ filterCategoryLabel NOTIFY tasksChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
@@ -90,6 +92,9 @@ public:
     // "chipColor"): another day mostly reorders the chips, which then move
     // instead of being made afresh.
     [[nodiscard]] KeyedRowsModel *categoryChips() const { return m_categoryChips; }
+    // What the task and subtask rows were doing when they scrolled out of
+    // view, by record, for as long as the day lists them.
+    [[nodiscard]] RowStateStore *rowStates() const { return m_rowStates; }
     [[nodiscard]] QString filterCategoryId() const;
     void setFilterCategoryId(const QString &categoryId);
     [[nodiscard]] QString filterCategoryLabel() const;
@@ -133,8 +138,6 @@ public:
     // date a new task row proposes (one day from now).
     Q_INVOKABLE QDateTime followUpMinimum() const;
     Q_INVOKABLE QDateTime followUpProposal() const;
-    // A picked date brought to at least the minimum, keeping its time of day.
-    Q_INVOKABLE QDateTime atLeast(const QDateTime &picked, const QDateTime &minimum) const;
 
     // Per-day ticks and notes of steps, kept in the settings. `stepId` is the
     // step's UUID text ("" for none).
@@ -209,5 +212,6 @@ private:
     KeyedRowsModel *m_tasks = nullptr;
     KeyedRowsModel *m_dayRows = nullptr;
     KeyedRowsModel *m_categoryChips = nullptr;
+    RowStateStore *m_rowStates = nullptr;
     QHash<quint64, KeyedRowsModel *> m_subtaskRows;
 };

@@ -28,7 +28,7 @@ ColumnLayout {
             text: "See All"
             font: ThemeManager.font(13, Font.Medium)
             textColor: DesignTokens.paletteViolet
-            onClicked: AppViewModel.selectDestination(AppDestination.Achievements)
+            onClicked: AppViewModel.selectDestinationAnimated(AppDestination.Achievements)
         }
     }
 

@@ -96,11 +96,13 @@ Item {
                             radius: 50
                             color: root.withAlpha(DesignTokens.paletteViolet, 0.1)
                         }
-                        Icon {
+                        GradientIcon {
+                            objectName: "emptyTrophy"
                             anchors.centerIn: parent
                             symbol: "trophy.fill"
                             size: 44
-                            color: DesignTokens.paletteViolet
+                            startColor: DesignTokens.paletteViolet
+                            endColor: DesignTokens.paletteIndigo
                         }
                     }
                     ColumnLayout {

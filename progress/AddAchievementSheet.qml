@@ -107,33 +107,44 @@ Rectangle {
                         GridLayout {
                             id: emojiGrid
                             anchors.centerIn: parent
+                            // Ten fixed columns of 40: the cells' 36 frames
+                            // keep 4 between them, and the grid fills the
+                            // sheet's width exactly.
                             columns: 10
-                            columnSpacing: 2
+                            columnSpacing: 0
                             rowSpacing: 6
                             Repeater {
                                 model: form.emojiOptions
-                                delegate: AbstractButton {
+                                delegate: Item {
+                                    id: emojiCell
                                     required property string modelData
                                     required property int index
-                                    objectName: "emoji_" + index
-                                    implicitWidth: 36
+                                    Layout.preferredWidth: 40
+                                    Layout.minimumWidth: 40
+                                    Layout.maximumWidth: 40
                                     implicitHeight: 36
-                                    onClicked: {
-                                        form.emoji = modelData
-                                        root.showEmojiPicker = false
-                                    }
-                                    background: Rectangle {
-                                        radius: 6
-                                        color: form.emoji === parent.modelData
-                                               ? root.withAlpha(DesignTokens.paletteViolet, 0.2) : "transparent"
-                                    }
-                                    contentItem: Text {
-                                        textFormat: Text.PlainText
-                                        text: parent.modelData
-                                        font.pixelSize: 22
-                                        font.family: "Noto Color Emoji"
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
+                                    AbstractButton {
+                                        objectName: "emoji_" + emojiCell.index
+                                        anchors.centerIn: parent
+                                        width: 36
+                                        height: 36
+                                        onClicked: {
+                                            form.emoji = emojiCell.modelData
+                                            root.showEmojiPicker = false
+                                        }
+                                        background: Rectangle {
+                                            radius: 6
+                                            color: form.emoji === emojiCell.modelData
+                                                   ? root.withAlpha(DesignTokens.paletteViolet, 0.2) : "transparent"
+                                        }
+                                        contentItem: Text {
+                                            textFormat: Text.PlainText
+                                            text: emojiCell.modelData
+                                            font.pixelSize: 22
+                                            font.family: "Noto Color Emoji"
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                        }
                                     }
                                 }
                             }

@@ -67,7 +67,8 @@ FocusScope {
         id: card
         objectName: "checkInCard_" + checkIn.dayIdentity
         width: 480
-        height: Math.min(parent.height - (root.compact ? 24 : 48), Math.max(column.implicitHeight, 420))
+        // As tall as the overlay gives it; the sections scroll inside.
+        height: parent.height
         anchors.centerIn: parent
         radius: 24
         color: ThemeManager.backgroundSecondary
@@ -288,8 +289,8 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.leftMargin: 32
                 Layout.rightMargin: 32
-                Layout.topMargin: root.compact ? 12 : 32
-                Layout.bottomMargin: root.compact ? 10 : 16
+                Layout.topMargin: 32
+                Layout.bottomMargin: 32
                 implicitHeight: completeButton.implicitHeight
                 AbstractButton {
                     id: completeButton

@@ -187,13 +187,19 @@ Item {
                 // A busy day holds hundreds of entries: build only the cards
                 // in view, so picking a day reaches the screen at once.
                 cacheBuffer: 0
+                // No current card: the list would keep it built out of view.
+                currentIndex: -1
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
                 delegate: DailyLogEntryView {
+                    id: entry
                     required property int index
                     x: 32
                     width: entries.width - 64
                     objectName: "journalEntry_" + index
                     onDeleteRequested: journal.deleteLog(key)
+                    // A card scrolled out and back is as open as it was.
+                    Component.onCompleted: journal.rowStates.restore(key, entry)
+                    Component.onDestruction: if (journal && isExpanded) journal.rowStates.keep(key, entry, ["isExpanded"])
                 }
             }
 
@@ -234,10 +240,11 @@ Item {
 
     SheetPopup {
         id: addLogSheet
+        // 480 wide and as tall as the sheet's content, at least 520.
         width: 480
-        height: 520
         sheet: Component {
             AddLogView {
+                objectName: "addLogView"
                 viewModel: journal
                 onClosed: addLogSheet.close()
             }

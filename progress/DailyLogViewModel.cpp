@@ -21,6 +21,7 @@ DailyLogViewModel::DailyLogViewModel(ObjectContext *context, QObject *parent)
                                     "energyEmoji", "energyScore", "notes"},
                                    this))
     , m_days(new KeyedRowsModel({"key", "weekdayText", "dayText", "selected", "hasLogs"}, this))
+    , m_rowStates(new RowStateStore(this))
 {
     m_midnight.setSingleShot(true);
     connect(&m_midnight, &QTimer::timeout, this, [this] {
@@ -56,6 +57,8 @@ void DailyLogViewModel::fetchLogs(const QDateTime &date)
     m_todayLogs = m_context ? DailyRecordRules::logsOfDay(*m_context, date) : QList<DailyLog *>();
     QList<QVariantMap> rows;
     rows.reserve(m_todayLogs.size());
+    QSet<QString> listed;
+    listed.reserve(m_todayLogs.size());
     for (const DailyLog *log : m_todayLogs) {
         const Goal *goal = log->goal();
         QVariantMap row = goal ? ProgressRows::goalChip(*goal)
@@ -68,8 +71,12 @@ void DailyLogViewModel::fetchLogs(const QDateTime &date)
         row.insert(QStringLiteral("energyEmoji"), log->energyEmoji());
         row.insert(QStringLiteral("energyScore"), int(log->energyScore()));
         row.insert(QStringLiteral("notes"), log->notes().value_or(QString()));
+        listed.insert(row.value(QStringLiteral("key")).toString());
         rows.append(row);
     }
+    // A card keeps its state while its log is listed again, and loses it
+    // when the log leaves (before the card goes, so it leaves nothing).
+    m_rowStates->setListed(listed);
     m_logRows->setRows(rows);
     emit todayLogsChanged();
 }

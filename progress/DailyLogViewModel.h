@@ -8,6 +8,7 @@
 
 #include "calendar/KeyedRowsModel.h"
 #include "platform/store/ObjectContext.h"
+#include "theme/RowStateStore.h"
 
 class DailyLog;
 
@@ -27,6 +28,8 @@ class DailyLogViewModel : public QObject
     Q_PROPERTY(KeyedRowsModel *todayLogs READ todayLogModel CONSTANT)
     // Rows: key (local date), weekdayText, dayText, selected, hasLogs.
     Q_PROPERTY(KeyedRowsModel *days READ days CONSTANT)
+    // Which cards are open, kept while a card is scrolled out of view.
+    Q_PROPERTY(RowStateStore *rowStates READ rowStates CONSTANT)
 
 public:
     explicit DailyLogViewModel(QObject *parent = nullptr);
@@ -40,6 +43,7 @@ public:
     [[nodiscard]] QString entryCountText() const;
     [[nodiscard]] KeyedRowsModel *todayLogModel() const { return m_logRows; }
     [[nodiscard]] KeyedRowsModel *days() const { return m_days; }
+    [[nodiscard]] RowStateStore *rowStates() const { return m_rowStates; }
 
     // Replaces the list with the logs of that date's day; the selected day
     // stays as it is.
@@ -66,5 +70,6 @@ private:
     QList<QDateTime> m_dayDates;
     KeyedRowsModel *m_logRows = nullptr;
     KeyedRowsModel *m_days = nullptr;
+    RowStateStore *m_rowStates = nullptr;
     QTimer m_midnight;
 };

@@ -32,7 +32,7 @@ Item {
     }
 
     function withAlpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
-    function showGoals() { AppViewModel.selectDestination(AppDestination.Goals) }
+    function showGoals() { AppViewModel.selectDestinationAnimated(AppDestination.Goals) }
     function openGoal(objectId) {
         root.selectedGoalId = objectId
         goalSheet.open()
@@ -370,11 +370,13 @@ Item {
                                 radius: 50
                                 color: root.withAlpha(DesignTokens.paletteIndigo, 0.1)
                             }
-                            Icon {
+                            GradientIcon {
+                                objectName: "firstGoalSymbol"
                                 anchors.centerIn: parent
                                 symbol: "target"
                                 size: 44
-                                color: DesignTokens.paletteIndigo
+                                startColor: DesignTokens.paletteIndigo
+                                endColor: DesignTokens.paletteCyan
                             }
                         }
                         ColumnLayout {

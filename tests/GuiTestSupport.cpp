@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -209,6 +210,30 @@ void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button)
     (void)waitForFrame(window);
     settleAnimations(200);
     (void)waitForFrame(window);
+}
+
+bool wheelUntil(QQuickWindow *window, QQuickItem *over, int direction, const std::function<bool()> &condition,
+                int maxNotches)
+{
+    const auto holds = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return condition();
+    };
+    for (int notch = 0; notch < maxNotches; ++notch) {
+        if (holds())
+            return true;
+        // Beside the rows, in the list's right margin, so that no field in
+        // a row takes the wheel for itself.
+        const QPointF at = over->mapToScene(QPointF(over->width() - 12, over->height() / 2));
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, direction > 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+        // The flick the notch set off runs out, the list refills, and the
+        // rows it let go are drawn no more.
+        settleAnimations(500);
+        (void)waitForFrame(window);
+    }
+    return holds();
 }
 
 void typeText(QQuickWindow *window, const QString &text)

@@ -83,6 +83,14 @@ void settleAnimations(int ms);
 void hoverItem(QQuickWindow *window, QQuickItem *item);
 void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button = Qt::LeftButton);
 
+// Turns the mouse wheel over the item's right edge by one notch at a time (positive
+// notches scroll towards the end), letting each flick run out on the test's
+// clock, until the condition holds or `maxNotches` were turned; the
+// condition is checked after deferred deletions, so it can wait for a row a
+// list released. False when it never held.
+[[nodiscard]] bool wheelUntil(QQuickWindow *window, QQuickItem *over, int direction,
+                              const std::function<bool()> &condition, int maxNotches = 200);
+
 // Types the text into whatever holds the keyboard focus, key by key.
 void typeText(QQuickWindow *window, const QString &text);
 

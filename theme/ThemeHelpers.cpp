@@ -64,3 +64,8 @@ QString ComponentRules::mediumDate(const QDateTime &dateTime) const
 {
     return Formatting::mediumDate(dateTime);
 }
+
+bool dayOffered(QDate day, const QDateTime &minimum)
+{
+    return !minimum.isValid() || day >= minimum.toLocalTime().date();
+}

@@ -27,6 +27,10 @@ struct BadgeStyle
 // "accelerating", "coasting", "stalling"; anything else reads as coasting.
 [[nodiscard]] BadgeStyle momentumBadgeStyle(const QString &state);
 
+// Whether a date picker offers the day: on or after the local day of the
+// minimum; any day when there is no minimum (an invalid date).
+[[nodiscard]] bool dayOffered(QDate day, const QDateTime &minimum);
+
 class ComponentRules : public QObject
 {
     Q_OBJECT
@@ -43,4 +47,9 @@ public:
     // A day as the user's locale writes it in its medium style ("Dec 14,
     // 2026" in US English, "14.12.2026" in German).
     Q_INVOKABLE QString mediumDate(const QDateTime &dateTime) const;
+    // A picker's cell for the day (month 0-11, as QML dates count them).
+    Q_INVOKABLE bool dayOffered(int year, int month, int day, const QDateTime &minimum) const
+    {
+        return ::dayOffered(QDate(year, month + 1, day), minimum);
+    }
 };

@@ -29,6 +29,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QFont>
+#include <QUuid>
 
 #include <algorithm>
 #include <functional>
@@ -460,3 +462,300 @@ TEST_F(DeadlinesClockTest, EverySectionShowsAndScrollsWithoutAWarning)
 }
 
 } // namespace
+
+namespace {
+
+// A day with a few categorised tasks, so the filter chips show.
+class DayPanelTest : public CalendarPageTest
+{
+protected:
+    CalendarTask *addTask(const QString &title, QDate day, TaskCategory *category = nullptr, int minutes = 0)
+    {
+        CalendarTask *task = CalendarTask::create(store());
+        task->setId(QUuid::createUuid());
+        task->setTitle(title);
+        task->setDate(day.startOfDay());
+        task->setCreatedAt(Clock::now().addSecs(60 * minutes));
+        task->setCategory(category);
+        return task;
+    }
+
+    CalendarSubtask *addSubtask(CalendarTask *task, const QString &title)
+    {
+        CalendarSubtask *subtask = CalendarSubtask::create(store());
+        subtask->setId(QUuid::createUuid());
+        subtask->setTitle(title);
+        subtask->setCreatedAt(Clock::now());
+        subtask->setTask(task);
+        return subtask;
+    }
+
+    TaskCategory *addCategory(const QString &name)
+    {
+        TaskCategory *category = TaskCategory::create(store());
+        category->setId(QUuid::createUuid());
+        category->setName(name);
+        category->setColorHex(QStringLiteral("#22C55E"));
+        return category;
+    }
+
+    QQuickItem *scroller() { return waitFor(QStringLiteral("dayScroller")); }
+
+    // The item's box in the day list's own coordinates.
+    QRectF boxInList(QQuickItem *item)
+    {
+        return item->mapRectToItem(scroller(), QRectF(0, 0, item->width(), item->height()));
+    }
+
+    bool wholeInList(QQuickItem *item)
+    {
+        const QRectF box = boxInList(item);
+        return box.top() >= 0 && box.bottom() <= scroller()->height();
+    }
+
+    QQuickItem *actionsOf(QQuickItem *row, const char *name = "taskHoverActions")
+    {
+        return findVisible(row, QLatin1String(name));
+    }
+};
+
+} // namespace
+
+// The + opens the form below the chips with the snappy spring: the section's
+// title, the + and the chips stay where they were on every frame, the form's
+// title field shows whole below the divider without taking the keyboard,
+// and the + closes it again with what was typed kept.
+TEST_F(DayPanelTest, ThePlusOpensTheFormWithTheSectionHeaderInView)
+{
+    WarningCollector warnings;
+    TaskCategory *work = addCategory(QStringLiteral("Work"));
+    for (int i = 0; i < 12; ++i)
+        addTask(QStringLiteral("Task %1").arg(i), QDate(2026, 3, 10), i % 2 ? work : nullptr, i);
+    ASSERT_TRUE(store().save());
+    for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        m_window->resize(size);
+        QQuickItem *title = waitFor(QStringLiteral("dailyTasksTitle"));
+        QQuickItem *plus = waitFor(QStringLiteral("addTaskButton"));
+        QQuickItem *chips = waitFor(QStringLiteral("filterChips"));
+        ASSERT_TRUE(title && plus && chips);
+        ASSERT_TRUE(waitUntil([&] { return wholeInList(title) && wholeInList(chips); }));
+        const qreal titleTop = boxInList(title).top();
+        const qreal chipsTop = boxInList(chips).top();
+
+        hover(plus);
+        {
+            // Mid-spring, part of the form shows and the header holds still.
+            HeldAnimationClock clock;
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(plus));
+            QQuickItem *slot = findVisible(m_window->contentItem(), QStringLiteral("newTaskFormSlot"));
+            ASSERT_TRUE(slot);
+            for (int frame = 0; frame < 3; ++frame) {
+                clock.step(AnimationClock::kFrameMs);
+                (void)waitForFrame(m_window);
+                EXPECT_DOUBLE_EQ(boxInList(title).top(), titleTop) << "frame " << frame;
+            }
+            ASSERT_EQ(slot->childItems().size(), 1);
+            EXPECT_GT(slot->height(), 0.0);
+            EXPECT_LT(slot->height(), slot->childItems().first()->implicitHeight()) << "the form came in at once";
+        }
+        QQuickItem *field = waitFor(QStringLiteral("newTaskField"));
+        ASSERT_TRUE(field);
+        EXPECT_FALSE(field->hasActiveFocus()) << "opening the form moves no focus";
+        QQuickItem *slot = waitFor(QStringLiteral("newTaskFormSlot"));
+        ASSERT_TRUE(slot);
+        // Once the spring has settled, the whole form shows.
+        ASSERT_EQ(slot->childItems().size(), 1);
+        QQuickItem *form = slot->childItems().first();
+        ASSERT_TRUE(waitUntil([&] {
+            return !slot->property("animated").toBool() && slot->height() > 40
+                   && slot->height() == form->implicitHeight();
+        })) << slot->height();
+        EXPECT_DOUBLE_EQ(boxInList(title).top(), titleTop);
+        EXPECT_DOUBLE_EQ(boxInList(chips).top(), chipsTop);
+        EXPECT_TRUE(wholeInList(plus));
+        EXPECT_TRUE(wholeInList(field)) << boxInList(field).top();
+        EXPECT_GE(boxInList(field).top(), boxInList(chips).bottom());
+
+        click(field);
+        type(QStringLiteral("Draft"));
+        click(plus);
+        EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("newTaskField")); }));
+        EXPECT_DOUBLE_EQ(boxInList(title).top(), titleTop);
+        click(plus);
+        field = waitFor(QStringLiteral("newTaskField"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->property("text").toString(), QStringLiteral("Draft"));
+        click(waitFor(QStringLiteral("addTaskCancel")));
+        EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("newTaskField")); }));
+    }
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
+// A click on a row's check or chevron leaves the focus on that button, but the
+// actions go with the pointer: moving to the next row shows only its actions.
+// Keyboard focus in a row still shows them.
+TEST_F(DayPanelTest, HoverActionsFollowThePointerAfterAClick)
+{
+    CalendarTask *first = addTask(QStringLiteral("First"), QDate(2026, 3, 10), nullptr, 0);
+    addSubtask(first, QStringLiteral("Part"));
+    addTask(QStringLiteral("Second"), QDate(2026, 3, 10), nullptr, 1);
+    ASSERT_TRUE(store().save());
+    QQuickItem *firstRow = taskRowTitled(QStringLiteral("First"));
+    QQuickItem *secondRow = taskRowTitled(QStringLiteral("Second"));
+    ASSERT_TRUE(firstRow && secondRow);
+
+    for (const char *control : {"taskCheck", "taskExpandButton", "subtaskCheck"}) {
+        SCOPED_TRACE(control);
+        hover(firstRow);
+        QQuickItem *button = waitFor(QLatin1String(control), firstRow);
+        ASSERT_TRUE(button);
+        click(button);
+        EXPECT_TRUE(waitUntil([&] { return actionsOf(firstRow) != nullptr; }));
+        hover(secondRow);
+        EXPECT_TRUE(waitUntil([&] { return actionsOf(secondRow) != nullptr; }));
+        EXPECT_TRUE(waitUntil([&] { return actionsOf(firstRow) == nullptr; })) << "two rows show their actions";
+        EXPECT_EQ(findVisible(firstRow, QStringLiteral("subtaskHoverActions")), nullptr);
+        if (qstrcmp(control, "taskExpandButton") == 0)
+            click(waitFor(QStringLiteral("taskExpandButton"), firstRow)); // open again for the subtask
+    }
+
+    // The keyboard: focus on the first row's check by Tab shows its actions
+    // with the pointer elsewhere.
+    QTest::mouseMove(m_window, QPoint(5, 5));
+    EXPECT_TRUE(waitUntil([&] { return actionsOf(secondRow) == nullptr; }));
+    waitFor(QStringLiteral("taskCheck"), firstRow)->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(waitUntil([&] { return actionsOf(firstRow) != nullptr; }));
+    EXPECT_EQ(actionsOf(secondRow), nullptr);
+}
+
+// Rows are built only while in view; a task row scrolled out and back has
+// its editors open with what was typed and its subtasks as collapsed as it
+// left them. Another day starts its rows afresh.
+TEST_F(DayPanelTest, ARowScrolledOutAndBackKeepsWhatTheUserWasDoing)
+{
+    WarningCollector warnings;
+    m_window->resize(960, 600);
+    CalendarTask *top = addTask(QStringLiteral("Top"), QDate(2026, 3, 10), nullptr, 0);
+    CalendarSubtask *part = addSubtask(top, QStringLiteral("Part"));
+    CalendarTask *second = addTask(QStringLiteral("Second"), QDate(2026, 3, 10), nullptr, 1);
+    addSubtask(second, QStringLiteral("Piece"));
+    for (int i = 0; i < 30; ++i)
+        addTask(QStringLiteral("Filler %1").arg(i), QDate(2026, 3, 10), nullptr, 2 + i);
+    ASSERT_TRUE(store().save());
+    Q_UNUSED(part);
+
+    QPointer<QQuickItem> row = taskRowTitled(QStringLiteral("Top"));
+    ASSERT_TRUE(row);
+    hover(row);
+    click(waitFor(QStringLiteral("taskNoteButton"), row));
+    type(QStringLiteral("half a thought"));
+    QQuickItem *subtaskRow = waitFor(QStringLiteral("subtaskRow_0"), row);
+    ASSERT_TRUE(subtaskRow);
+    hover(subtaskRow);
+    click(waitFor(QStringLiteral("subtaskRenameButton"), subtaskRow));
+    QQuickItem *rename = waitFor(QStringLiteral("subtaskRenameField"), row);
+    ASSERT_TRUE(rename);
+    click(rename);
+    QTest::keyClick(m_window, Qt::Key_End);
+    type(QStringLiteral(" two"));
+    QPointer<QQuickItem> other = taskRowTitled(QStringLiteral("Second"));
+    ASSERT_TRUE(other);
+    hover(other);
+    click(waitFor(QStringLiteral("taskExpandButton"), other));
+    EXPECT_TRUE(waitUntil([&] { return !other->property("isExpanded").toBool(); }));
+
+    // The wheel, down until both rows are let go, then back to the top.
+    ASSERT_TRUE(wheelUntil(m_window, scroller(), +1, [&] { return row.isNull() && other.isNull(); }))
+        << "the rows stayed built";
+    ASSERT_TRUE(wheelUntil(m_window, scroller(), -1, [&] {
+        return scroller()->property("atYBeginning").toBool() && taskRowTitled(QStringLiteral("Second"));
+    }));
+    row = taskRowTitled(QStringLiteral("Top"));
+    other = taskRowTitled(QStringLiteral("Second"));
+    ASSERT_TRUE(row && other);
+    QQuickItem *note = waitFor(QStringLiteral("taskNoteField"), row);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->property("text").toString(), QStringLiteral("half a thought"));
+    rename = waitFor(QStringLiteral("subtaskRenameField"), row);
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->property("text").toString(), QStringLiteral("Part two"));
+    EXPECT_FALSE(other->property("isExpanded").toBool());
+    EXPECT_FALSE(findVisible(other, QStringLiteral("subtaskRow_0")));
+    // Nothing was stored on the way.
+    EXPECT_FALSE(top->notes().has_value());
+    EXPECT_EQ(top->sortedSubtasks().first()->title(), QStringLiteral("Part"));
+
+    // Another day and back: the rows start afresh.
+    click(waitFor(QStringLiteral("dayCell_2026-03-11")));
+    EXPECT_TRUE(waitUntil([&] { return row.isNull(); }));
+    click(waitFor(QStringLiteral("dayCell_2026-03-10")));
+    row = taskRowTitled(QStringLiteral("Top"));
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->property("showingNotes").toBool());
+    EXPECT_FALSE(findVisible(row, QStringLiteral("subtaskRenameField")));
+    EXPECT_TRUE(taskRowTitled(QStringLiteral("Second"))->property("isExpanded").toBool());
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
+// The follow-up calendar offers tomorrow onwards and the repeat end today
+// onwards: an earlier day is drawn as unavailable and a click on it changes
+// nothing.
+TEST_F(DayPanelTest, DatePickersRefuseDaysBeforeTheirMinimum)
+{
+    addTask(QStringLiteral("Call"), QDate(2026, 3, 10));
+    ASSERT_TRUE(store().save());
+    QQuickItem *row = taskRowTitled(QStringLiteral("Call"));
+    ASSERT_TRUE(row);
+    hover(row);
+    click(waitFor(QStringLiteral("followUpButton"), row));
+    QQuickItem *picker = waitFor(QStringLiteral("followUpPicker"));
+    ASSERT_TRUE(picker);
+    const QDateTime proposed = row->property("followUpDate").toDateTime();
+    EXPECT_EQ(proposed, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
+    for (const char *day : {"day_9", "day_10"}) {
+        SCOPED_TRACE(day);
+        QQuickItem *cell = waitFor(QLatin1String(day), picker);
+        ASSERT_TRUE(cell);
+        EXPECT_FALSE(cell->property("offered").toBool());
+        click(cell);
+        EXPECT_EQ(row->property("followUpDate").toDateTime(), proposed);
+    }
+    click(waitFor(QStringLiteral("day_13"), picker));
+    EXPECT_TRUE(waitUntil([&] {
+        return row->property("followUpDate").toDateTime() == QDateTime(QDate(2026, 3, 13), QTime(10, 0));
+    }));
+    click(waitFor(QStringLiteral("followUpCancel")));
+
+    // The repeat end, from the new-task form.
+    click(waitFor(QStringLiteral("addTaskButton")));
+    click(waitFor(QStringLiteral("repeatChip_Weekly")));
+    QQuickItem *until = waitFor(QStringLiteral("repeatUntilPicker"));
+    ASSERT_TRUE(until);
+    auto *vm = qobject_cast<QObject *>(waitFor(QStringLiteral("calendarPage"))->property("viewModel").value<QObject *>());
+    ASSERT_TRUE(vm);
+    const QDateTime before = vm->property("repeatUntilDate").toDateTime();
+    click(until);
+    QQuickItem *calendar = waitFor(QStringLiteral("datePickerCalendar"));
+    ASSERT_TRUE(calendar);
+    // The picker opens on the month of the end date (April); March is one back.
+    click(waitFor(QStringLiteral("previousMonth"), calendar));
+    QQuickItem *yesterday = waitFor(QStringLiteral("day_9"), calendar);
+    ASSERT_TRUE(yesterday);
+    EXPECT_FALSE(yesterday->property("offered").toBool());
+    click(yesterday);
+    EXPECT_EQ(vm->property("repeatUntilDate").toDateTime(), before);
+    QQuickItem *today = waitFor(QStringLiteral("day_10"), calendar);
+    EXPECT_TRUE(today->property("offered").toBool());
+    click(today);
+    EXPECT_TRUE(waitUntil([&] { return vm->property("repeatUntilDate").toDateTime().date() == QDate(2026, 3, 10); }));
+    // The field is drawn in the font it is given: the theme's 11 medium.
+    auto *label = until->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(label);
+    const QFont font = label->property("font").value<QFont>();
+    EXPECT_EQ(font, until->property("font").value<QFont>());
+    EXPECT_EQ(font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF(), 11.0);
+    EXPECT_EQ(font.weight(), QFont::Medium);
+}

@@ -2,6 +2,7 @@
 // presses on the drawn window, under a virtual X server.
 
 #include "tests/AppWindowTest.h"
+#include "tests/AnimationClock.h"
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
@@ -14,6 +15,7 @@
 #include "platform/store/ObjectContext.h"
 #include "theme/ThemeManager.h"
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -21,6 +23,8 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -192,4 +196,206 @@ TEST_F(DailyRecordTest, TheSmallestWindowShowsTheCheckInGoalsAndTabReachesTheRes
         QTest::keyClick(m_window, Qt::Key_Tab);
     ASSERT_TRUE(last->hasActiveFocus());
     QTRY_VERIFY_WITH_TIMEOUT(inView(last), 2000);
+}
+
+// The check-in card is as tall as the window gives it, at the smallest window
+// and at a large one, and "Complete Check-In" has 32 on every side: to the
+// card's edges, to the scrolling sections above and to "Skip for today" below.
+TEST_F(DailyRecordTest, TheCheckInCardFillsItsHeightWithRoomAroundComplete)
+{
+    openWindow();
+    for (const QSize size : {QSize(960, 600), QSize(1920, 1200)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        m_window->resize(size);
+        ASSERT_TRUE(waitUntil([&] { return m_window->contentItem()->size() == QSizeF(size); }));
+        QQuickItem *complete = waitFor(QStringLiteral("completeCheckInButton"));
+        QQuickItem *scroller = waitFor(QStringLiteral("checkInScroller"));
+        QQuickItem *skip = waitFor(QStringLiteral("skipCheckInButton"));
+        ASSERT_TRUE(complete && scroller && skip);
+        QQuickItem *card = complete;
+        while (card && !card->objectName().startsWith(QLatin1String("checkInCard_")))
+            card = card->parentItem();
+        ASSERT_TRUE(card);
+        // The whole height below the menu bar.
+        ASSERT_TRUE(waitUntil([&] {
+            return card->height() == card->parentItem()->height() && card->parentItem()->height() > size.height() - 40;
+        })) << card->height();
+        ASSERT_TRUE(waitUntilStillOnScreen(m_window, complete));
+        const QRectF button = complete->mapRectToItem(card, QRectF(0, 0, complete->width(), complete->height()));
+        const QRectF above = scroller->mapRectToItem(card, QRectF(0, 0, scroller->width(), scroller->height()));
+        const QRectF below = skip->mapRectToItem(card, QRectF(0, 0, skip->width(), skip->height()));
+        EXPECT_NEAR(button.left(), 32.0, 0.01);
+        EXPECT_NEAR(card->width() - button.right(), 32.0, 0.01);
+        EXPECT_NEAR(button.top() - above.bottom(), 32.0, 0.01);
+        EXPECT_NEAR(below.top() - button.bottom(), 32.0, 0.01);
+        EXPECT_LE(below.bottom(), card->height());
+    }
+}
+
+// The log sheet spaces its parts 32 apart and keeps "Save Entry" whole in
+// view: a large window shows the whole sheet, at least 520 high; the
+// smallest squeezes it and its fields scroll above the buttons, so the note
+// is still reached and the entry saved.
+TEST_F(DailyRecordTest, TheLogSheetKeepsItsSaveInViewAtEverySize)
+{
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    openWindow();
+    click(QStringLiteral("navItem:Journal"));
+    int saved = 0;
+    for (const QSize size : {QSize(1920, 1200), QSize(960, 600)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        m_window->resize(size);
+        ASSERT_TRUE(waitUntil([&] { return m_window->contentItem()->size() == QSizeF(size); }));
+        click(QStringLiteral("logProgressButton"));
+        QQuickItem *sheet = waitFor(QStringLiteral("addLogView"));
+        QQuickItem *fields = waitFor(QStringLiteral("logFieldsScroller"));
+        QQuickItem *save = waitFor(QStringLiteral("saveEntryButton"));
+        ASSERT_TRUE(sheet && fields && save);
+        ASSERT_TRUE(waitUntilStillOnScreen(m_window, save));
+        const QRectF inSheet = save->mapRectToItem(sheet, QRectF(0, 0, save->width(), save->height()));
+        EXPECT_GE(inSheet.top(), 0.0);
+        EXPECT_NEAR(sheet->height() - inSheet.bottom(), 32.0, 0.01);
+        const QRectF inWindow = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+        EXPECT_TRUE(QRectF(QPointF(), m_window->size()).contains(inWindow));
+        const QRectF area = fields->mapRectToItem(sheet, QRectF(0, 0, fields->width(), fields->height()));
+        EXPECT_NEAR(inSheet.top() - area.bottom(), 32.0, 0.01);
+        // The parts of the column, 32 apart.
+        QQuickItem *column = fields->property("contentItem").value<QQuickItem *>()->childItems().value(0);
+        ASSERT_TRUE(column);
+        const QList<QQuickItem *> parts = column->childItems();
+        ASSERT_GE(parts.size(), 6);
+        for (int i = 1; i < parts.size(); ++i)
+            EXPECT_NEAR(parts[i]->y() - (parts[i - 1]->y() + parts[i - 1]->height()), 32.0, 0.01) << i;
+        const qreal needed = fields->property("contentHeight").toReal();
+        if (size.height() >= 1200) {
+            EXPECT_GE(sheet->height(), 520.0);
+            EXPECT_LE(needed, fields->height()) << "a large window shows the whole sheet";
+        } else {
+            EXPECT_GT(needed, fields->height()) << "the smallest window squeezes the sheet";
+        }
+
+        click(QStringLiteral("logNotes"));
+        type(QStringLiteral("ok"));
+        click(save);
+        ++saved;
+        EXPECT_EQ(textOf(QStringLiteral("journalEntryCount")), QStringLiteral("%1 entries").arg(saved));
+    }
+    const auto logs = store().fetch<DailyLog>();
+    ASSERT_EQ(logs.size(), 2);
+    for (const DailyLog *log : logs)
+        EXPECT_EQ(log->notes(), QStringLiteral("ok"));
+}
+
+// Journal cards are built only while in view: a card opened, scrolled out of
+// view and back is still open, and a card never opened is still closed.
+TEST_F(DailyRecordTest, AJournalCardScrolledOutAndBackStaysOpen)
+{
+    Goal *run = storedGoal(QStringLiteral("Run"));
+    for (int i = 0; i < 40; ++i) {
+        DailyLog *log = DailyLog::create(store());
+        log->setId(QUuid::createUuid());
+        log->setDate(Clock::now().date().startOfDay());
+        log->setCreatedAt(Clock::now().addSecs(-60 * i));
+        log->setNotes(QStringLiteral("Note %1").arg(i));
+        log->setMoodScore(3);
+        log->setEnergyScore(3);
+        log->setProductivityScore(3);
+        log->setGoal(run);
+    }
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    ASSERT_TRUE(store().save());
+    WarningCollector warnings;
+    openWindow();
+    m_window->resize(960, 600);
+    click(QStringLiteral("navItem:Journal"));
+
+    QPointer<QQuickItem> first = waitFor(QStringLiteral("journalEntry_0"));
+    ASSERT_TRUE(first);
+    click(waitFor(QStringLiteral("expandButton"), first));
+    EXPECT_TRUE(waitFor(QStringLiteral("entryNotes"), first));
+    QQuickItem *list = waitFor(QStringLiteral("journalEntries"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(wheelUntil(m_window, list, +1, [&] { return first.isNull(); })) << "the card stayed built";
+    ASSERT_TRUE(wheelUntil(m_window, list, -1, [&] { return list->property("atYBeginning").toBool(); }));
+    first = waitFor(QStringLiteral("journalEntry_0"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->property("isExpanded").toBool());
+    EXPECT_TRUE(waitFor(QStringLiteral("entryNotes"), first));
+    QQuickItem *second = waitFor(QStringLiteral("journalEntry_1"));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->property("isExpanded").toBool());
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
+// The dashboard's links to other pages switch inside the snappy spring: the
+// new page comes in from transparent and settles opaque, frame by frame on
+// the test's clock. The sidebar's own switch is not changed by them.
+TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
+{
+    for (Goal *goal : store().fetch<Goal>())
+        store().deleteObject(goal);
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    ASSERT_TRUE(store().save());
+    openWindow();
+    // The page of a destination; the page left behind may linger until it
+    // is deleted, so the one looked for is named by its destination.
+    auto pageOf = [&](int destination) -> QQuickItem * {
+        std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *root) -> QQuickItem * {
+            for (QQuickItem *child : root->childItems()) {
+                if (child->objectName() == QLatin1String("destinationPage")
+                    && child->property("modelData").toInt() == destination)
+                    return child;
+                if (QQuickItem *found = search(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return search(m_window->contentItem());
+    };
+    struct Link
+    {
+        const char *button;
+        int destination;
+    };
+    for (const Link link : {Link{"createFirstGoalButton", AppDestination::Goals},
+                            Link{"seeAllWinsButton", AppDestination::Achievements}}) {
+        SCOPED_TRACE(link.button);
+        click(QStringLiteral("navItem:Dashboard"));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *dashboard = pageOf(AppDestination::Dashboard);
+            return dashboard && dashboard->opacity() == 1.0;
+        }));
+        QQuickItem *button = waitFor(QLatin1String(link.button));
+        ASSERT_TRUE(button);
+        hover(button);
+
+        HeldAnimationClock clock;
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(button));
+        EXPECT_EQ(m_viewModel->selectedDestination(), link.destination);
+        EXPECT_TRUE(m_viewModel->destinationAnimated());
+        QPointer<QQuickItem> page = pageOf(link.destination);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->opacity(), 0.0) << "the page came in at once";
+        // It rises frame by frame, never falls, and is opaque once the
+        // spring has run.
+        qreal last = page->opacity();
+        bool between = false;
+        for (int frame = 0; frame < 120 && page && page->opacity() < 1.0; ++frame) {
+            clock.step(AnimationClock::kFrameMs);
+            ASSERT_TRUE(page);
+            EXPECT_GE(page->opacity(), last);
+            between = between || (page->opacity() > 0.0 && page->opacity() < 1.0);
+            last = page->opacity();
+        }
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(between) << "no frame between transparent and opaque";
+        EXPECT_EQ(page->opacity(), 1.0);
+    }
+    // The sidebar switches at once.
+    click(QStringLiteral("navItem:Journal"));
+    EXPECT_FALSE(m_viewModel->destinationAnimated());
+    QQuickItem *journal = pageOf(AppDestination::Journal);
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->opacity(), 1.0);
 }

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// A date field that shows the day only and opens a month calendar beneath it.
-// Any day, past or future, can be chosen; the time of day is kept.
+// A date field that shows the day only, in the font it is given, and opens a
+// month calendar beneath it. Any day on or after the minimum (every day when
+// none is set) can be chosen; the time of day is kept.
 Button {
     id: root
 
     property date date: new Date()
+    property date minimumDate
     property color fieldColor: Qt.rgba(1, 1, 1, 0.06)
     property color textColor: ThemeManager.textPrimary
     property color accentColor: ThemeManager.accentColor
@@ -18,13 +20,14 @@ Button {
 
     implicitWidth: label.implicitWidth + 28
     implicitHeight: 30
+    font: ThemeManager.font(13, Font.Medium)
     onClicked: calendarPopup.open()
 
     contentItem: Label {
         id: label
         text: ComponentRules.mediumDate(root.date)
         color: root.textColor
-        font: ThemeManager.font(13, Font.Medium)
+        font: root.font
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
@@ -50,6 +53,7 @@ Button {
         contentItem: GraphicalDatePicker {
             objectName: "datePickerCalendar"
             selectedDate: root.date
+            minimumDate: root.minimumDate
             accentColor: root.accentColor
             textColor: root.textColor
             mutedTextColor: root.mutedTextColor

@@ -5,10 +5,13 @@ import Velmora
 
 // A month calendar for choosing a day. Picking a day keeps the time of day of
 // the current value, so a moment chosen elsewhere is only moved by whole days.
+// Days before the minimum's day, when one is set, are drawn as unavailable and
+// cannot be picked.
 Item {
     id: root
 
     property date selectedDate: new Date()
+    property date minimumDate
     property color accentColor: ThemeManager.accentColor
     property color textColor: ThemeManager.textPrimary
     property color mutedTextColor: ThemeManager.textMuted
@@ -92,6 +95,7 @@ Item {
                 required property int year
                 required property bool today
                 readonly property bool inMonth: month === grid.month
+                readonly property bool offered: ComponentRules.dayOffered(year, month, day, root.minimumDate)
                 readonly property bool selected: day === root.selectedDate.getDate()
                                                  && month === root.selectedDate.getMonth()
                                                  && year === root.selectedDate.getFullYear()
@@ -100,20 +104,22 @@ Item {
                 implicitHeight: 28
                 radius: 6
                 color: selected ? root.accentColor
-                                : (dayMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : "transparent")
+                                : (dayMouse.containsMouse && offered ? Qt.rgba(1, 1, 1, 0.08) : "transparent")
                 Label {
                     anchors.centerIn: parent
                     text: cell.day
                     font.pixelSize: 12
                     font.weight: cell.today ? Font.Bold : Font.Normal
                     color: cell.selected ? "white"
+                                         : !cell.offered ? root.mutedTextColor
                                          : cell.today ? root.accentColor
                                                       : cell.inMonth ? root.textColor : root.mutedTextColor
-                    opacity: cell.inMonth ? 1 : 0.5
+                    opacity: !cell.offered ? 0.35 : cell.inMonth ? 1 : 0.5
                 }
                 MouseArea {
                     id: dayMouse
                     anchors.fill: parent
+                    enabled: cell.offered
                     hoverEnabled: true
                     onClicked: root.pick(cell.year, cell.month, cell.day)
                 }

@@ -1,6 +1,7 @@
 #include "theme/ConfettiModel.h"
 #include "theme/IconCatalog.h"
 #include "theme/Motion.h"
+#include "theme/RowStateStore.h"
 #include "theme/ThemeHelpers.h"
 
 #include <QSet>
@@ -152,6 +153,68 @@ TEST(AmbientMotion, GoesOutAndBackOnePeriodEachWay)
     const double nearMiddle = motion.ambientPosition(5500 + 550, 11000) - 0.5;
     EXPECT_LT(nearStart, nearMiddle / 2);
     EXPECT_EQ(motion.ambientPosition(1000, 0), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A picker offers the minimum's own day and every later one, by the local
+// day whatever the minimum's time; with no minimum every day.
+TEST(DatePickerRules, OffersDaysFromTheMinimumsDay)
+{
+    const QDateTime minimum(QDate(2026, 3, 11), QTime(23, 59));
+    struct Case
+    {
+        QDate day;
+        QDateTime minimum;
+        bool offered;
+    };
+    const Case cases[] = {
+        {QDate(2026, 3, 10), minimum, false},
+        {QDate(2026, 3, 11), minimum, true},
+        {QDate(2026, 3, 12), minimum, true},
+        {QDate(2025, 12, 31), minimum, false},
+        {QDate(2026, 3, 11), QDate(2026, 3, 11).startOfDay(), true},
+        {QDate(1999, 1, 1), QDateTime(), true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(dayOffered(c.day, c.minimum), c.offered) << c.day.toString(Qt::ISODate).toStdString();
+    ComponentRules rules;
+    EXPECT_FALSE(rules.dayOffered(2026, 2, 10, minimum)) << "QML months count from 0";
+    EXPECT_TRUE(rules.dayOffered(2026, 2, 11, minimum));
+}
+
+// Row state is kept only for keys the list shows, given back once, and
+// dropped when its key leaves the list.
+TEST(RowStates, KeepOnlyListedKeysAndDropThoseThatLeave)
+{
+    RowStateStore states;
+    QObject row;
+    row.setProperty("isExpanded", false);
+    row.setProperty("notesText", QStringLiteral("typed"));
+    const QStringList fields{QStringLiteral("isExpanded"), QStringLiteral("notesText")};
+
+    states.keep(QStringLiteral("a"), &row, fields);
+    EXPECT_EQ(states.keptCount(), 0) << "a key not listed keeps nothing";
+
+    states.setListed({QStringLiteral("a"), QStringLiteral("b")});
+    states.keep(QStringLiteral("a"), &row, fields);
+    states.keep(QStringLiteral("b"), &row, fields);
+    EXPECT_EQ(states.keptCount(), 2);
+
+    QObject again;
+    again.setProperty("isExpanded", true);
+    again.setProperty("notesText", QString());
+    EXPECT_TRUE(states.restore(QStringLiteral("a"), &again));
+    EXPECT_FALSE(again.property("isExpanded").toBool());
+    EXPECT_EQ(again.property("notesText").toString(), QStringLiteral("typed"));
+    EXPECT_FALSE(states.restore(QStringLiteral("a"), &again)) << "given back once";
+
+    states.setListed({QStringLiteral("c")});
+    EXPECT_EQ(states.keptCount(), 0) << "b left the list";
+    QObject fresh;
+    EXPECT_FALSE(states.restore(QStringLiteral("b"), &fresh));
 }
 
 } // namespace

@@ -35,8 +35,10 @@ bool pressInFirstTask(QQuickWindow &window, const QString &control, QString *err
     QQuickItem *row = waitForScreenshotItem(window, QStringLiteral("taskRow_0"));
     QQuickItem *button = row ? findScreenshotItem(row, control) : nullptr;
     if (row && !button) {
-        // A row makes its actions while pointed at or focused, as by Tab.
-        row->forceActiveFocus(Qt::TabFocusReason);
+        // A row makes its actions while pointed at or while the keyboard's
+        // focus is in it, as when Tab reaches its check.
+        QQuickItem *check = findScreenshotItem(row, QStringLiteral("taskCheck"));
+        (check ? check : row)->forceActiveFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         button = findScreenshotItem(row, control);
     }
