@@ -198,8 +198,8 @@ Item {
                     objectName: "journalEntry_" + index
                     onDeleteRequested: journal.deleteLog(key)
                     // A card scrolled out and back is as open as it was.
-                    Component.onCompleted: journal.rowStates.restore(key, entry)
-                    Component.onDestruction: if (journal && isExpanded) journal.rowStates.keep(key, entry, ["isExpanded"])
+                    Component.onCompleted: journal.restoreRow(key, entry)
+                    Component.onDestruction: if (journal && isExpanded) journal.keepRow(key, entry, ["isExpanded"])
                 }
             }
 

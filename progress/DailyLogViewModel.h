@@ -44,6 +44,13 @@ public:
     [[nodiscard]] KeyedRowsModel *todayLogModel() const { return m_logRows; }
     [[nodiscard]] KeyedRowsModel *days() const { return m_days; }
     [[nodiscard]] RowStateStore *rowStates() const { return m_rowStates; }
+    // The journal's cards reach the store through these: the page's engine,
+    // reading QML as text, gave the store property to the cards as null.
+    Q_INVOKABLE void keepRow(const QString &key, QObject *row, const QStringList &fields)
+    {
+        m_rowStates->keep(key, row, fields);
+    }
+    Q_INVOKABLE bool restoreRow(const QString &key, QObject *row) { return m_rowStates->restore(key, row); }
 
     // Replaces the list with the logs of that date's day; the selected day
     // stays as it is.
