@@ -1,6 +1,7 @@
 // Figures of the object store on a heavy user's data, each beside the plain
 // SQLite work it stands on. Run without arguments; the ratios and the peak
-// memory are printed after the timings.
+// memory are printed after the timings. VELMORA_HEAVY_SCALE=4 writes four
+// times the records over the same dates, to see how each figure grows.
 #include "HeavyStore.h"
 
 #include "model/Entities.h"
@@ -18,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -200,11 +202,12 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     g_storePath = dir.filePath(QStringLiteral("Pellmoor.sqlite"));
-    std::printf("Writing the heavy store to %s ...\n", qPrintable(g_storePath));
+    std::printf("Writing the heavy store (scale %d) to %s ...\n", heavyStoreScale(), qPrintable(g_storePath));
     std::fflush(stdout);
     writeHeavyStore(g_storePath);
 
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("heavy_store_scale", std::to_string(heavyStoreScale()));
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
