@@ -52,12 +52,19 @@ bool textIs(const std::optional<QString> &value, const QString &expected)
 // (as cheap as before any index); a second query on unchanged records
 // rebuilds the index, so browsing months is fast and an edit never waits for
 // a rebuild.
+template<class T>
+struct IndexEntry
+{
+    qint64 key;
+    T *record;
+};
+
 struct ExpenseDateIndex
 {
     quint64 generation = ~quint64(0);
     quint64 scannedAt = ~quint64(0);
-    std::vector<std::pair<qint64, Expense *>> byDate;
-    std::vector<std::pair<qint64, Expense *>> byBilledMonth;
+    std::vector<IndexEntry<Expense>> byDate;
+    std::vector<IndexEntry<Expense>> byBilledMonth;
 };
 
 // One alternative of a date query: the key is in range and the filter passes.
@@ -80,11 +87,11 @@ void fill(ExpenseDateIndex &index, const Expenses &expenses, quint64 generation)
     for (auto *record : expenses) {
         Expense *e = static_cast<Expense *>(record);
         if (e->dateStored().hasValue())
-            index.byDate.emplace_back(e->dateStored().msecs, e);
+            index.byDate.push_back({e->dateStored().msecs, e});
         if (e->billedMonthStored().hasValue())
-            index.byBilledMonth.emplace_back(e->billedMonthStored().msecs, e);
+            index.byBilledMonth.push_back({e->billedMonthStored().msecs, e});
     }
-    auto byKey = [](const auto &x, const auto &y) { return x.first < y.first; };
+    auto byKey = [](const auto &x, const auto &y) { return x.key < y.key; };
     std::stable_sort(index.byDate.begin(), index.byDate.end(), byKey);
     std::stable_sort(index.byBilledMonth.begin(), index.byBilledMonth.end(), byKey);
     index.generation = generation;
@@ -115,18 +122,25 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
 {
     QList<Expense *> out;
     if (const ExpenseDateIndex *index = readyIndex(ctx)) {
+        // Each match is put back into store order by its object id, read
+        // once while the record is at hand: a sort that reached into the
+        // records would miss the cache at every comparison on a large ledger.
+        std::vector<std::pair<quint64, Expense *>> found;
         for (const Clause &c : clauses) {
             if (!c.range.valid || c.range.from >= c.range.to)
                 continue;
             const auto &keyed = c.billedMonth ? index->byBilledMonth : index->byDate;
             auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
-                                       [](const auto &entry, qint64 key) { return entry.first < key; });
-            for (; it != keyed.end() && it->first < c.range.to; ++it)
-                if (!c.filter || c.filter(it->second))
-                    out.append(it->second);
+                                       [](const auto &entry, qint64 key) { return entry.key < key; });
+            for (; it != keyed.end() && it->key < c.range.to; ++it)
+                if (!c.filter || c.filter(it->record))
+                    found.emplace_back(it->record->objectId(), it->record);
         }
-        std::sort(out.begin(), out.end(), [](const Expense *x, const Expense *y) { return x->objectId() < y->objectId(); });
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        out.reserve(qsizetype(found.size()));
+        for (const auto &entry : found)
+            out.append(entry.second);
         if (order)
             std::stable_sort(out.begin(), out.end(), [&order](Expense *x, Expense *y) { return order(x, y); });
     } else {
@@ -155,7 +169,7 @@ struct DatedIndex
 {
     quint64 generation = ~quint64(0);
     quint64 scannedAt = ~quint64(0);
-    std::vector<std::pair<qint64, T *>> byKey;
+    std::vector<IndexEntry<T>> byKey;
 };
 
 template<class T>
@@ -175,9 +189,9 @@ const DatedIndex<T> *readyDatedIndex(const ObjectContext &ctx, const QByteArray 
     index->byKey.clear();
     for (T *record : ctx.template fetch<T>())
         if (const StoredDate d = (record->*stored)(); d.hasValue())
-            index->byKey.emplace_back(d.msecs, record);
+            index->byKey.push_back({d.msecs, record});
     std::stable_sort(index->byKey.begin(), index->byKey.end(),
-                     [](const auto &x, const auto &y) { return x.first < y.first; });
+                     [](const auto &x, const auto &y) { return x.key < y.key; });
     index->generation = generation;
     return index;
 }
@@ -191,14 +205,18 @@ QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (
     const DatedIndex<T> *index = readyDatedIndex(ctx, key, stored);
     if (!index)
         return ctx.template fetch<T>([&](const T *t) { return range.contains((t->*stored)()); }, order);
-    QList<T *> out;
+    std::vector<std::pair<quint64, T *>> found;
     if (range.valid && range.from < range.to) {
         auto it = std::lower_bound(index->byKey.begin(), index->byKey.end(), range.from,
-                                   [](const auto &entry, qint64 bound) { return entry.first < bound; });
-        for (; it != index->byKey.end() && it->first < range.to; ++it)
-            out.append(it->second);
+                                   [](const auto &entry, qint64 bound) { return entry.key < bound; });
+        for (; it != index->byKey.end() && it->key < range.to; ++it)
+            found.emplace_back(it->record->objectId(), it->record);
     }
-    std::sort(out.begin(), out.end(), [](const T *x, const T *y) { return x->objectId() < y->objectId(); });
+    std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    QList<T *> out;
+    out.reserve(qsizetype(found.size()));
+    for (const auto &entry : found)
+        out.append(entry.second);
     if (order)
         std::stable_sort(out.begin(), out.end(), [&order](T *x, T *y) { return order(x, y); });
     return out;
