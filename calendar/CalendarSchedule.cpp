@@ -4,6 +4,7 @@
 #include "model/CalendarTask.h"
 #include "model/Goal.h"
 #include "model/Milestone.h"
+#include "model/StoreQueries.h"
 #include "platform/Formatting.h"
 #include "platform/store/ObjectContext.h"
 
@@ -239,20 +240,20 @@ std::vector<DayMarks> monthMarks(const ObjectContext &context, const MilestoneSc
     const std::vector<int> dueCount = milestones.dueCounts(days);
 
     // Tasks: a one-off task marks the day that holds its date; a repeating
-    // task also marks the later days it recurs on.
-    for (const CalendarTask *task : context.fetch<CalendarTask>()) {
-        const StoredDate date = task->dateStored();
-        if (!date.hasValue())
-            continue;
-        if (date.msecs >= starts.front() && date.msecs < starts.back()) {
-            const auto it = std::upper_bound(starts.begin(), starts.end(), date.msecs);
-            marks[size_t(it - starts.begin() - 1)].hasTasks = true;
-        }
-        if (task->repeatFrequency() && date.msecs < starts[starts.size() - 2]) {
-            for (int i = 0; i < days.size(); ++i)
-                if (!marks[size_t(i)].hasTasks && repeatsOnDayStarting(*task, days[i], starts[size_t(i)]))
-                    marks[size_t(i)].hasTasks = true;
-        }
+    // task also marks the later days it recurs on. Both are read through the
+    // store's date index and its list of repeating tasks, so a month costs
+    // what it holds rather than the calendar's whole history.
+    for (const CalendarTask *task : StoreQueries::tasksDated(context, QDateTime::fromMSecsSinceEpoch(starts.front()),
+                                                             QDateTime::fromMSecsSinceEpoch(starts.back()))) {
+        const auto it = std::upper_bound(starts.begin(), starts.end(), task->dateStored().msecs);
+        marks[size_t(it - starts.begin() - 1)].hasTasks = true;
+    }
+    const QDateTime lastDayStart = QDateTime::fromMSecsSinceEpoch(starts[starts.size() - 2]);
+    for (const CalendarTask *task :
+         StoreQueries::repeatingTasks(context, lastDayStart, QDateTime::fromMSecsSinceEpoch(starts.front()))) {
+        for (int i = 0; i < days.size(); ++i)
+            if (!marks[size_t(i)].hasTasks && repeatsOnDayStarting(*task, days[i], starts[size_t(i)]))
+                marks[size_t(i)].hasTasks = true;
     }
 
     for (const Bill *bill : context.fetch<Bill>()) {
@@ -278,13 +279,12 @@ QList<CalendarTask *> tasksOn(const ObjectContext &context, QDate day)
         return {};
     const qint64 start = day.startOfDay().toMSecsSinceEpoch();
     const qint64 end = day.addDays(1).startOfDay().toMSecsSinceEpoch();
-    QList<CalendarTask *> tasks = context.fetch<CalendarTask>(
-        [start, end](const CalendarTask *t) {
-            return t->dateStored().hasValue() && t->dateStored().msecs >= start && t->dateStored().msecs < end;
-        },
-        byCreatedAt);
-    tasks += context.fetch<CalendarTask>(
-        [day, start](const CalendarTask *t) { return repeatsOnDayStarting(*t, day, start); });
+    const QDateTime from = QDateTime::fromMSecsSinceEpoch(start);
+    QList<CalendarTask *> tasks =
+        StoreQueries::tasksDated(context, from, QDateTime::fromMSecsSinceEpoch(end), byCreatedAt);
+    for (CalendarTask *task : StoreQueries::repeatingTasks(context, from, from))
+        if (repeatsOnDayStarting(*task, day, start))
+            tasks.append(task);
     return tasks;
 }
 

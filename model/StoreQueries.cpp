@@ -52,12 +52,19 @@ bool textIs(const std::optional<QString> &value, const QString &expected)
 // (as cheap as before any index); a second query on unchanged records
 // rebuilds the index, so browsing months is fast and an edit never waits for
 // a rebuild.
+template<class T>
+struct IndexEntry
+{
+    qint64 key;
+    T *record;
+};
+
 struct ExpenseDateIndex
 {
     quint64 generation = ~quint64(0);
     quint64 scannedAt = ~quint64(0);
-    std::vector<std::pair<qint64, Expense *>> byDate;
-    std::vector<std::pair<qint64, Expense *>> byBilledMonth;
+    std::vector<IndexEntry<Expense>> byDate;
+    std::vector<IndexEntry<Expense>> byBilledMonth;
 };
 
 // One alternative of a date query: the key is in range and the filter passes.
@@ -80,11 +87,11 @@ void fill(ExpenseDateIndex &index, const Expenses &expenses, quint64 generation)
     for (auto *record : expenses) {
         Expense *e = static_cast<Expense *>(record);
         if (e->dateStored().hasValue())
-            index.byDate.emplace_back(e->dateStored().msecs, e);
+            index.byDate.push_back({e->dateStored().msecs, e});
         if (e->billedMonthStored().hasValue())
-            index.byBilledMonth.emplace_back(e->billedMonthStored().msecs, e);
+            index.byBilledMonth.push_back({e->billedMonthStored().msecs, e});
     }
-    auto byKey = [](const auto &x, const auto &y) { return x.first < y.first; };
+    auto byKey = [](const auto &x, const auto &y) { return x.key < y.key; };
     std::stable_sort(index.byDate.begin(), index.byDate.end(), byKey);
     std::stable_sort(index.byBilledMonth.begin(), index.byBilledMonth.end(), byKey);
     index.generation = generation;
@@ -115,18 +122,25 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
 {
     QList<Expense *> out;
     if (const ExpenseDateIndex *index = readyIndex(ctx)) {
+        // Each match is put back into store order by its object id, read
+        // once while the record is at hand: a sort that reached into the
+        // records would miss the cache at every comparison on a large ledger.
+        std::vector<std::pair<quint64, Expense *>> found;
         for (const Clause &c : clauses) {
             if (!c.range.valid || c.range.from >= c.range.to)
                 continue;
             const auto &keyed = c.billedMonth ? index->byBilledMonth : index->byDate;
             auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
-                                       [](const auto &entry, qint64 key) { return entry.first < key; });
-            for (; it != keyed.end() && it->first < c.range.to; ++it)
-                if (!c.filter || c.filter(it->second))
-                    out.append(it->second);
+                                       [](const auto &entry, qint64 key) { return entry.key < key; });
+            for (; it != keyed.end() && it->key < c.range.to; ++it)
+                if (!c.filter || c.filter(it->record))
+                    found.emplace_back(it->record->objectId(), it->record);
         }
-        std::sort(out.begin(), out.end(), [](const Expense *x, const Expense *y) { return x->objectId() < y->objectId(); });
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        out.reserve(qsizetype(found.size()));
+        for (const auto &entry : found)
+            out.append(entry.second);
         if (order)
             std::stable_sort(out.begin(), out.end(), [&order](Expense *x, Expense *y) { return order(x, y); });
     } else {
@@ -143,6 +157,91 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
     if (limit > 0 && out.size() > limit)
         out.resize(limit);
     return out;
+}
+
+// Records of one entity sorted by a date, for the day and month queries of
+// tables that grow with the years (incomes, calendar tasks): a range is a
+// binary search rather than a walk over the whole history. Kept up to date
+// as the expenses' index is: the first query after a change scans, a second
+// on unchanged records rebuilds.
+template<class T>
+struct DatedIndex
+{
+    quint64 generation = ~quint64(0);
+    quint64 scannedAt = ~quint64(0);
+    std::vector<IndexEntry<T>> byKey;
+};
+
+template<class T>
+const DatedIndex<T> *readyDatedIndex(const ObjectContext &ctx, const QByteArray &key, StoredDate (T::*stored)() const)
+{
+    auto &slot = ctx.cacheSlot(key);
+    if (!slot)
+        slot = std::make_shared<DatedIndex<T>>();
+    auto *index = static_cast<DatedIndex<T> *>(slot.get());
+    const quint64 generation = ctx.template generation<T>();
+    if (index->generation == generation)
+        return index;
+    if (index->scannedAt != generation) {
+        index->scannedAt = generation;
+        return nullptr;
+    }
+    index->byKey.clear();
+    for (T *record : ctx.template fetch<T>())
+        if (const StoredDate d = (record->*stored)(); d.hasValue())
+            index->byKey.push_back({d.msecs, record});
+    std::stable_sort(index->byKey.begin(), index->byKey.end(),
+                     [](const auto &x, const auto &y) { return x.key < y.key; });
+    index->generation = generation;
+    return index;
+}
+
+// The records whose date lies in the range, in the order a plain fetch gives
+// (object ids grow in load and insert order), then in the caller's order.
+template<class T>
+QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (T::*stored)() const, const Range &range,
+                   const StoreQueries::Order<T> &order)
+{
+    const DatedIndex<T> *index = readyDatedIndex(ctx, key, stored);
+    if (!index)
+        return ctx.template fetch<T>([&](const T *t) { return range.contains((t->*stored)()); }, order);
+    std::vector<std::pair<quint64, T *>> found;
+    if (range.valid && range.from < range.to) {
+        auto it = std::lower_bound(index->byKey.begin(), index->byKey.end(), range.from,
+                                   [](const auto &entry, qint64 bound) { return entry.key < bound; });
+        for (; it != index->byKey.end() && it->key < range.to; ++it)
+            found.emplace_back(it->record->objectId(), it->record);
+    }
+    std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    QList<T *> out;
+    out.reserve(qsizetype(found.size()));
+    for (const auto &entry : found)
+        out.append(entry.second);
+    if (order)
+        std::stable_sort(out.begin(), out.end(), [&order](T *x, T *y) { return order(x, y); });
+    return out;
+}
+
+// The tasks that repeat, in store order: a handful beside the dated ones, and
+// every day of the calendar asks for them.
+struct RepeatingTasks
+{
+    quint64 generation = ~quint64(0);
+    QList<CalendarTask *> tasks;
+};
+
+const QList<CalendarTask *> &repeatingTaskList(const ObjectContext &ctx)
+{
+    auto &slot = ctx.cacheSlot(QByteArrayLiteral("StoreQueries.repeatingTasks"));
+    if (!slot)
+        slot = std::make_shared<RepeatingTasks>();
+    auto *cache = static_cast<RepeatingTasks *>(slot.get());
+    const quint64 generation = ctx.generation<CalendarTask>();
+    if (cache->generation != generation) {
+        cache->tasks = ctx.fetch<CalendarTask>([](const CalendarTask *t) { return t->repeatFrequency().has_value(); });
+        cache->generation = generation;
+    }
+    return cache->tasks;
 }
 } // namespace
 
@@ -267,8 +366,7 @@ QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ct
 QList<Income *> StoreQueries::incomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
                                            const Order<Income> &order)
 {
-    const Range r(from, to);
-    return ctx.fetch<Income>([&](const Income *i) { return r.contains(i->dateStored()); }, order);
+    return datedIn(ctx, QByteArrayLiteral("StoreQueries.incomeDates"), &Income::dateStored, Range(from, to), order);
 }
 
 QList<DailyLog *> StoreQueries::dailyLogsDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
@@ -281,8 +379,7 @@ QList<DailyLog *> StoreQueries::dailyLogsDated(const ObjectContext &ctx, const Q
 QList<CalendarTask *> StoreQueries::tasksDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
                                                const Order<CalendarTask> &order)
 {
-    const Range r(from, to);
-    return ctx.fetch<CalendarTask>([&](const CalendarTask *t) { return r.contains(t->dateStored()); }, order);
+    return datedIn(ctx, QByteArrayLiteral("StoreQueries.taskDates"), &CalendarTask::dateStored, Range(from, to), order);
 }
 
 QList<CalendarTask *> StoreQueries::repeatingTasks(const ObjectContext &ctx, const QDateTime &startedBefore,
@@ -291,14 +388,19 @@ QList<CalendarTask *> StoreQueries::repeatingTasks(const ObjectContext &ctx, con
     const bool valid = startedBefore.isValid() && runningUntil.isValid();
     const qint64 before = valid ? startedBefore.toMSecsSinceEpoch() : 0;
     const qint64 until = valid ? runningUntil.toMSecsSinceEpoch() : 0;
-    return ctx.fetch<CalendarTask>(
-        [&](const CalendarTask *t) {
-            if (!valid || !t->repeatFrequency() || !t->dateStored().hasValue() || t->dateStored().msecs >= before)
-                return false;
-            const StoredDate u = t->repeatUntilStored();
-            return !u.hasValue() || u.msecs >= until;
-        },
-        order);
+    QList<CalendarTask *> out;
+    if (!valid)
+        return out;
+    for (CalendarTask *t : repeatingTaskList(ctx)) {
+        if (!t->dateStored().hasValue() || t->dateStored().msecs >= before)
+            continue;
+        const StoredDate u = t->repeatUntilStored();
+        if (!u.hasValue() || u.msecs >= until)
+            out.append(t);
+    }
+    if (order)
+        std::stable_sort(out.begin(), out.end(), [&order](CalendarTask *x, CalendarTask *y) { return order(x, y); });
+    return out;
 }
 
 QList<Bill *> StoreQueries::billsDueOn(const ObjectContext &ctx, int dueDay, const Order<Bill> &order)

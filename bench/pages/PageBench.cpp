@@ -16,6 +16,8 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTemporaryDir>
+
+#include <string>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -123,6 +125,7 @@ int main(int argc, char **argv)
     PageBench bench;
     g_bench = &bench;
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("heavy_store_scale", std::to_string(heavyStoreScale()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_bench = nullptr;

@@ -11,7 +11,8 @@
 // One window shared by every page benchmark, on a heavy user's store. Each
 // page keeps its benchmarks in a file of its own (GoalsPageBenchmark.cpp, …)
 // and times them from a change to the next frame on screen, against
-// BM_SwitchToEmptyPage in the same run.
+// BM_SwitchToEmptyPage in the same run. VELMORA_HEAVY_SCALE=4 runs them on
+// four times the records.
 class PageBench
 {
 public:

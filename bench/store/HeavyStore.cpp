@@ -15,7 +15,19 @@ const QStringList kCategories = {"Food", "Transport", "Entertainment", "Health",
 const QStringList kMethods = {"cash", "debit", "creditCard", "credit card"};
 } // namespace
 
+int heavyStoreScale()
+{
+    bool ok = false;
+    const int scale = qEnvironmentVariableIntValue("VELMORA_HEAVY_SCALE", &ok);
+    return ok && scale > 0 ? scale : 1;
+}
+
 void writeHeavyStore(const QString &path)
+{
+    writeHeavyStore(path, heavyStoreScale());
+}
+
+void writeHeavyStore(const QString &path, int scale)
 {
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(path + suffix);
@@ -26,7 +38,7 @@ void writeHeavyStore(const QString &path)
     auto someDay = [&](int spanDays) { return origin.addDays(rng.bounded(spanDays)).addSecs(rng.bounded(86400)); };
 
     QList<QUuid> goalIds;
-    for (int g = 0; g < 200; ++g) {
+    for (int g = 0; g < 200 * scale; ++g) {
         Goal *goal = Goal::create(ctx);
         goal->setId(QUuid::createUuid());
         goalIds.append(*goal->id());
@@ -94,7 +106,7 @@ void writeHeavyStore(const QString &path)
         acc->setCreatedAt(someDay(700));
         accounts.append(*acc->id());
     }
-    for (int e = 0; e < 100000; ++e) {
+    for (int e = 0; e < 100000 * scale; ++e) {
         Expense *ex = Expense::create(ctx);
         ex->setId(QUuid::createUuid());
         ex->setTitle(kExpenseTitles[e % kExpenseTitles.size()]);
@@ -118,7 +130,7 @@ void writeHeavyStore(const QString &path)
         if (e % 20 == 0)
             ex->setNotes(QStringLiteral("Auto-created from subscription"));
     }
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 6000 * scale; ++i) {
         Income *in = Income::create(ctx);
         in->setId(QUuid::createUuid());
         in->setTitle(i % 2 ? QStringLiteral("Salary") : QStringLiteral("Freelance"));
@@ -136,7 +148,7 @@ void writeHeavyStore(const QString &path)
         tc->setCreatedAt(someDay(700));
         taskCategories.append(tc);
     }
-    for (int t = 0; t < 3000; ++t) {
+    for (int t = 0; t < 3000 * scale; ++t) {
         CalendarTask *task = CalendarTask::create(ctx);
         task->setId(QUuid::createUuid());
         task->setTitle(QStringLiteral("Task %1").arg(t));
@@ -163,7 +175,7 @@ void writeHeavyStore(const QString &path)
         ac->setName(QStringLiteral("Wins %1").arg(c));
         winCategories.append(ac);
     }
-    for (int a = 0; a < 2000; ++a) {
+    for (int a = 0; a < 2000 * scale; ++a) {
         Achievement *win = Achievement::create(ctx);
         win->setId(QUuid::createUuid());
         win->setTitle(QStringLiteral("Achievement %1").arg(a));
@@ -172,7 +184,7 @@ void writeHeavyStore(const QString &path)
         win->setCreatedAt(win->date());
         win->setCategory(winCategories[a % winCategories.size()]);
     }
-    for (int l = 0; l < 1000; ++l) {
+    for (int l = 0; l < 1000 * scale; ++l) {
         LinkItem *link = LinkItem::create(ctx);
         link->setId(QUuid::createUuid());
         link->setTitle(QStringLiteral("Link %1").arg(l));
@@ -180,7 +192,7 @@ void writeHeavyStore(const QString &path)
         link->setCategory(kCategories[l % kCategories.size()]);
         link->setCreatedAt(someDay(1100));
     }
-    for (int b = 0; b < 100; ++b) {
+    for (int b = 0; b < 100 * scale; ++b) {
         Bill *bill = Bill::create(ctx);
         bill->setId(QUuid::createUuid());
         bill->setName(QStringLiteral("Bill %1").arg(b));
@@ -190,7 +202,7 @@ void writeHeavyStore(const QString &path)
         bill->setPaymentMethod(QStringLiteral("debit"));
         bill->setCreatedAt(someDay(700));
     }
-    for (int s = 0; s < 100; ++s) {
+    for (int s = 0; s < 100 * scale; ++s) {
         Subscription *sub = Subscription::create(ctx);
         sub->setId(QUuid::createUuid());
         sub->setName(QStringLiteral("Subscription %1").arg(s));
@@ -210,7 +222,7 @@ void writeHeavyStore(const QString &path)
     const Holding kinds[] = {{"stock", "Equity", 180}, {"mutualFund", "Index fund", 42},
                              {"crypto", "Coin", 2600}, {"fixedDeposit", "Deposit", 0},
                              {"realEstate", "Flat", 0}, {"other", "Gold", 0}};
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300 * scale; ++i) {
         const Holding &kind = kinds[i % 6];
         const QString type = QString::fromLatin1(kind.type);
         Investment *inv = Investment::create(ctx);

@@ -8,4 +8,13 @@
 // achievements, 1,000 links, 50 cards, 100 bills, 100 subscriptions, 300
 // investments of every type (a tenth of them sold) and 20 bank accounts.
 // The same seed gives the same store.
+//
+// At a scale of n every kind of record but the accounts, cards and
+// categories is n times as many over the same dates (n times as dense), so a
+// figure that should follow the records it covers can be checked against
+// one that follows the whole store.
+void writeHeavyStore(const QString &path, int scale);
+// At the scale VELMORA_HEAVY_SCALE names (1 when unset or not a positive
+// whole number), so every benchmark that writes the store honours it.
 void writeHeavyStore(const QString &path);
+[[nodiscard]] int heavyStoreScale();

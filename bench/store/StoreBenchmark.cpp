@@ -1,6 +1,7 @@
 // Figures of the object store on a heavy user's data, each beside the plain
 // SQLite work it stands on. Run without arguments; the ratios and the peak
-// memory are printed after the timings.
+// memory are printed after the timings. VELMORA_HEAVY_SCALE=4 writes four
+// times the records over the same dates, to see how each figure grows.
 #include "HeavyStore.h"
 
 #include "model/Entities.h"
@@ -18,6 +19,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -110,21 +113,67 @@ void BM_BareOneRowUpdate(benchmark::State &state)
 }
 BENCHMARK(BM_BareOneRowUpdate)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The month as a person browsing the ledger meets it: the expenses are read
+// and the first queries after opening are behind, so what is timed is the
+// query and not the reading of the table.
 void BM_MonthOfExpensesByBilledMonth(benchmark::State &state)
 {
     PersistenceController pc(g_storePath);
     const QDateTime from(QDate(2025, 3, 1), QTime(0, 0));
     const QDateTime to = from.addMonths(1);
+    auto month = [&] {
+        return StoreQueries::expensesBilledOrDated(*pc.viewContext(), QStringLiteral("fixed"), from, to,
+                                                   QStringLiteral("dynamic"), from, to);
+    };
+    for (int warm = 0; warm < 2; ++warm)
+        benchmark::DoNotOptimize(month().size());
     qsizetype found = 0;
     for (auto _ : state) {
-        const auto list = StoreQueries::expensesBilledOrDated(*pc.viewContext(), QStringLiteral("fixed"), from, to,
-                                                              QStringLiteral("dynamic"), from, to);
+        const auto list = month();
         found = list.size();
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["rows"] = double(found);
 }
 BENCHMARK(BM_MonthOfExpensesByBilledMonth)->Unit(benchmark::kMillisecond);
+
+// The first month asked for after the store opened: the expenses, which load
+// on first use, are read whole.
+void BM_FirstMonthOfExpensesAfterOpening(benchmark::State &state)
+{
+    const QDateTime from(QDate(2025, 3, 1), QTime(0, 0));
+    const QDateTime to = from.addMonths(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pc = std::make_unique<PersistenceController>(g_storePath);
+        state.ResumeTiming();
+        const auto list = StoreQueries::expensesBilledOrDated(*pc->viewContext(), QStringLiteral("fixed"), from, to,
+                                                              QStringLiteral("dynamic"), from, to);
+        benchmark::DoNotOptimize(list.data());
+        state.PauseTiming();
+        pc.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstMonthOfExpensesAfterOpening)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A month of incomes, as the overview asks for seven of them on every visit.
+void BM_MonthOfIncomes(benchmark::State &state)
+{
+    PersistenceController pc(g_storePath);
+    const QDateTime from(QDate(2025, 3, 1), QTime(0, 0));
+    const QDateTime to = from.addMonths(1);
+    for (int warm = 0; warm < 2; ++warm)
+        benchmark::DoNotOptimize(StoreQueries::incomesDated(*pc.viewContext(), from, to).size());
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const auto list = StoreQueries::incomesDated(*pc.viewContext(), from, to);
+        found = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["rows"] = double(found);
+}
+BENCHMARK(BM_MonthOfIncomes)->Unit(benchmark::kMillisecond);
 
 // The same month right after an expense changed, which rebuilds the date index.
 void BM_MonthOfExpensesAfterAnEdit(benchmark::State &state)
@@ -147,6 +196,8 @@ void BM_OneDayOfCalendarTasks(benchmark::State &state)
 {
     PersistenceController pc(g_storePath);
     const QDateTime day(QDate(2025, 6, 10), QTime(0, 0));
+    for (int warm = 0; warm < 2; ++warm)
+        benchmark::DoNotOptimize(StoreQueries::tasksDated(*pc.viewContext(), day, day.addDays(1)).size());
     qsizetype found = 0;
     for (auto _ : state) {
         const auto dated = StoreQueries::tasksDated(*pc.viewContext(), day, day.addDays(1));
@@ -200,11 +251,12 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     g_storePath = dir.filePath(QStringLiteral("Pellmoor.sqlite"));
-    std::printf("Writing the heavy store to %s ...\n", qPrintable(g_storePath));
+    std::printf("Writing the heavy store (scale %d) to %s ...\n", heavyStoreScale(), qPrintable(g_storePath));
     std::fflush(stdout);
     writeHeavyStore(g_storePath);
 
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("heavy_store_scale", std::to_string(heavyStoreScale()));
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -226,6 +278,10 @@ int main(int argc, char **argv)
                 reporter.realTimeNs.value(QStringLiteral("BM_MonthOfExpensesByBilledMonth")) / 1e6);
     std::printf("the same month right after an edit     : %.3f ms\n",
                 reporter.realTimeNs.value(QStringLiteral("BM_MonthOfExpensesAfterAnEdit")) / 1e6);
+    std::printf("first month after opening the store    : %.3f ms\n",
+                reporter.realTimeNs.value(QStringLiteral("BM_FirstMonthOfExpensesAfterOpening/iterations:5")) / 1e6);
+    std::printf("one month of incomes                   : %.3f ms\n",
+                reporter.realTimeNs.value(QStringLiteral("BM_MonthOfIncomes")) / 1e6);
     std::printf("one day of calendar tasks              : %.3f ms (target < 2)\n",
                 reporter.realTimeNs.value(QStringLiteral("BM_OneDayOfCalendarTasks")) / 1e6);
     std::printf("peak RSS after opening                 : %.1f MB (target < 150)\n", double(rssKb) / 1024.0);

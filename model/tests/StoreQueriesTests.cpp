@@ -169,6 +169,86 @@ TEST_F(StoreQueriesTest, TasksOfADayAndRepeatingTasksStillRunning)
     EXPECT_EQ(StoreQueries::cardsWithId(ctx, id, 1), QList<CreditCard *>{c});
 }
 
+// Incomes and calendar tasks are read through a date index once a range is
+// asked for twice on unchanged records; every answer, before and after the
+// index and after each kind of change, is the plain scan's, in its order.
+TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
+{
+    const QList<std::optional<QDateTime>> dates = {at(2026, 3, 1),     at(2026, 3, 31, 23), at(2026, 4, 1),
+                                                   std::nullopt,       at(2026, 2, 28, 23), at(2026, 3, 15),
+                                                   at(2026, 3, 15),    at(2026, 3, 10, 8)};
+    QList<Income *> incomes;
+    QList<CalendarTask *> tasks;
+    for (const auto &date : dates) {
+        Income *i = Income::create(ctx);
+        i->setDate(date);
+        incomes.append(i);
+        CalendarTask *t = CalendarTask::create(ctx);
+        t->setDate(date);
+        // Created in the reverse order of the records, so a caller's order
+        // is not the store's.
+        t->setCreatedAt(at(2027, 1, 1).addSecs(-3600 * incomes.size()));
+        tasks.append(t);
+    }
+    struct Case
+    {
+        QDateTime from, to;
+    };
+    const Case ranges[] = {
+        {at(2026, 3, 1), at(2026, 4, 1)},   // a month, both edges
+        {at(2026, 3, 15), at(2026, 3, 16)}, // a day with two records
+        {at(2026, 4, 1), at(2026, 3, 1)},   // reversed: nothing
+        {QDateTime(), at(2026, 4, 1)},      // no start: nothing
+        {at(2025, 1, 1), at(2027, 1, 1)},   // everything dated
+    };
+    const auto byCreation = [](const CalendarTask *a, const CalendarTask *b) {
+        return a->createdAtStored().msecs < b->createdAtStored().msecs;
+    };
+    auto check = [&](const char *when) {
+        for (int pass = 0; pass < 3; ++pass) {
+            for (const Case &c : ranges) {
+                SCOPED_TRACE(testing::Message() << when << " pass " << pass << " from " << c.from.toString(Qt::ISODate).toStdString()
+                                                << " to " << c.to.toString(Qt::ISODate).toStdString());
+                const qint64 from = c.from.isValid() ? c.from.toMSecsSinceEpoch() : 0;
+                const qint64 to = c.to.toMSecsSinceEpoch();
+                auto inRange = [&](StoredDate d) { return c.from.isValid() && d.hasValue() && d.msecs >= from && d.msecs < to; };
+                EXPECT_EQ(StoreQueries::incomesDated(ctx, c.from, c.to),
+                          ctx.fetch<Income>([&](const Income *i) { return inRange(i->dateStored()); }));
+                EXPECT_EQ(StoreQueries::tasksDated(ctx, c.from, c.to),
+                          ctx.fetch<CalendarTask>([&](const CalendarTask *t) { return inRange(t->dateStored()); }));
+                EXPECT_EQ(StoreQueries::tasksDated(ctx, c.from, c.to, byCreation),
+                          ctx.fetch<CalendarTask>([&](const CalendarTask *t) { return inRange(t->dateStored()); },
+                                                  byCreation));
+            }
+        }
+    };
+    check("as created");
+    incomes[0]->setDate(at(2026, 5, 1));
+    tasks[0]->setDate(at(2026, 5, 1));
+    check("after a move out of the month");
+    incomes[3]->setDate(at(2026, 3, 20));
+    tasks[3]->setDate(at(2026, 3, 20));
+    check("after an undated record got a date");
+    ctx.deleteObject(incomes[5]);
+    ctx.deleteObject(tasks[5]);
+    check("after a delete");
+    Income::create(ctx)->setDate(at(2026, 3, 15));
+    CalendarTask::create(ctx)->setDate(at(2026, 3, 15));
+    check("after an insert");
+    ASSERT_TRUE(ctx.save());
+    check("after a save");
+
+    // A task that starts repeating, and one that stops, move in and out of
+    // the list of repeating tasks.
+    tasks[1]->setRepeatFrequency(u"Daily"_qs);
+    EXPECT_EQ(StoreQueries::repeatingTasks(ctx, at(2026, 5, 10), at(2026, 5, 10)), QList<CalendarTask *>{tasks[1]});
+    tasks[2]->setRepeatFrequency(u"Weekly"_qs);
+    tasks[1]->setRepeatFrequency(std::nullopt);
+    EXPECT_EQ(StoreQueries::repeatingTasks(ctx, at(2026, 5, 10), at(2026, 5, 10)), QList<CalendarTask *>{tasks[2]});
+    ctx.deleteObject(tasks[2]);
+    EXPECT_TRUE(StoreQueries::repeatingTasks(ctx, at(2026, 5, 10), at(2026, 5, 10)).isEmpty());
+}
+
 TEST_F(StoreQueriesTest, SortHelpersOrderByAKey)
 {
     LinkItem *b = LinkItem::create(ctx);
