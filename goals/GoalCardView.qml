@@ -146,6 +146,7 @@ Item {
                 visible: active
                 active: root.showHideToggle
                 sourceComponent: GoalIconButton {
+                    objectName: "hideTitleButton"
                     symbol: root.isHidden ? "eye.slash" : "eye"
                     size: 11
                     color: ThemeManager.textMuted

@@ -118,6 +118,8 @@ Item {
         header: chipRowComponent
         footer: emptyStateComponent
         reuseItems: false
+        Keys.onTabPressed: event => listTabOrder.step(event, true)
+        Keys.onBacktabPressed: event => listTabOrder.step(event, false)
         delegate: StaggeredAppearModifier {
             id: rowItem
             required property int index
@@ -271,6 +273,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         header: chipRowComponent
         footer: emptyStateComponent
+        // Cards row by row, each card before its eye button, however the
+        // lines were built while scrolling.
+        Keys.onTabPressed: event => gridTabOrder.step(event, true)
+        Keys.onBacktabPressed: event => gridTabOrder.step(event, false)
         readonly property real cardWidth: Math.floor((width - 64 - 16) / 2)
         delegate: Item {
             id: line
@@ -295,5 +301,14 @@ Item {
                 goal: line.second
             }
         }
+    }
+
+    ListTabOrder {
+        id: listTabOrder
+        view: list
+    }
+    ListTabOrder {
+        id: gridTabOrder
+        view: gridView
     }
 }
