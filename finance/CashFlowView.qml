@@ -33,9 +33,6 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
         keyNavigationEnabled: false
-        // Top to bottom, however the rows were reused while scrolling.
-        Keys.onTabPressed: event => tabOrder.step(event, true)
-        Keys.onBacktabPressed: event => tabOrder.step(event, false)
         model: vm.pageRows
         ScrollBar.vertical: ScrollBar {}
 
@@ -93,11 +90,6 @@ Item {
             onEditExpense: key => sheets.editExpense(key)
             onAddExpense: type => sheets.addExpense(type)
         }
-    }
-
-    ListTabOrder {
-        id: tabOrder
-        view: list
     }
 
     CashFlowSheets {

@@ -118,8 +118,6 @@ Item {
         header: chipRowComponent
         footer: emptyStateComponent
         reuseItems: false
-        Keys.onTabPressed: event => listTabOrder.step(event, true)
-        Keys.onBacktabPressed: event => listTabOrder.step(event, false)
         delegate: StaggeredAppearModifier {
             id: rowItem
             required property int index
@@ -199,6 +197,10 @@ Item {
             Keys.onReturnPressed: root.viewModel.toggleSelection(cell.objectId)
             Keys.onEnterPressed: root.viewModel.toggleSelection(cell.objectId)
             Keys.onMenuPressed: cardMenu.get().popup(cellButton, 24, 24)
+            // Cards row by row, each before its eye button, however the
+            // lines were built while scrolling.
+            Keys.onTabPressed: event => gridTabOrder.step(event, true)
+            Keys.onBacktabPressed: event => gridTabOrder.step(event, false)
             TapHandler {
                 onTapped: root.viewModel.toggleSelection(cell.objectId)
             }
@@ -223,6 +225,7 @@ Item {
                 daysRemaining: cell.goal.daysRemaining || 0
                 deadlineText: cell.goal.cardDeadlineText || ""
                 onToggleHidden: AppViewModel.toggleGoalHidden(cell.objectId)
+                keyTarget: cellButton
             }
             Rectangle {
                 anchors.fill: parent
@@ -273,10 +276,6 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         header: chipRowComponent
         footer: emptyStateComponent
-        // Cards row by row, each card before its eye button, however the
-        // lines were built while scrolling.
-        Keys.onTabPressed: event => gridTabOrder.step(event, true)
-        Keys.onBacktabPressed: event => gridTabOrder.step(event, false)
         readonly property real cardWidth: Math.floor((width - 64 - 16) / 2)
         delegate: Item {
             id: line
@@ -303,10 +302,6 @@ Item {
         }
     }
 
-    ListTabOrder {
-        id: listTabOrder
-        view: list
-    }
     ListTabOrder {
         id: gridTabOrder
         view: gridView

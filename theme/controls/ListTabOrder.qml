@@ -4,11 +4,13 @@ import QtQuick
 // the rows by index, then the footer. A list builds only the rows near the
 // view and sets rows aside to reuse them, so its item tree (which the
 // default Tab order follows) stops matching the screen once it scrolls, and
-// the row just past the edge does not exist yet for Tab to reach. The list
-// hands its Tab keys here; the window's FocusScroller then shows the stop.
+// the row just past the edge does not exist yet for Tab to reach. An item
+// that takes Tab focus moves the focus itself before its parents see the
+// key, so each stop of a row hands its Tab keys here; the window's
+// FocusScroller then shows the next stop.
 //   ListTabOrder { id: tabOrder; view: list }
-//   Keys.onTabPressed: event => tabOrder.step(event, true)
-//   Keys.onBacktabPressed: event => tabOrder.step(event, false)
+//   (on a stop) Keys.onTabPressed: event => tabOrder.step(event, true)
+//               Keys.onBacktabPressed: event => tabOrder.step(event, false)
 QtObject {
     id: order
 
@@ -23,8 +25,9 @@ QtObject {
                 return
             if (it.activeFocusOnTab)
                 stops.push(it)
-            for (const child of it.children)
-                walk(child)
+            const children = it.children
+            for (let c = 0; c < children.length; ++c)
+                walk(children[c])
         }
         walk(item)
         return stops
@@ -44,6 +47,7 @@ QtObject {
         let row = view.itemAtIndex(index)
         if (!row) {
             view.positionViewAtIndex(index, ListView.Contain)
+            view.forceLayout()
             row = view.itemAtIndex(index)
         }
         return row
