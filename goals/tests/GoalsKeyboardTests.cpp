@@ -380,7 +380,7 @@ TEST_F(GoalsKeyboardTest, TabGoesThroughTheGridRowByRowAndShowsEachCard)
     QStringList expected;
     for (const QString &card : order)
         expected << card << QStringLiteral("hideTitleButton");
-    EXPECT_EQ(stops, expected);
+    EXPECT_EQ(stops, expected) << stops.join(QStringLiteral(", ")).toStdString();
     key(Qt::Key_Tab);
     EXPECT_FALSE(focusName().startsWith(QLatin1String("goalCard_"))) << "Tab leaves the grid after its last card";
     EXPECT_NE(focusName(), QStringLiteral("hideTitleButton"));
@@ -395,7 +395,7 @@ TEST_F(GoalsKeyboardTest, TabGoesThroughTheGridRowByRowAndShowsEachCard)
         expectFocusInView();
     }
     std::reverse(back.begin(), back.end());
-    EXPECT_EQ(back, expected);
+    EXPECT_EQ(back, expected) << back.join(QStringLiteral(", ")).toStdString();
     key(Qt::Key_Backtab);
     EXPECT_TRUE(focusName().startsWith(QLatin1String("chip_"))) << focusName().toStdString();
     expectFocusInView();
