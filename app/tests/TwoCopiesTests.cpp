@@ -66,12 +66,15 @@ TEST(TwoCopies, ASecondStartWakesTheFirstAndEndsWithoutOpeningTheStore)
             return p.waitForStarted(5000);
         };
 
-        QProcess first;
-        ASSERT_TRUE(start(first, dataHome));
         // Its socket is there once its window is (the name depends on the
-        // runtime folder, which this process now shares with the copies).
+        // runtime folder, which this process now shares with the copies). A
+        // copy ended by a signal leaves its socket behind; the next one
+        // replaces it, so it must not count as listening.
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
         const QString socket = RunningCopy::serverName(folder);
+        QFile::remove(socket);
+        QProcess first;
+        ASSERT_TRUE(start(first, dataHome));
         const QDeadlineTimer listening(30000);
         while (!QFileInfo::exists(socket) && first.state() == QProcess::Running && !listening.hasExpired())
             first.waitForFinished(50);
