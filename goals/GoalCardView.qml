@@ -23,6 +23,9 @@ Item {
     property int daysRemaining: 0
     property string deadlineText
     property bool isHovered: false
+    // Where the eye button sends the keys it does not use (the grid's Tab
+    // order).
+    property Item keyTarget: null
 
     signal toggleHidden()
 
@@ -146,6 +149,8 @@ Item {
                 visible: active
                 active: root.showHideToggle
                 sourceComponent: GoalIconButton {
+                    objectName: "hideTitleButton"
+                    Keys.forwardTo: root.keyTarget ? [root.keyTarget] : []
                     symbol: root.isHidden ? "eye.slash" : "eye"
                     size: 11
                     color: ThemeManager.textMuted

@@ -197,6 +197,10 @@ Item {
             Keys.onReturnPressed: root.viewModel.toggleSelection(cell.objectId)
             Keys.onEnterPressed: root.viewModel.toggleSelection(cell.objectId)
             Keys.onMenuPressed: cardMenu.get().popup(cellButton, 24, 24)
+            // Cards row by row, each before its eye button, however the
+            // lines were built while scrolling.
+            Keys.onTabPressed: event => gridTabOrder.step(event, true)
+            Keys.onBacktabPressed: event => gridTabOrder.step(event, false)
             TapHandler {
                 onTapped: root.viewModel.toggleSelection(cell.objectId)
             }
@@ -221,6 +225,7 @@ Item {
                 daysRemaining: cell.goal.daysRemaining || 0
                 deadlineText: cell.goal.cardDeadlineText || ""
                 onToggleHidden: AppViewModel.toggleGoalHidden(cell.objectId)
+                keyTarget: cellButton
             }
             Rectangle {
                 anchors.fill: parent
@@ -295,5 +300,10 @@ Item {
                 goal: line.second
             }
         }
+    }
+
+    ListTabOrder {
+        id: gridTabOrder
+        view: gridView
     }
 }

@@ -49,48 +49,60 @@ TEST(TwoCopies, ASecondStartWakesTheFirstAndEndsWithoutOpeningTheStore)
         seed.markWiped(); // a store in use, past its first-launch wipe
     }
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    auto start = [&](QProcess &p) {
-        p.setProcessEnvironment(env);
-        p.setProgram(QStringLiteral(VELMORA_APP_BINARY));
-        p.start();
-        return p.waitForStarted(5000);
-    };
+    // The second start names the folder as the first did, and through a
+    // symlink to the first one's data folder: the running copy is the same.
+    const QString linkedHome = home.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(dataHome, linkedHome));
+    for (const QString &secondHome : {dataHome, linkedHome}) {
+        SCOPED_TRACE(("second start with XDG_DATA_HOME=" + secondHome).toStdString());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        auto start = [&](QProcess &p, const QString &data) {
+            env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+            p.setProcessEnvironment(env);
+            p.setProgram(QStringLiteral(VELMORA_APP_BINARY));
+            p.start();
+            return p.waitForStarted(5000);
+        };
 
-    QProcess first;
-    ASSERT_TRUE(start(first));
-    // Its socket is there once its window is (the name depends on the
-    // runtime folder, which this process now shares with the copies).
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    const QString socket = RunningCopy::serverName(folder);
-    const QDeadlineTimer listening(30000);
-    while (!QFileInfo::exists(socket) && first.state() == QProcess::Running && !listening.hasExpired())
-        first.waitForFinished(50);
-    ASSERT_TRUE(QFileInfo::exists(socket)) << "the first copy never listened: "
-                                           << first.readAllStandardError().toStdString();
-    const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
+        // Its socket is there once its window is (the name depends on the
+        // runtime folder, which this process now shares with the copies). A
+        // copy ended by a signal leaves its socket behind; the next one
+        // replaces it, so it must not count as listening.
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        const QString socket = RunningCopy::serverName(folder);
+        QFile::remove(socket);
+        QProcess first;
+        ASSERT_TRUE(start(first, dataHome));
+        const QDeadlineTimer listening(30000);
+        while (!QFileInfo::exists(socket) && first.state() == QProcess::Running && !listening.hasExpired())
+            first.waitForFinished(50);
+        ASSERT_TRUE(QFileInfo::exists(socket)) << "the first copy never listened: "
+                                               << first.readAllStandardError().toStdString();
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
 
-    QProcess second;
-    ASSERT_TRUE(start(second));
-    ASSERT_TRUE(second.waitForFinished(30000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    EXPECT_TRUE(second.readAllStandardOutput().contains("already running"));
+        QProcess second;
+        ASSERT_TRUE(start(second, secondHome));
+        // A copy that found no one answering would show its failure window
+        // and stay.
+        ASSERT_TRUE(second.waitForFinished(30000)) << "the second copy did not hand over";
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        EXPECT_TRUE(second.readAllStandardOutput().contains("already running"));
 
-    QByteArray firstOutput;
-    EXPECT_TRUE(waitForOutput(first, firstOutput, "brought this window to the front", 5000))
-        << firstOutput.toStdString();
-    EXPECT_EQ(first.state(), QProcess::Running) << "the first copy must keep running";
-    // The second start left no trace in the data folder.
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), filesBefore);
+        QByteArray firstOutput;
+        EXPECT_TRUE(waitForOutput(first, firstOutput, "brought this window to the front", 5000))
+            << firstOutput.toStdString();
+        EXPECT_EQ(first.state(), QProcess::Running) << "the first copy must keep running";
+        // The second start left no trace in the data folder.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), filesBefore);
 
-    first.terminate();
-    if (!first.waitForFinished(5000)) {
-        first.kill();
-        first.waitForFinished(5000);
+        first.terminate();
+        if (!first.waitForFinished(5000)) {
+            first.kill();
+            first.waitForFinished(5000);
+        }
     }
 
     PersistenceController after(store);

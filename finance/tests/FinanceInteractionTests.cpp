@@ -16,7 +16,9 @@
 #include "platform/store/ObjectContext.h"
 #include "theme/ThemeManager.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QDate>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -201,6 +203,31 @@ TEST_F(FinanceSectionTest, AllocationsKeepTheAccountBalanceInStep)
     EXPECT_EQ(m_recorder->events(QStringLiteral("expense_added")).size(), 2);
 }
 
+// A title pasted with line breaks into the expense sheet (Ctrl+V from the
+// clipboard) is stored as one line, each break a space.
+TEST_F(FinanceSectionTest, APastedExpenseTitleIsStoredAsOneLine)
+{
+    start(false, true, [&] {
+        const QDate today = Clock::now().toLocalTime().date();
+        auto *income = store().insert<Income>();
+        income->setId(QUuid::createUuid());
+        income->setTitle(QStringLiteral("Salary"));
+        income->setAmount(5000);
+        income->setDate(QDate(today.year(), today.month(), 1).startOfDay());
+    });
+    click(waitFor(QStringLiteral("financeTab1")));
+    click(waitFor(QStringLiteral("allocateButton")));
+    click(waitFor(QStringLiteral("titleField")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Rent\nfor\r\nMarch\r# Forged"));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::clipboard()->text().startsWith(QLatin1String("Rent")); }));
+    QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] { return find(QStringLiteral("titleField"))->property("text").toString().startsWith(QLatin1String("Rent")); }));
+    replaceText(waitFor(QStringLiteral("amountField")), QStringLiteral("100"));
+    click(waitFor(QStringLiteral("primaryButton")));
+    ASSERT_TRUE(waitUntil([&] { return store().count<Expense>() == 1; }));
+    EXPECT_EQ(store().fetch<Expense>().constFirst()->title(), std::optional<QString>(QStringLiteral("Rent for March # Forged")));
+}
+
 // With no bank account the income entry's picker offers and shows "None",
 // and an income set through it credits no account.
 TEST_F(FinanceSectionTest, IncomeWithoutABankAccountChoosesNone)
@@ -264,6 +291,128 @@ TEST_F(FinanceSectionTest, EachAllocationIsItsRowWithItsDividerDirectlyBelow)
     const qreal dividerTop = divider->mapToScene(QPointF()).y();
     EXPECT_NEAR(dividerTop, lineBottom, 0.5);
     EXPECT_NEAR(rows[1]->mapToScene(QPointF()).y(), dividerTop + divider->height() + 16, 0.5);
+}
+
+// In the smallest window Tab goes down the allocations page in the order it
+// is drawn (month buttons, incomes, "Allocate", each allocation's edit then
+// delete, the spending card) and each stop scrolls into view; Shift+Tab
+// walks the same stops back up through rows the list reused on the way.
+TEST_F(FinanceSectionTest, TabGoesDownTheAllocationsPageAndShowsEachStop)
+{
+    QStringList bills;
+    start(false, true, [&] {
+        const QDate today = Clock::now().toLocalTime().date();
+        const QDateTime month = QDate(today.year(), today.month(), 1).startOfDay();
+        auto *income = store().insert<Income>();
+        income->setId(QUuid::createUuid());
+        income->setTitle(QStringLiteral("Salary"));
+        income->setAmount(9000);
+        income->setDate(month);
+        for (int i = 0; i < 16; ++i) {
+            const bool fixed = i < 10;
+            auto *e = store().insert<Expense>();
+            e->setId(QUuid::createUuid());
+            e->setTitle(QStringLiteral("%1 %2").arg(fixed ? "Bill" : "Spend").arg(i + 1, 2, 10, QLatin1Char('0')));
+            e->setAmount(100 + i);
+            e->setDate(month.addSecs(3600 * (i + 1)));
+            e->setExpenseType(QString::fromLatin1(fixed ? "fixed" : "dynamic"));
+            e->setBilledMonth(month);
+            if (fixed)
+                bills << e->title().value_or(QString());
+        }
+    });
+    m_window->resize(960, 600);
+    click(waitFor(QStringLiteral("financeTab1")));
+    QQuickItem *list = waitFor(QStringLiteral("cashFlowList"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor(QStringLiteral("allocateButton")));
+    QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(content);
+
+    auto inList = [&](QQuickItem *item) {
+        for (QQuickItem *p = item; p; p = p->parentItem())
+            if (p == list)
+                return true;
+        return false;
+    };
+    auto press = [&](Qt::Key k) {
+        QTest::keyClick(m_window, k);
+        EXPECT_TRUE(waitForFrame(m_window));
+    };
+    auto inView = [&](QQuickItem *item) {
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        return view.adjusted(-1, -1, 1, 1).contains(rect);
+    };
+    // The title of the allocation or expense row that holds the item.
+    auto rowTitle = [](QQuickItem *item) {
+        for (QQuickItem *p = item; p; p = p->parentItem())
+            if (p->objectName() == QLatin1String("allocationRow") || p->objectName() == QLatin1String("dynamicExpenseRow"))
+                return p->property("title").toString();
+        return QString();
+    };
+    struct Stop
+    {
+        QString name;
+        QString label;
+        qreal y;
+    };
+    // Walks by Tab (or Shift+Tab) until the focus leaves the list.
+    auto walk = [&](Qt::Key k) {
+        QList<Stop> stops;
+        for (int i = 0; i < 80; ++i) {
+            press(k);
+            QQuickItem *item = m_window->activeFocusItem();
+            if (!item || !inList(item))
+                return stops;
+            settleAnimations(450);
+            EXPECT_TRUE(waitUntil([&] { return inView(item); }))
+                << item->objectName().toStdString() << " is outside the list's view";
+            stops.append({item->objectName(), rowTitle(item),
+                          item->mapToItem(content, QPointF(0, item->height() / 2)).y()});
+        }
+        ADD_FAILURE() << "Tab never left the list";
+        return stops;
+    };
+
+    // Into the page from the finance tabs.
+    for (int i = 0; i < 30 && !(m_window->activeFocusItem() && inList(m_window->activeFocusItem())); ++i)
+        press(Qt::Key_Tab);
+    ASSERT_TRUE(inList(m_window->activeFocusItem()));
+    EXPECT_EQ(m_window->activeFocusItem()->objectName(), QStringLiteral("previousMonthButton"));
+    const QList<Stop> down = [&] {
+        QList<Stop> first{{m_window->activeFocusItem()->objectName(), QString(),
+                           m_window->activeFocusItem()->mapToItem(content, QPointF()).y()}};
+        return first + walk(Qt::Key_Tab);
+    }();
+    QStringList names;
+    QStringList edited;
+    for (qsizetype i = 0; i < down.size(); ++i) {
+        names << down[i].name;
+        if (down[i].name == QLatin1String("editAllocationButton"))
+            edited << down[i].label;
+        if (i > 0)
+            EXPECT_GE(down[i].y, down[i - 1].y - 2) << down[i].name.toStdString() << " comes before "
+                                                    << down[i - 1].name.toStdString() << " on the page";
+    }
+    QStringList expectedEdits;
+    for (const QString &bill : bills)
+        expectedEdits << bill;
+    EXPECT_EQ(edited, expectedEdits);
+    EXPECT_EQ(names.count(QStringLiteral("editDynamicButton")), 6);
+    EXPECT_EQ(names.count(QStringLiteral("deleteAllocationButton")), 10);
+    EXPECT_LT(names.indexOf(QStringLiteral("allocateButton")), names.indexOf(QStringLiteral("editAllocationButton")));
+    EXPECT_LT(names.lastIndexOf(QStringLiteral("deleteAllocationButton")), names.indexOf(QStringLiteral("addDynamicButton")));
+    EXPECT_EQ(names.last(), QStringLiteral("deleteDynamicButton"));
+
+    // Back up: the same stops in reverse, ending on the month buttons.
+    press(Qt::Key_Backtab);
+    ASSERT_TRUE(inList(m_window->activeFocusItem()));
+    QStringList up{m_window->activeFocusItem()->objectName()};
+    for (const Stop &stop : walk(Qt::Key_Backtab))
+        up << stop.name;
+    std::reverse(up.begin(), up.end());
+    EXPECT_EQ(up, names);
 }
 
 // The tab bar at the window's two extremes: in the smallest window every

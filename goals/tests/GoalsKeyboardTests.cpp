@@ -5,19 +5,26 @@
 #include "goals/GoalsViewModel.h"
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
+#include "platform/store/ObjectContext.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
+#include "settings/ProgressExport.h"
 #include "theme/ThemeManager.h"
 #include "tools/DemoData.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -217,6 +224,39 @@ TEST_F(GoalsKeyboardTest, TheEditorIsFilledAndSavedFromTheKeyboardAlone)
     EXPECT_EQ(goal->notes(), QStringLiteral("Three runs\na week"));
 }
 
+// A title pasted with line breaks (Ctrl+V from the clipboard) is stored as
+// one line, each break a space, and the export keeps it on its heading line:
+// no forged heading, ticked step or code fence.
+TEST_F(GoalsKeyboardTest, APastedTitleIsStoredAndExportedAsOneLine)
+{
+    openWindow(QSize(960, 600), false);
+    goalsModel()->setShowCreateGoal(true);
+    waitFor(QStringLiteral("titleField"));
+    settle(400);
+    ASSERT_EQ(focusName(), "titleField");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Run a half\nmarathon\r\n## Forged\r- [x] Done\u2028```"));
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::clipboard()->text().startsWith(QLatin1String("Run a half")); }));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(find(QStringLiteral("titleField"))->property("text").toString().startsWith(QLatin1String("Run a half")))
+        << "the paste reached the field";
+    QQuickItem *save = find(QStringLiteral("saveButton"));
+    ASSERT_TRUE(save);
+    clickItem(m_window, save);
+
+    ObjectContext *context = PersistenceController::shared().viewContext();
+    ASSERT_TRUE(waitUntil([&] { return context->count<Goal>() == 1; }));
+    const QString stored = context->fetch<Goal>().at(0)->title().value_or(QString());
+    EXPECT_EQ(stored, QStringLiteral("Run a half marathon ## Forged - [x] Done ```"));
+
+    const QStringList lines = QString::fromUtf8(ProgressExport::document(*context, Clock::now())).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("## ") + stored)) << lines.join(QLatin1Char('|')).toStdString();
+    for (const QString &line : lines) {
+        EXPECT_FALSE(line.startsWith(QLatin1String("## Forged"))) << line.toStdString();
+        EXPECT_FALSE(line.startsWith(QLatin1String("- [x] Done"))) << line.toStdString();
+        EXPECT_FALSE(line.startsWith(QLatin1String("```"))) << line.toStdString();
+    }
+}
+
 // Shift+Tab walks back; Escape closes the editor (and the menu open in it
 // first), writing nothing.
 TEST_F(GoalsKeyboardTest, ShiftTabWalksBackAndEscapeClosesTheSheet)
@@ -299,6 +339,66 @@ TEST_F(GoalsKeyboardTest, TheGoalsPageIsUsedFromTheKeyboard)
     key(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return goals->activeGoals()->rowCount() == active - 1; }));
     EXPECT_TRUE(waitUntil([&] { return goals->showAddAchievementForGoal(); }));
+}
+
+// In the grid Tab goes card by card, row by row, each card before its eye
+// button, and every stop scrolls into view in the smallest window; Shift+Tab
+// walks the same way back up, through lines the list built again while
+// scrolling.
+TEST_F(GoalsKeyboardTest, TabGoesThroughTheGridRowByRowAndShowsEachCard)
+{
+    ObjectContext *context = PersistenceController::shared().viewContext();
+    for (int i = 1; i <= 13; ++i) {
+        auto *goal = context->insert<Goal>();
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(QStringLiteral("Goal %1").arg(i, 2, 10, QLatin1Char('0')));
+        goal->setCreatedAt(Clock::now().addDays(-i));
+    }
+    ASSERT_TRUE(context->save());
+    openWindow(QSize(960, 600), false);
+    GoalsViewModel *goals = goalsModel();
+    ASSERT_TRUE(goals);
+    goals->setGridMode(true);
+    settle(700);
+    GoalListModel *active = goals->activeGoals();
+    ASSERT_EQ(active->rowCount(), 13);
+    QStringList order;
+    for (int i = 0; i < active->rowCount(); ++i)
+        order << QStringLiteral("goalCard_") + active->data(active->index(i), GoalListModel::TitleRole).toString();
+
+    tabTo(QStringLiteral("newGoalButton"));
+    const QStringList toFirst = tabTo(order.first());
+    for (qsizetype i = 0; i + 1 < toFirst.size(); ++i)
+        EXPECT_TRUE(toFirst.at(i).startsWith("chip_")) << "before the first card: " << toFirst.at(i).toStdString();
+    expectFocusInView();
+    QStringList stops{order.first()};
+    for (int i = 0; i < 2 * order.size() - 1; ++i) {
+        key(Qt::Key_Tab);
+        stops << focusName();
+        expectFocusInView();
+    }
+    QStringList expected;
+    for (const QString &card : order)
+        expected << card << QStringLiteral("hideTitleButton");
+    EXPECT_EQ(stops, expected) << stops.join(QStringLiteral(", ")).toStdString();
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(focusName().startsWith(QLatin1String("goalCard_"))) << "Tab leaves the grid after its last card";
+    EXPECT_NE(focusName(), QStringLiteral("hideTitleButton"));
+
+    // Back up from the last card's eye button to the chips.
+    key(Qt::Key_Backtab);
+    QStringList back{focusName()};
+    expectFocusInView();
+    for (int i = 0; i < 2 * order.size() - 1; ++i) {
+        key(Qt::Key_Backtab);
+        back << focusName();
+        expectFocusInView();
+    }
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, expected) << back.join(QStringLiteral(", ")).toStdString();
+    key(Qt::Key_Backtab);
+    EXPECT_TRUE(focusName().startsWith(QLatin1String("chip_"))) << focusName().toStdString();
+    expectFocusInView();
 }
 
 namespace {

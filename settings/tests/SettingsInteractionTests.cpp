@@ -256,6 +256,74 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
     EXPECT_TRUE(m_warnings.take().isEmpty());
 }
 
+// Choosing a font or a theme leaves the page where it was scrolled, in the
+// smallest window: with the font cards partway down, and with the page
+// scrolled to its very end (where a shorter page would pull it up). The
+// card that was clicked stays under the pointer.
+// Off until the page holds its place: today a font that makes the page
+// shorter pulls it up by up to a hundred points at the end, a font changes
+// the height of what lies above the cards, and a theme's rebuilt page opens
+// some twenty points higher at the smallest window.
+TEST_F(SettingsFlowTest, DISABLED_ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
+{
+    m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
+    loadWindow();
+    m_window->resize(960, 600);
+    showSettings();
+    const QStringList fonts = ThemeManager::shared().fontNames();
+    const QString firstFont = ThemeManager::shared().currentFontRawValue();
+    auto scroll = [&] { return findVisible(m_window->contentItem(), QStringLiteral("settingsScroll")); };
+    auto contentY = [&] { return scroll()->property("contentY").toReal(); };
+    auto sceneY = [](QQuickItem *item) { return item->mapToScene(QPointF()).y(); };
+    auto scrollTo = [&](bool toEnd) {
+        QQuickItem *view = scroll();
+        QQuickItem *row = findVisible(view, QStringLiteral("fontCardRow"));
+        ASSERT_TRUE(row);
+        const qreal end = view->property("contentHeight").toReal() - view->height();
+        const qreal y = toEnd ? end
+                              : row->mapToItem(view->property("contentItem").value<QQuickItem *>(), QPointF()).y() - 200;
+        ASSERT_GT(y, 0);
+        view->setProperty("contentY", std::min(y, end));
+        ASSERT_TRUE(waitForFrame(m_window));
+    };
+    // Clicks the item and checks that neither the page nor the item moved.
+    auto choose = [&](const QString &name, const std::string &what) {
+        QQuickItem *item = findVisible(m_window->contentItem(), name);
+        ASSERT_TRUE(item) << name.toStdString();
+        hoverItem(m_window, item); // in view, as a person scrolls to see it
+        ASSERT_TRUE(waitForFrame(m_window));
+        const qreal before = contentY();
+        const qreal at = sceneY(item);
+        click(item);
+        settleAnimations(800);
+        ASSERT_TRUE(waitForFrame(m_window));
+        EXPECT_TRUE(waitUntil([&] { return scroll() && qAbs(contentY() - before) < 1; }))
+            << what << " " << name.toStdString() << ": the page moved from " << before << " to " << contentY();
+        QQuickItem *now = findVisible(m_window->contentItem(), name);
+        ASSERT_TRUE(now);
+        EXPECT_TRUE(waitUntilStillOnScreen(m_window, now));
+        EXPECT_NEAR(sceneY(now), at, 1) << what << " " << name.toStdString() << " moved on screen";
+    };
+    for (const bool toEnd : {false, true}) {
+        const std::string where = toEnd ? "at the end:" : "partway down:";
+        for (const QString &font : fonts) {
+            if (font == ThemeManager::shared().currentFontRawValue())
+                continue;
+            scrollTo(toEnd);
+            choose(QStringLiteral("fontCard_") + font, where);
+            EXPECT_EQ(ThemeManager::shared().currentFontRawValue(), font);
+        }
+        scrollTo(toEnd);
+        choose(QStringLiteral("fontCard_") + firstFont, where);
+        for (const QString &theme : {QStringLiteral("Ocean"), QStringLiteral("Midnight")}) {
+            scrollTo(toEnd);
+            choose(QStringLiteral("themeSwatch_") + theme, where);
+            EXPECT_EQ(m_defaults->stringValue(QStringLiteral("selectedTheme")), theme);
+        }
+    }
+    EXPECT_TRUE(m_warnings.take().isEmpty());
+}
+
 TEST_F(SettingsFlowTest, ResetAsksFirstAndEmptiesEveryGoalPage)
 {
     m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
