@@ -391,9 +391,10 @@ TEST_F(FinanceSectionTest, TabGoesDownTheAllocationsPageAndShowsEachStop)
         names << down[i].name;
         if (down[i].name == QLatin1String("editAllocationButton"))
             edited << down[i].label;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(down[i].y, down[i - 1].y - 2) << down[i].name.toStdString() << " comes before "
                                                     << down[i - 1].name.toStdString() << " on the page";
+        }
     }
     QStringList expectedEdits;
     for (const QString &bill : bills)
