@@ -66,6 +66,16 @@ protected:
         OwnerAuthenticator::setShared(nullptr);
     }
 
+    Income *insertIncome(const QString &title, double amount, const QDateTime &date)
+    {
+        auto *income = store().insert<Income>();
+        income->setId(QUuid::createUuid());
+        income->setTitle(title);
+        income->setAmount(amount);
+        income->setDate(date);
+        return income;
+    }
+
     void replaceText(QQuickItem *field, const QString &text)
     {
         click(field);
@@ -209,11 +219,7 @@ TEST_F(FinanceSectionTest, APastedExpenseTitleIsStoredAsOneLine)
 {
     start(false, true, [&] {
         const QDate today = Clock::now().toLocalTime().date();
-        auto *income = store().insert<Income>();
-        income->setId(QUuid::createUuid());
-        income->setTitle(QStringLiteral("Salary"));
-        income->setAmount(5000);
-        income->setDate(QDate(today.year(), today.month(), 1).startOfDay());
+        insertIncome(QStringLiteral("Salary"), 5000, QDate(today.year(), today.month(), 1).startOfDay());
     });
     click(waitFor(QStringLiteral("financeTab1")));
     click(waitFor(QStringLiteral("allocateButton")));
@@ -263,11 +269,7 @@ TEST_F(FinanceSectionTest, EachAllocationIsItsRowWithItsDividerDirectlyBelow)
     start(false, true, [&] {
         const QDate today = Clock::now().toLocalTime().date();
         const QDateTime month = QDate(today.year(), today.month(), 1).startOfDay();
-        auto *income = store().insert<Income>();
-        income->setId(QUuid::createUuid());
-        income->setTitle(QStringLiteral("Salary"));
-        income->setAmount(5000);
-        income->setDate(month);
+        insertIncome(QStringLiteral("Salary"), 5000, month);
         for (const auto &[title, amount] : {std::pair{"Rent", 1500.0}, std::pair{"Power", 90.0}}) {
             auto *e = store().insert<Expense>();
             e->setId(QUuid::createUuid());
@@ -293,6 +295,34 @@ TEST_F(FinanceSectionTest, EachAllocationIsItsRowWithItsDividerDirectlyBelow)
     EXPECT_NEAR(rows[1]->mapToScene(QPointF()).y(), dividerTop + divider->height() + 16, 0.5);
 }
 
+// The largest balance the amount readers take, beside a long name, in the
+// smallest window: the figure is cut short at half the row, and the row's
+// edit and delete buttons stay inside the window.
+TEST_F(FinanceSectionTest, AHugeBalanceIsCutShortAndTheRowKeepsItsButtons)
+{
+    start(false, true, [&] {
+        m_checking->setName(QStringLiteral("Everyday checking account with a very long name indeed"));
+        m_checking->setBalance(999'999'999'999.0);
+    });
+    m_window->resize(960, 600);
+    click(waitFor(QStringLiteral("financeTab0")));
+    QQuickItem *edit = waitFor(QStringLiteral("editBankAccountButton"));
+    ASSERT_TRUE(edit);
+    scrollIntoView(edit);
+    QQuickItem *row = edit->parentItem();
+    QQuickItem *balance = findVisible(row, QStringLiteral("bankAccountBalance"));
+    QQuickItem *remove = findVisible(row, QStringLiteral("deleteBankAccountButton"));
+    ASSERT_TRUE(balance && remove);
+    ASSERT_TRUE(waitUntil([&] { return balance->property("truncated").toBool(); }));
+    EXPECT_LE(balance->width(), row->width() / 2 + 0.5);
+    for (QQuickItem *button : {edit, remove}) {
+        const QRectF inWindow = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        EXPECT_GE(inWindow.left(), balance->mapToScene(QPointF(balance->width(), 0)).x() - 0.5)
+            << button->objectName().toStdString();
+        EXPECT_LE(inWindow.right(), m_window->width()) << button->objectName().toStdString();
+    }
+}
+
 // In the smallest window Tab goes down the allocations page in the order it
 // is drawn (month buttons, incomes, "Allocate", each allocation's edit then
 // delete, the spending card) and each stop scrolls into view; Shift+Tab
@@ -303,11 +333,7 @@ TEST_F(FinanceSectionTest, TabGoesDownTheAllocationsPageAndShowsEachStop)
     start(false, true, [&] {
         const QDate today = Clock::now().toLocalTime().date();
         const QDateTime month = QDate(today.year(), today.month(), 1).startOfDay();
-        auto *income = store().insert<Income>();
-        income->setId(QUuid::createUuid());
-        income->setTitle(QStringLiteral("Salary"));
-        income->setAmount(9000);
-        income->setDate(month);
+        insertIncome(QStringLiteral("Salary"), 9000, month);
         for (int i = 0; i < 16; ++i) {
             const bool fixed = i < 10;
             auto *e = store().insert<Expense>();
