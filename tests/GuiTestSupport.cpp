@@ -157,26 +157,10 @@ void settleAnimations(int ms)
     clock.step(ms);
 }
 
-namespace {
-
-// Whether the item's centre lies inside everything that clips it: a card
-// still opening clips its new rows, and takes a click on them itself.
-bool centreUnclipped(QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    for (QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
-        if (above->clip() && !above->contains(above->mapFromScene(centre)))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool waitUntilStillOnScreen(QQuickWindow *window, QQuickItem *item, int ms)
 {
     // A frame of animation time that moved it nothing, laid out and drawn,
-    // means its move is over; it is there once nothing clips it either.
+    // means its move is over.
     HeldAnimationClock clock;
     QPointF last = item->mapToScene(QPointF());
     QDeadlineTimer deadline(ms);
@@ -185,7 +169,7 @@ bool waitUntilStillOnScreen(QQuickWindow *window, QQuickItem *item, int ms)
         if (!waitForFrame(window))
             return false;
         const QPointF now = item->mapToScene(QPointF());
-        if (now == last && item->width() > 0 && centreUnclipped(item))
+        if (now == last && item->width() > 0)
             return true;
         last = now;
     }

@@ -71,8 +71,7 @@ bool waitForFrame(QQuickWindow *window, int ms = 10000);
 void settleAnimations(int ms);
 
 // Steps the animation clock a frame at a time until the item has stopped
-// moving on screen (a row sliding in, a spring) and nothing clips its centre
-// (a card still opening); false when it still moved
+// moving on screen (a row sliding in, a spring); false when it still moved
 // after `ms`.
 [[nodiscard]] bool waitUntilStillOnScreen(QQuickWindow *window, QQuickItem *item, int ms = 10000);
 

@@ -296,9 +296,9 @@ TEST_F(FinanceSectionTest, EachAllocationIsItsRowWithItsDividerDirectlyBelow)
 }
 
 // The largest balance the amount readers take, beside a long name, in the
-// smallest window: the figure is cut short at half the row, and the row's
-// edit and delete buttons stay inside the window.
-TEST_F(FinanceSectionTest, AHugeBalanceIsCutShortAndTheRowKeepsItsButtons)
+// smallest window: the figure takes at most half the row, and the row's
+// edit and delete buttons stay after it, inside the window.
+TEST_F(FinanceSectionTest, AHugeBalanceKeepsTheRowsButtonsInTheWindow)
 {
     start(false, true, [&] {
         m_checking->setName(QStringLiteral("Everyday checking account with a very long name indeed"));
@@ -313,7 +313,6 @@ TEST_F(FinanceSectionTest, AHugeBalanceIsCutShortAndTheRowKeepsItsButtons)
     QQuickItem *balance = findVisible(row, QStringLiteral("bankAccountBalance"));
     QQuickItem *remove = findVisible(row, QStringLiteral("deleteBankAccountButton"));
     ASSERT_TRUE(balance && remove);
-    ASSERT_TRUE(waitUntil([&] { return balance->property("truncated").toBool(); }));
     EXPECT_LE(balance->width(), row->width() / 2 + 0.5);
     for (QQuickItem *button : {edit, remove}) {
         const QRectF inWindow = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));

@@ -68,8 +68,11 @@ protected:
     {
         ASSERT_TRUE(target);
         scrollIntoView(target);
-        // A row still moving into place is clicked once it is there.
+        // A row still moving into place is clicked once it is there, and a
+        // step row once its card, which opens by growing under it and clips
+        // it, shows its centre: a click outside the card goes nowhere.
         ASSERT_TRUE(waitUntilStillOnScreen(window, target));
+        ASSERT_TRUE(waitUntilUnclipped(target));
         const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
         // Let the springs settle before the next look.
@@ -78,6 +81,24 @@ protected:
     }
 
     void click(const QString &name, QQuickItem *within = nullptr) { click(item(name, within)); }
+
+    bool waitUntilUnclipped(QQuickItem *target)
+    {
+        const auto unclipped = [&] {
+            const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+            for (QQuickItem *above = target->parentItem(); above; above = above->parentItem()) {
+                if (above->clip() && !above->contains(above->mapFromScene(centre)))
+                    return false;
+            }
+            return true;
+        };
+        for (int frame = 0; frame < 600 && !unclipped(); ++frame) {
+            settleAnimations(AnimationClock::kFrameMs);
+            if (!waitForFrame(window))
+                return false;
+        }
+        return unclipped();
+    }
 
     void type(const QString &fieldName, const QString &text)
     {
