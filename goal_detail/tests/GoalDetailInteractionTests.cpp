@@ -1,6 +1,7 @@
 // Drives the goal page as a person would: real mouse clicks and key presses
 // on the drawn window, under a virtual X server.
 
+#include "goal_detail/GoalDetailViewModel.h"
 #include "model/Achievement.h"
 #include "model/Goal.h"
 #include "model/Milestone.h"
@@ -47,6 +48,11 @@ protected:
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The burst ends on a timer; on a slow machine it could end before
+        // the test looks, so here it lasts until the test is over.
+        auto *detail = window->findChild<GoalDetailViewModel *>();
+        ASSERT_TRUE(detail);
+        detail->setScheduler([](int, std::function<void()>) {});
     }
 
     void TearDown() override
