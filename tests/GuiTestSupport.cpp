@@ -132,7 +132,7 @@ QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
     if (engine.rootObjects().size() != 1)
         return nullptr;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    if (!window || !QTest::qWaitForWindowExposed(window))
+    if (!window || !QTest::qWaitForWindowExposed(window, kPatientMs))
         return nullptr;
     return window;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/AnimationClock.h"
+#include "tests/Patience.h"
 
 #include <QMutex>
 #include <QPoint>
@@ -56,14 +57,14 @@ void scrollIntoView(QQuickItem *target);
 
 // The first visible, drawn item named `name` below `root`, turning the event
 // loop for up to `ms` until it appears; null when it did not.
-[[nodiscard]] QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms = 10000);
+[[nodiscard]] QQuickItem *waitForVisible(QQuickItem *root, const QString &name, int ms = kPatientMs);
 
 // Turns the event loop until the condition holds; false when ms passed first.
-[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int ms = 10000);
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition, int ms = kPatientMs);
 
 // Asks the window for a frame and waits until it is drawn: whatever the
 // events so far set off is laid out and shown. False when none came.
-bool waitForFrame(QQuickWindow *window, int ms = 10000);
+bool waitForFrame(QQuickWindow *window, int ms = kPatientMs);
 
 // Moves every running animation on by `ms` of animation time at once, frame by
 // frame, however fast the machine is: a move, a fade or a transition of that
@@ -73,7 +74,7 @@ void settleAnimations(int ms);
 // Steps the animation clock a frame at a time until the item has stopped
 // moving on screen (a row sliding in, a spring); false when it still moved
 // after `ms`.
-[[nodiscard]] bool waitUntilStillOnScreen(QQuickWindow *window, QQuickItem *item, int ms = 10000);
+[[nodiscard]] bool waitUntilStillOnScreen(QQuickWindow *window, QQuickItem *item, int ms = kPatientMs);
 
 // The item's centre in window coordinates, where a click lands.
 [[nodiscard]] QPoint centreOf(QQuickItem *item);

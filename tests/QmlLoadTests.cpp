@@ -127,7 +127,7 @@ TEST(QmlModuleTest, EveryFileBuildsAndDrawsWithoutWarnings)
     QQuickWindow window;
     window.resize(1200, 760);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kPatientMs));
     for (const QUrl &url : files) {
         SCOPED_TRACE(url.toString().toStdString());
         buildAndDraw(engine, window, url);

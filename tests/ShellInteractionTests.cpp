@@ -89,7 +89,7 @@ protected:
         m_window = loadMainWindow(*m_engine);
         ASSERT_TRUE(m_window);
         m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
         QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
         frames.wait(2000);
     }
@@ -263,7 +263,7 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     QMetaObject::invokeMethod(flow, "finishOnboarding");
     EXPECT_FALSE(m_viewModel->showOnboarding());
     EXPECT_TRUE(m_viewModel->showDailyCheckIn());
-    QTRY_VERIFY_WITH_TIMEOUT(!onboarding->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!onboarding->isVisible(), kPatientMs);
     EXPECT_TRUE(checkIn->isVisible());
 
     auto *skip = findItem(checkIn, QStringLiteral("skipCheckInButton"));
@@ -271,7 +271,7 @@ TEST_F(ShellTest, FirstLaunchOverlaysStackAndCloseInTurn)
     click(skip);
     EXPECT_FALSE(m_viewModel->showDailyCheckIn());
     EXPECT_TRUE(m_defaults->dateValue(QStringLiteral("lastCheckInDate")).has_value());
-    QTRY_VERIFY_WITH_TIMEOUT(!checkIn->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!checkIn->isVisible(), kPatientMs);
 }
 
 // A theme change must rebuild the sidebar and the page (so they read the new
@@ -327,14 +327,14 @@ TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
     Goal *newer = addGoal(QStringLiteral("Learn Spanish"), QStringLiteral("#7C3AED"), 5, 3);
     Goal *older = addGoal(QStringLiteral("Run a half marathon"), QStringLiteral("#059669"), 60, 5);
     PersistenceController::shared().save();
-    QTRY_COMPARE_WITH_TIMEOUT(goals->rowCount(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(goals->rowCount(), 2, kPatientMs);
     EXPECT_EQ(goals->index(0, 0).data(Qt::DisplayRole).toString(), "Run a half marathon");
     QTRY_COMPARE_WITH_TIMEOUT(find(QStringLiteral("streakText"))->property("text").toString(),
-                              QStringLiteral("5 day streak"), 2000);
+                              QStringLiteral("5 day streak"), kPatientMs);
 
     const QString id = QString::number(older->objectId());
     // The list builds a row on its next layout, not inside the change.
-    QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("goalItem:") + id), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("goalItem:") + id), kPatientMs);
     auto *row = find(QStringLiteral("goalItem:") + id);
     auto *eye = findItem(row, QStringLiteral("eyeButton"));
     ASSERT_TRUE(eye);
@@ -350,7 +350,7 @@ TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
 
     older->setIsArchived(true);
     PersistenceController::shared().save();
-    QTRY_COMPARE_WITH_TIMEOUT(goals->rowCount(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(goals->rowCount(), 1, kPatientMs);
     EXPECT_EQ(goals->index(0, 0).data(Qt::DisplayRole).toString(), "Learn Spanish");
     Q_UNUSED(newer)
 }
@@ -365,7 +365,7 @@ TEST_F(ShellTest, SidebarOpensAtItsTopWithManyGoals)
     launch();
     auto *list = find(QStringLiteral("sidebarList"));
     ASSERT_TRUE(list);
-    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 60, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 60, kPatientMs);
     // The rows fade in and the list settles.
     settleAnimations(1000);
     ASSERT_TRUE(waitForFrame(m_window));
@@ -395,8 +395,8 @@ TEST_F(ShellTest, ThemeChangeWhileTheSidebarSettlesLeavesAWorkingWindow)
     }
     auto *list = find(QStringLiteral("sidebarList"));
     ASSERT_TRUE(list);
-    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 15, 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(list->property("contentY").toReal(), list->property("originY").toReal(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 15, kPatientMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("contentY").toReal(), list->property("originY").toReal(), kPatientMs);
 }
 
 namespace {
@@ -492,7 +492,7 @@ TEST_F(ShellTest, FailedSaveShowsANoticeUntilASaveSucceeds)
     context->failNextSaveForTesting();
     PersistenceController::shared().save();
     EXPECT_TRUE(notice->property("failing").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), kPatientMs);
 
     PersistenceController::shared().save();
     EXPECT_FALSE(notice->property("failing").toBool());

@@ -72,14 +72,14 @@ TEST(StoreWindow, AStoreKeptAsideIsToldInTheWindowUntilAcknowledged)
         ASSERT_TRUE(window);
         QObject *notice = window->findChild<QObject *>(QStringLiteral("storeMovedAsideNotice"));
         ASSERT_TRUE(notice);
-        QTRY_VERIFY_WITH_TIMEOUT(notice->property("opened").toBool(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(notice->property("opened").toBool(), kPatientMs);
         const QString message = notice->property("message").toString();
         EXPECT_TRUE(message.contains(keptName)) << message.toStdString();
         EXPECT_TRUE(message.contains(QFileInfo(path).absolutePath())) << message.toStdString();
         EXPECT_EQ(notice->property("title").toString(), QStringLiteral("Velmora started with a new store"));
 
         click(window, findVisible(window->contentItem(), QStringLiteral("alertAction_OK")));
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->property("visible").toBool(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->property("visible").toBool(), kPatientMs);
         EXPECT_EQ(warnings.take(), QStringList());
     }
     AppViewModel::setInstance(nullptr);
@@ -101,7 +101,7 @@ TEST(StoreWindow, TheStartUpFailureWindowShowsTheCauseAndThePathAndQuits)
         std::unique_ptr<QQuickWindow> window(AppStartup::createStartupFailureWindow(engine, notice));
         ASSERT_TRUE(window);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), kPatientMs));
         QQuickItem *root = window->contentItem();
         EXPECT_EQ(text(root, "startupFailureHeading"), QStringLiteral("Velmora could not start"));
         EXPECT_EQ(text(root, "startupFailureMessage"), notice.message);
@@ -110,12 +110,12 @@ TEST(StoreWindow, TheStartUpFailureWindowShowsTheCauseAndThePathAndQuits)
 
         if (byKeyboard) {
             window->requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatientMs));
             QTest::keyClick(window.get(), Qt::Key_Escape);
         } else {
             click(window.get(), findVisible(root, QStringLiteral("startupFailureQuit")));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kPatientMs);
         EXPECT_EQ(warnings.take(), QStringList());
     }
 }
@@ -142,10 +142,10 @@ TEST(StoreWindow, TheLedgerIsReadBehindTheFirstFrame)
         // Whatever it queued or timed for now has run once this has.
         bool turned = false;
         QTimer::singleShot(1, [&turned] { turned = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }, kPatientMs));
         EXPECT_FALSE(ctx.isReadingAhead()) << "started before any frame";
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(ctx.isLoaded(Expense::entityDescription()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ctx.isLoaded(Expense::entityDescription()), kPatientMs);
     }
     EXPECT_EQ(ctx.count<Expense>(), 1);
     PersistenceController::setShared(nullptr);

@@ -1,6 +1,7 @@
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
 #include "platform/RunningCopy.h"
+#include "tests/Patience.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -63,7 +64,7 @@ TEST(TwoCopies, ASecondStartWakesTheFirstAndEndsWithoutOpeningTheStore)
             p.setProcessEnvironment(env);
             p.setProgram(QStringLiteral(VELMORA_APP_BINARY));
             p.start();
-            return p.waitForStarted(5000);
+            return p.waitForStarted(kPatientMs);
         };
 
         // Its socket is there once its window is (the name depends on the
@@ -75,24 +76,32 @@ TEST(TwoCopies, ASecondStartWakesTheFirstAndEndsWithoutOpeningTheStore)
         QFile::remove(socket);
         QProcess first;
         ASSERT_TRUE(start(first, dataHome));
-        const QDeadlineTimer listening(30000);
+        const QDeadlineTimer listening(kPatientMs);
         while (!QFileInfo::exists(socket) && first.state() == QProcess::Running && !listening.hasExpired())
             first.waitForFinished(50);
         ASSERT_TRUE(QFileInfo::exists(socket)) << "the first copy never listened: "
                                                << first.readAllStandardError().toStdString();
+        // Listening is not answering: the first copy answers once its window
+        // is up and its event loop runs, which on a loaded machine comes long
+        // after the socket. A second start gives up on a copy that stays
+        // silent (and shows why), so it starts only once the first answers.
+        QByteArray firstOutput;
+        ASSERT_TRUE(RunningCopy(folder).wakeRunningCopy(kPatientMs)) << "the first copy never answered";
+        ASSERT_TRUE(waitForOutput(first, firstOutput, "brought this window to the front", kPatientMs))
+            << firstOutput.toStdString();
+        firstOutput.clear();
         const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
 
         QProcess second;
         ASSERT_TRUE(start(second, secondHome));
         // A copy that found no one answering would show its failure window
         // and stay.
-        ASSERT_TRUE(second.waitForFinished(30000)) << "the second copy did not hand over";
+        ASSERT_TRUE(second.waitForFinished(kPatientMs)) << "the second copy did not hand over";
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
         EXPECT_TRUE(second.readAllStandardOutput().contains("already running"));
 
-        QByteArray firstOutput;
-        EXPECT_TRUE(waitForOutput(first, firstOutput, "brought this window to the front", 5000))
+        EXPECT_TRUE(waitForOutput(first, firstOutput, "brought this window to the front", kPatientMs))
             << firstOutput.toStdString();
         EXPECT_EQ(first.state(), QProcess::Running) << "the first copy must keep running";
         // The second start left no trace in the data folder.

@@ -10,6 +10,7 @@
 #include "model/Settings.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/auth/OwnerAuthenticator.h"
+#include "tests/Patience.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -42,7 +43,7 @@ TEST_F(Lock, ThePromptUnlocksWithTheOwnersPasswordOnly)
     auth.submitPassword(QStringLiteral("guess"));
     EXPECT_TRUE(auth.checking());
     EXPECT_TRUE(auth.locked()); // the answer comes later, on the event loop
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.checking(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.checking(); }, kPatientMs));
     EXPECT_FALSE(auth.promptOpen());
     EXPECT_TRUE(auth.locked());
     EXPECT_EQ(auth.errorMessage(), QStringLiteral("Authentication failure"));

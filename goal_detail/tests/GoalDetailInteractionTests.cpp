@@ -47,7 +47,7 @@ protected:
         ASSERT_FALSE(engine.rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatientMs));
         // The burst ends on a timer; on a slow machine it could end before
         // the test looks, so here it lasts until the test is over.
         auto *detail = window->findChild<GoalDetailViewModel *>();

@@ -127,7 +127,7 @@ TEST_F(GoalsPageTest, CreateFindAchieveRestoreAndDeleteAGoalByHand)
     QQuickItem *archived = waitFor(QStringLiteral("archivedRow_Learn Rust"));
     QTest::mouseMove(m_window, centreOf(archived));
     click(waitFor(QStringLiteral("restoreButton")));
-    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("archivedRow_Learn Rust")); }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return !find(QStringLiteral("archivedRow_Learn Rust")); }, kPatientMs));
 
     // Back on the Active tab, in list mode, delete it from the row's menu.
     click(find(QStringLiteral("activeTab")));
@@ -135,7 +135,7 @@ TEST_F(GoalsPageTest, CreateFindAchieveRestoreAndDeleteAGoalByHand)
     row = waitFor(QStringLiteral("goalRow_Learn Rust"));
     click(row, Qt::RightButton);
     clickMenuEntry(QStringLiteral("Delete Goal"));
-    EXPECT_TRUE(waitUntil([&] { return goalCount() == 0; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return goalCount() == 0; }, kPatientMs));
     EXPECT_EQ(m_recorder->eventNames().last(), "goal_deleted");
     waitFor(QStringLiteral("createFirstGoalButton"));
 }
@@ -151,7 +151,7 @@ TEST_F(GoalsPageTest, NewGoalRequestOpensTheEditorOnTheGoalsPage)
     ASSERT_TRUE(title);
     EXPECT_EQ(m_viewModel->selectedDestination(), AppDestination::Goals);
     click(find(QStringLiteral("cancelButton")));
-    EXPECT_TRUE(waitUntil([&] { return !title || !title->isVisible(); }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return !title || !title->isVisible(); }, kPatientMs));
     EXPECT_EQ(goalCount(), 0);
 
     // From another page the request arrives before the goals page exists.
@@ -226,6 +226,7 @@ TEST_F(GoalsPageTest, EveryViewDrawsAGoalInTheSameColour)
 #if __has_include("tools/DemoData.h")
 #include "tools/DemoData.h"
 #include "tools/DemoGoalEditor.h"
+#include "tests/Patience.h"
 
 // Pictures of the page's states on the demo data, written only when
 // GOALS_PICTURES_DIR names a folder (they are looked at, not compared).

@@ -11,6 +11,7 @@
 #include "settings/ProgressExport.h"
 #include "theme/ThemeManager.h"
 #include "tools/DemoData.h"
+#include "tests/Patience.h"
 
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -59,7 +60,7 @@ protected:
         ASSERT_TRUE(m_window);
         m_window->resize(size);
         m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
         settle(300);
     }
 

@@ -1,5 +1,6 @@
 #include "goals/GoalsViewModel.h"
 #include "goals/tests/GoalsFixture.h"
+#include "tests/Patience.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -376,5 +377,5 @@ TEST_F(GoalsViewModelTest, DaysRemainingFollowTheClockWhileThePageStaysOpen)
     EXPECT_EQ(vm.activeGoals()->rows().at(0).daysRemaining, 2);
 
     m_clock.advance(400);
-    QTRY_COMPARE_WITH_TIMEOUT(vm.activeGoals()->rows().at(0).daysRemaining, 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(vm.activeGoals()->rows().at(0).daysRemaining, 1, kPatientMs);
 }

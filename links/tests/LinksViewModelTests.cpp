@@ -2,6 +2,7 @@
 #include "links/LinksViewModel.h"
 #include "links/tests/LinksFixture.h"
 #include "platform/UrlOpener.h"
+#include "tests/Patience.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -195,7 +196,7 @@ TEST_F(LinksViewModelTest, AnOpenerThatFailsSaysTheLinkDidNotOpen)
             EXPECT_EQ(vm.message(), QStringLiteral("Couldn't open the link"));
         } else {
             // The opener's end is its answer: wait for it.
-            QTRY_COMPARE_WITH_TIMEOUT(DesktopUrlOpener::running(), 0, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(DesktopUrlOpener::running(), 0, kPatientMs);
             EXPECT_FALSE(vm.showMessage());
         }
         context().deleteObject(link);

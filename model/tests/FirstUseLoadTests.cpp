@@ -2,6 +2,7 @@
 #include "model/PersistenceController.h"
 #include "model/StoreModel.h"
 #include "model/StoreQueries.h"
+#include "tests/Patience.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -366,7 +367,7 @@ TEST_F(ReadAhead, EndsByItselfAndAContextClosedOrResetMidwayLosesNothing)
         ObjectContext &ctx = *pc.viewContext();
         pc.readAhead();
         // Handed over on a later turn of the event loop, with nothing asked.
-        QTRY_VERIFY(!ctx.isReadingAhead());
+        QTRY_VERIFY_WITH_TIMEOUT(!ctx.isReadingAhead(), kPatientMs);
         EXPECT_TRUE(loaded(ctx, Expense::entityDescription()));
         EXPECT_EQ(ctx.count<Expense>(), amounts.size() + 1);
     }

@@ -1,6 +1,7 @@
 #include "model/Entities.h"
 #include "model/PersistenceController.h"
 #include "platform/UserDefaults.h"
+#include "tests/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +77,7 @@ TEST_F(Controller, AStoreOpenedInTheBackgroundIsHandedToTheThreadThatTakesIt)
 
     QSignalSpy announced(pc.viewContext(), &ObjectContext::objectsDidChange);
     Goal::create(*pc.viewContext())->setTitle(QStringLiteral("Run"));
-    EXPECT_TRUE(announced.wait(2000));
+    EXPECT_TRUE(announced.wait(kPatientMs));
     PersistenceController::setShared(nullptr);
     qputenv("XDG_DATA_HOME", previous);
 }

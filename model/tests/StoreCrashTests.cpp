@@ -2,6 +2,7 @@
 #include "model/Milestone.h"
 #include "model/StoreModel.h"
 #include "platform/store/ObjectContext.h"
+#include "tests/Patience.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -74,7 +75,7 @@ TEST(StoreCrash, SavesReportedDoneSurviveSigkillAtRandomMoments)
             output += writer.readAllStandardOutput();
         }
         writer.kill();
-        ASSERT_TRUE(writer.waitForFinished(5000));
+        ASSERT_TRUE(writer.waitForFinished(kPatientMs));
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAllStandardError().toStdString();
         output += writer.readAllStandardOutput();
         const QList<int> saves = reportedSaves(output);

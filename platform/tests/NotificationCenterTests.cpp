@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
+#include "tests/Patience.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -50,7 +51,7 @@ public:
     PrivateBus()
     {
         m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-        if (m_daemon.waitForStarted(5000) && m_daemon.waitForReadyRead(5000))
+        if (m_daemon.waitForStarted(kPatientMs) && m_daemon.waitForReadyRead(kPatientMs))
             m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     }
     ~PrivateBus()
@@ -170,7 +171,7 @@ TEST(DesktopNotificationCenter, DueRequestsAreShownOverTheSessionBus)
     QSignalSpy delivered(&center, &DesktopNotificationCenter::delivered);
     center.deliverDue();
     while (delivered.count() < 2)
-        ASSERT_TRUE(delivered.wait(3000));
+        ASSERT_TRUE(delivered.wait(kPatientMs));
 
     ASSERT_EQ(service.shown.size(), 2);
     const auto &shown = service.shown[0];

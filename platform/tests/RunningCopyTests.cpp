@@ -1,4 +1,5 @@
 #include "platform/RunningCopy.h"
+#include "tests/Patience.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,14 +95,14 @@ TEST_F(RunningCopyTest, ALaterStartWakesTheRunningCopy)
     ASSERT_TRUE(first.listen());
     QSignalSpy woken(&first, &RunningCopy::wakeRequested);
 
-    auto answered = wakeFromElsewhere(folder(), 5000);
-    EXPECT_TRUE(woken.wait(5000));
+    auto answered = wakeFromElsewhere(folder(), kPatientMs);
+    EXPECT_TRUE(woken.wait(kPatientMs));
     EXPECT_TRUE(answered.get());
     EXPECT_EQ(woken.count(), 1);
 
     // Twice in a row works as well as once.
-    auto again = wakeFromElsewhere(folder(), 5000);
-    EXPECT_TRUE(woken.wait(5000));
+    auto again = wakeFromElsewhere(folder(), kPatientMs);
+    EXPECT_TRUE(woken.wait(kPatientMs));
     EXPECT_TRUE(again.get());
 }
 
@@ -126,9 +127,9 @@ TEST_F(RunningCopyTest, AFolderNamedAnotherWayWakesTheSameRunningCopy)
             RunningCopy later(other);
             if (later.claim() != RunningCopy::Claim::AlreadyRunning)
                 ::_exit(2);
-            ::_exit(later.wakeRunningCopy(10000) ? 0 : 3);
+            ::_exit(later.wakeRunningCopy(kPatientMs) ? 0 : 3);
         }
-        EXPECT_TRUE(woken.wait(10000)) << "the running copy was not asked";
+        EXPECT_TRUE(woken.wait(kPatientMs)) << "the running copy was not asked";
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));

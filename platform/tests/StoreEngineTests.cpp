@@ -1,4 +1,5 @@
 #include "StoreTestModel.h"
+#include "tests/Patience.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -250,7 +251,7 @@ TEST_F(StoreEngine, ChangesAreAnnouncedOncePerTurnByKind)
 
     // Without an explicit call, the next event-loop turn announces.
     o->setCount(3);
-    EXPECT_TRUE(spy.wait(1000));
+    EXPECT_TRUE(spy.wait(kPatientMs));
     EXPECT_EQ(spy.count(), 2);
 }
 

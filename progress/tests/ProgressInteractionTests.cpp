@@ -1,6 +1,7 @@
 // Drives the daily record as a person would: real mouse clicks and key
 // presses on the drawn window, under a virtual X server.
 
+#include "tests/Patience.h"
 #include "tests/AppWindowTest.h"
 #include "tests/AnimationClock.h"
 
@@ -102,9 +103,9 @@ TEST_F(DailyRecordTest, CheckInThenJournalThenDashboardThenLogProgress)
     EXPECT_EQ(storedGoal(QStringLiteral("Read"))->streak(), 1);
     EXPECT_FALSE(store().hasChanges());
     // The dashboard comes back into view as the card leaves.
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("statBestStreak"), "value"), QStringLiteral("1d"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("statBestStreak"), "value"), QStringLiteral("1d"), kPatientMs);
     QQuickItem *overlay = findVisible(m_window->contentItem(), QStringLiteral("checkInOverlay"));
-    QTRY_VERIFY_WITH_TIMEOUT(!overlay || !overlay->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!overlay || !overlay->isVisible(), kPatientMs);
 
     click(QStringLiteral("navItem:Journal"));
     EXPECT_EQ(textOf(QStringLiteral("journalEntryCount")), QStringLiteral("2 entries"));
@@ -195,7 +196,7 @@ TEST_F(DailyRecordTest, TheSmallestWindowShowsTheCheckInGoalsAndTabReachesTheRes
     for (int i = 0; i < 30 && !last->hasActiveFocus(); ++i)
         QTest::keyClick(m_window, Qt::Key_Tab);
     ASSERT_TRUE(last->hasActiveFocus());
-    QTRY_VERIFY_WITH_TIMEOUT(inView(last), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(inView(last), kPatientMs);
 }
 
 // The check-in card is as tall as the window gives it, at the smallest window

@@ -8,6 +8,7 @@
 #include "theme/Motion.h"
 #include "theme/FlowLayout.h"
 #include "tests/AnimationClock.h"
+#include "tests/Patience.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -307,7 +308,7 @@ TEST_F(GalleryTest, ABarFollowsItsFirstChangeOnEaseQuickWhateverItStartedAt)
         ASSERT_NE(fill, nullptr);
         // Once its first sweep is over (or found nothing to sweep) the bar
         // is on the quick curve; a bar that never gets there fails here.
-        const auto waitUntil = [](const std::function<bool()> &done) { return QTest::qWaitFor(done, 10000); };
+        const auto waitUntil = [](const std::function<bool()> &done) { return QTest::qWaitFor(done, kPatientMs); };
         ASSERT_TRUE(waitUntil([&] { return fill->property("duration").toInt() == motion.easeQuickDuration(); }));
         ASSERT_FALSE(fill->property("running").toBool());
 

@@ -50,8 +50,8 @@ protected:
         m_window = qobject_cast<QQuickWindow *>(m_root.get());
         ASSERT_TRUE(m_window);
         m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window, kPatientMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
     }
 
     QQuickItem *item(const char *name) const

@@ -79,7 +79,7 @@ Window {
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         ASSERT_TRUE(m_window);
         m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
         ASSERT_TRUE(waitUntil([&] { return sheet() != nullptr; }));
         // The sheet's entrance is over.
         settleAnimations(400);

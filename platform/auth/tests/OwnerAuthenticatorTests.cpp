@@ -1,4 +1,5 @@
 #include "platform/auth/OwnerAuthenticator.h"
+#include "tests/Patience.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -30,7 +31,7 @@ TEST(PamOwnerAuthenticator, RefusesAWrongPasswordAndAnswersOnTheMainThread)
         answeredOn = QThread::currentThread();
     });
     EXPECT_FALSE(answer.has_value()); // never answered inside the call
-    QDeadlineTimer deadline(15000);
+    QDeadlineTimer deadline(kPatientMs);
     while (!answer && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(answer.has_value());
