@@ -191,7 +191,7 @@ TEST_F(LinksViewModelTest, AnOpenerThatFailsSaysTheLinkDidNotOpen)
         QSignalSpy said(&vm, &LinksViewModel::messageChanged);
         vm.openLink(QString::number(link->objectId()));
         if (c.fails) {
-            EXPECT_TRUE(said.count() > 0 || said.wait(5000));
+            EXPECT_TRUE(said.count() > 0 || said.wait(kPatientMs));
             EXPECT_TRUE(vm.showMessage());
             EXPECT_EQ(vm.message(), QStringLiteral("Couldn't open the link"));
         } else {

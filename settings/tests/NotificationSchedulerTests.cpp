@@ -1,6 +1,7 @@
 #include "settings/NotificationScheduler.h"
 #include "settings/SettingsRules.h"
 #include "settings/tests/SettingsFixture.h"
+#include "tests/Patience.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -26,7 +27,7 @@ protected:
     {
         QSignalSpy done(&scheduler, &NotificationScheduler::remindersReplaced);
         scheduler.rescheduleDeadlineReminders(times, &context());
-        ASSERT_TRUE(done.wait(2000));
+        ASSERT_TRUE(done.wait(kPatientMs));
     }
 
     FakeNotificationCenter center;
@@ -149,7 +150,7 @@ TEST_F(SchedulerTest, TurningOffRemovesOwnRequestsAndWinsOverAnEarlierReschedule
     QSignalSpy done(&scheduler, &NotificationScheduler::remindersReplaced);
     scheduler.rescheduleDeadlineReminders({at(2026, 1, 1, 9), at(2026, 1, 1, 10)}, &context());
     scheduler.removeDeadlineReminders();
-    ASSERT_TRUE(done.wait(2000));
+    ASSERT_TRUE(done.wait(kPatientMs));
     center.waitForAnswers();
     QCoreApplication::processEvents();
     EXPECT_TRUE(center.pending().isEmpty());
@@ -182,7 +183,7 @@ TEST_F(SchedulerTest, RemindersFollowTheGoalsUntilTurnedOff)
         QSignalSpy done(&scheduler, &NotificationScheduler::remindersReplaced);
         change();
         EXPECT_TRUE(context().save());
-        EXPECT_TRUE(done.wait(2000));
+        EXPECT_TRUE(done.wait(kPatientMs));
         center.waitForAnswers();
         QCoreApplication::processEvents();
         EXPECT_EQ(done.size(), 1);
@@ -209,7 +210,7 @@ TEST_F(SchedulerTest, RemindersFollowTheGoalsUntilTurnedOff)
     {
         QSignalSpy done(&scheduler, &NotificationScheduler::remindersReplaced);
         ASSERT_TRUE(SettingsRules::resetGoalData(context()));
-        ASSERT_TRUE(done.wait(2000));
+        ASSERT_TRUE(done.wait(kPatientMs));
     }
     EXPECT_TRUE(center.pending().isEmpty());
 

@@ -6,6 +6,7 @@
 #include "settings/OnboardingViewModel.h"
 #include "settings/SettingsViewModel.h"
 #include "settings/tests/SettingsFixture.h"
+#include "tests/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ protected:
     void settle()
     {
         QSignalSpy done(&NotificationScheduler::shared(), &NotificationScheduler::remindersReplaced);
-        ASSERT_TRUE(done.wait(2000));
+        ASSERT_TRUE(done.wait(kPatientMs));
     }
 
     MemoryUserDefaults defaults;
@@ -137,7 +138,7 @@ TEST_F(SettingsViewModelTest, ExportReportsAFailedWrite)
     EXPECT_FALSE(vm.exportSucceeded());
     EXPECT_TRUE(vm.exportMessage().startsWith(QStringLiteral("Export failed: ")));
     QSignalSpy hidden(&vm, &SettingsViewModel::exportBannerChanged);
-    ASSERT_TRUE(hidden.wait(3000));
+    ASSERT_TRUE(hidden.wait(kPatientMs));
     EXPECT_FALSE(vm.showExportBanner());
 }
 
@@ -365,7 +366,7 @@ TEST_F(SettingsViewModelTest, FinanceLockOffAfterTheOwnerAuthenticatesOnWithoutA
     vm.lockAuth()->submitPassword(QStringLiteral("owner"));
     // The check answers later, never inside the call.
     EXPECT_TRUE(vm.financeAuthEnabled());
-    ASSERT_TRUE(switchShown.wait(2000));
+    ASSERT_TRUE(switchShown.wait(kPatientMs));
     EXPECT_FALSE(vm.financeAuthEnabled());
     EXPECT_FALSE(defaults.boolValue(QStringLiteral("financeAuthEnabled")));
     EXPECT_FALSE(vm.lockAuth()->hasError());

@@ -1,4 +1,5 @@
 #include "theme/AmbientClock.h"
+#include "tests/Patience.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -28,7 +29,7 @@ TEST(AmbientClock, StandsStillWhilePausedAndResumesWhereItStopped)
     ASSERT_NE(timer, nullptr);
     QSignalSpy ticks(&clock, &AmbientClock::ticked);
     now += 250;
-    ASSERT_TRUE(ticks.wait(10000));
+    ASSERT_TRUE(ticks.wait(kPatientMs));
     EXPECT_EQ(clock.elapsed(), 250);
 
     QSignalSpy running(&clock, &AmbientClock::runningChanged);
@@ -48,7 +49,7 @@ TEST(AmbientClock, StandsStillWhilePausedAndResumesWhereItStopped)
     EXPECT_TRUE(timer->isActive());
     now += 400;
     ticks.clear();
-    ASSERT_TRUE(ticks.wait(10000));
+    ASSERT_TRUE(ticks.wait(kPatientMs));
     // Only the time since the resume is added, never the paused stretch.
     EXPECT_EQ(clock.elapsed(), pausedAt + 400);
 }

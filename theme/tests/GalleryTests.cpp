@@ -85,7 +85,7 @@ protected:
     {
         QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
         window()->update();
-        return frames.wait(10000);
+        return frames.wait(kPatientMs);
     }
     static inline QGuiApplication *app = nullptr;
     static inline QQmlApplicationEngine *engine = nullptr;

@@ -47,7 +47,7 @@ TEST(PamOwnerAuthenticator, NoAnswerReachesAReceiverThatIsGone)
     auto receiver = std::make_unique<QObject>();
     pam.verify(QStringLiteral("wrong"), receiver.get(), [&](bool, const QString &) { answered = true; });
     receiver.reset();
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(15000));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kPatientMs));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     EXPECT_FALSE(answered);
