@@ -30,6 +30,7 @@ Item {
         const chosen = settingsModel.takeChosen(builtForTheme)
         if (chosen.name) {
             _awaited = chosen.name
+            _awaitedSideways = chosen.sideways
             _heldAt = chosen.offset
         }
         _restoreScroll()
@@ -43,14 +44,17 @@ Item {
     // pointer pressed.
     property Item _held: null
     property real _heldAt: 0
-    // The name of the swatch to hold once the rebuilt page has made it.
+    // The swatch to hold once the rebuilt page has made it, and how far its
+    // row was turned.
     property string _awaited
+    property real _awaitedSideways: 0
     property real _heldForHeight: -1
     property bool _pinning: false
 
     function holdInPlace(item) {
         const at = _yInContent(item) - flick.contentY
-        settingsModel.rememberChosen(builtForTheme, item.objectName, at)
+        const row = _rowOf(item)
+        settingsModel.rememberChosen(builtForTheme, item.objectName, at, row ? row.contentX : 0)
         _scrollToRestore = -1
         _hold(item, at)
     }
@@ -67,6 +71,9 @@ Item {
             const made = _named(column, _awaited)
             if (!made)
                 return
+            const row = _rowOf(made)
+            if (row)
+                row.jumpTo(_awaitedSideways)
             _scrollToRestore = -1
             _hold(made, _heldAt)
             return
@@ -87,6 +94,15 @@ Item {
         for (let i = item; i && i !== flick.contentItem; i = i.parent)
             y += i.y
         return y
+    }
+
+    // The sideways row a swatch or card sits in.
+    function _rowOf(item) {
+        for (let i = item.parent; i && i !== column; i = i.parent) {
+            if (typeof i.jumpTo === "function")
+                return i
+        }
+        return null
     }
 
     function _named(item, name) {

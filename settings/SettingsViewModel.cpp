@@ -36,6 +36,7 @@ struct RememberedChoice
     QString themeIdentity;
     QString name;
     qreal offset = 0;
+    qreal sideways = 0;
 };
 
 RememberedChoice &rememberedChoice()
@@ -308,9 +309,10 @@ qreal SettingsViewModel::scrollToRestore(const QString &themeIdentity)
     return kept.contentY;
 }
 
-void SettingsViewModel::rememberChosen(const QString &themeIdentity, const QString &name, qreal offset)
+void SettingsViewModel::rememberChosen(const QString &themeIdentity, const QString &name, qreal offset,
+                                       qreal sideways)
 {
-    rememberedChoice() = {themeIdentity, name, offset};
+    rememberedChoice() = {themeIdentity, name, offset, sideways};
 }
 
 QVariantMap SettingsViewModel::takeChosen(const QString &themeIdentity)
@@ -320,5 +322,7 @@ QVariantMap SettingsViewModel::takeChosen(const QString &themeIdentity)
     const RememberedChoice kept = std::exchange(rememberedChoice(), RememberedChoice{});
     if (kept.themeIdentity.isEmpty() || kept.themeIdentity == themeIdentity || kept.name.isEmpty())
         return {};
-    return {{QStringLiteral("name"), kept.name}, {QStringLiteral("offset"), kept.offset}};
+    return {{QStringLiteral("name"), kept.name},
+            {QStringLiteral("offset"), kept.offset},
+            {QStringLiteral("sideways"), kept.sideways}};
 }

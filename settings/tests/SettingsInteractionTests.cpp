@@ -271,10 +271,15 @@ TEST_F(SettingsFlowTest, ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
     showSettings();
     const QStringList fonts = ThemeManager::shared().fontNames();
     const QString firstFont = ThemeManager::shared().currentFontRawValue();
+    const QStringList themes = ThemeManager::shared().themeNames();
+    ASSERT_GE(themes.size(), 2);
+    const QString lastPreset = themes.at(themes.size() - 2); // before "Custom"
     auto scroll = [&] { return findVisible(m_window->contentItem(), QStringLiteral("settingsScroll")); };
     auto contentY = [&] { return scroll()->property("contentY").toReal(); };
     auto endY = [&] { return scroll()->property("contentHeight").toReal() - scroll()->height(); };
-    auto sceneY = [](QQuickItem *item) { return item->mapToScene(QPointF()).y(); };
+    // Where an item is laid out, leaving out its own hover scale.
+    auto scenePos = [](QQuickItem *item) { return item->parentItem()->mapToScene(item->position()); };
+    auto sceneY = [&](QQuickItem *item) { return scenePos(item).y(); };
     auto scrollTo = [&](bool toEnd) {
         QQuickItem *view = scroll();
         QQuickItem *row = findVisible(view, QStringLiteral("fontCardRow"));
@@ -294,6 +299,8 @@ TEST_F(SettingsFlowTest, ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
         ASSERT_TRUE(item) << name.toStdString();
         // A card beyond the end of its row is turned into view first, with
         // the wheel over the row.
+        scrollIntoView(item);
+        ASSERT_TRUE(waitForFrame(m_window));
         QQuickItem *row = item->parentItem();
         while (row && !row->objectName().endsWith(QLatin1String("Row")))
             row = row->parentItem();
@@ -309,12 +316,15 @@ TEST_F(SettingsFlowTest, ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
         ASSERT_TRUE(waitForFrame(m_window));
         const qreal before = contentY();
         const qreal at = sceneY(item);
+        const qreal atX = scenePos(item).x();
         click(item);
         settleAnimations(800);
         ASSERT_TRUE(waitForFrame(m_window));
         QQuickItem *now = findVisible(m_window->contentItem(), name);
         ASSERT_TRUE(now);
         EXPECT_TRUE(waitUntilStillOnScreen(m_window, now));
+        // Sideways it always can: its row is as far along as it was.
+        EXPECT_NEAR(scenePos(now).x(), atX, 1) << what << " " << name.toStdString() << " moved sideways";
         // Where the page would have to stand to show the item where it was.
         const qreal wanted = contentY() + sceneY(now) - at;
         if (mayStopAtEnd && wanted > endY() + 1) {
@@ -336,8 +346,9 @@ TEST_F(SettingsFlowTest, ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
         scrollTo(toEnd);
         choose(QStringLiteral("fontCard_") + firstFont, where, toEnd);
         // A theme leaves every height as it was: the swatch stays put even
-        // at the end.
-        for (const QString &theme : {QStringLiteral("Ocean"), QStringLiteral("Midnight")}) {
+        // at the end; the last preset lies beyond the row's end until the
+        // row is turned.
+        for (const QString &theme : {QStringLiteral("Ocean"), QStringLiteral("Midnight"), lastPreset}) {
             scrollTo(toEnd);
             choose(QStringLiteral("themeSwatch_") + theme, where, false);
             EXPECT_EQ(m_defaults->stringValue(QStringLiteral("selectedTheme")), theme);
