@@ -55,7 +55,8 @@ public:
     Q_INVOKABLE void toggleGoalHidden(const QString &objectId);
     Q_INVOKABLE bool isGoalHidden(const QString &objectId) const;
     Q_INVOKABLE void selectDestination(int destination);
-    // The same, inside the snappy spring (a link on a page to another page).
+    // The same, inside the snappy spring (the sidebar, a page's link to another
+    // page).
     Q_INVOKABLE void selectDestinationAnimated(int destination);
     // "New Goal" (Ctrl+N): shows the goals page and asks it to open its editor.
     Q_INVOKABLE void requestNewGoal();

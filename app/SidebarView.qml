@@ -10,8 +10,10 @@ Item {
     readonly property color amber: "#D97706"
     readonly property color indigo: "#4F46E5"
 
+    // Every switch the sidebar asks for brings its page in with the snappy
+    // spring, as a page's own links do.
     function select(destination) {
-        AppViewModel.selectDestination(destination)
+        AppViewModel.selectDestinationAnimated(destination)
     }
 
     SidebarGoalsModel {

@@ -250,6 +250,7 @@ Item {
                 Component {
                     id: milestoneCard
                     CalendarMilestoneCard {
+                        objectName: "milestoneCard"
                         key: slot.model.key.substring(1)
                         goalTitle: slot.model.goalTitle
                         milestoneTitle: slot.model.milestoneTitle

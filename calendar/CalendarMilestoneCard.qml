@@ -20,14 +20,26 @@ Rectangle {
 
     property bool isExpanded: true
     readonly property color tint: goalColor
+    // Cards are built only while in view: one scrolled out and back is as
+    // open or closed as the user left it.
+    Component.onCompleted: viewModel.rowStates.restore(key, card)
+    Component.onDestruction: if (viewModel) viewModel.rowStates.keep(key, card, ["isExpanded"])
+    // Only the user's own opening and closing moves with the spring: a card
+    // made as it scrolls into view takes its height at once, or the list
+    // would slide under the wheel while it grows.
+    property bool animatesHeight: false
 
-    implicitHeight: column.implicitHeight
+    // Closed, the card is its header alone, known at once: a card made
+    // closed as it scrolls into view must not first take its open height,
+    // or the list places it for one height and then finds another.
+    implicitHeight: isExpanded ? column.implicitHeight : header.implicitHeight + 32
     radius: 12
     color: ThemeManager.backgroundSecondary
     border.width: 1
     border.color: DesignTokens.withOpacity(tint, 0.2)
     clip: true
     Behavior on implicitHeight {
+        enabled: card.animatesHeight
         NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
     }
 
@@ -37,6 +49,7 @@ Rectangle {
         spacing: 0
 
         RowLayout {
+            id: header
             Layout.fillWidth: true
             Layout.margins: 16
             spacing: 8
@@ -94,7 +107,10 @@ Rectangle {
                 iconColor: ThemeManager.textMuted
                 font.weight: Font.DemiBold
                 Accessible.name: card.isExpanded ? "Hide steps" : "Show steps"
-                onClicked: card.isExpanded = !card.isExpanded
+                onClicked: {
+                    card.animatesHeight = true
+                    card.isExpanded = !card.isExpanded
+                }
             }
         }
 

@@ -292,10 +292,12 @@ QSet<quint64> CalendarViewModel::hiddenGoals() const
 void CalendarViewModel::reloadMilestones()
 {
     QList<QVariantMap> rows;
+    QSet<QString> listed;
     const QString day = selectedDayText();
     if (m_context) {
         const QString stepsVersion = QString::number(m_context->generation<Step>());
         for (const auto &due : schedule().dueOn(m_selectedDay)) {
+            listed.insert(idOf(due.milestone));
             const QColor goalColor = goalColorFromHex(due.goal->colorHex());
             std::optional<MilestoneFrequency> frequency;
             if (const auto &raw = due.milestone->frequency())
@@ -319,6 +321,9 @@ void CalendarViewModel::reloadMilestones()
     }
     const bool countChanged = m_dueMilestones != rows.size();
     m_dueMilestones = int(rows.size());
+    // Before the cards go: a card that leaves must not leave its state behind.
+    m_listedMilestones = listed;
+    m_rowStates->setListed(m_listedTasks | m_listedMilestones);
     m_milestones->setRows(rows);
     if (countChanged)
         emit milestonesChanged();
@@ -379,7 +384,8 @@ void CalendarViewModel::publishTasks()
         });
     }
     // Before the rows go: a row that leaves must not leave its state behind.
-    m_rowStates->setListed(listed);
+    m_listedTasks = listed;
+    m_rowStates->setListed(m_listedTasks | m_listedMilestones);
     m_tasks->setRows(rows);
     publishDayRows();
     // Subtask lists of rows that left go with them.

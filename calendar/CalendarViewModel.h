@@ -213,5 +213,9 @@ private:
     KeyedRowsModel *m_dayRows = nullptr;
     KeyedRowsModel *m_categoryChips = nullptr;
     RowStateStore *m_rowStates = nullptr;
+    // The records whose rows may keep their state: the day's listed tasks
+    // with their subtasks, and its milestones.
+    QSet<QString> m_listedTasks;
+    QSet<QString> m_listedMilestones;
     QHash<quint64, KeyedRowsModel *> m_subtaskRows;
 };

@@ -8,6 +8,10 @@ Column {
 
     readonly property bool customCurrent: ThemeManager.currentTheme === "Custom"
 
+    // A swatch or a font card is about to be applied: the page keeps it where
+    // it is on screen while everything is laid out again.
+    signal choosing(Item chosen)
+
     spacing: 24
 
     Column {
@@ -41,6 +45,7 @@ Column {
                 Repeater {
                     model: ThemeManager.themeNames
                     delegate: ThemeSwatchView {
+                        id: swatch
                         required property string modelData
                         objectName: "themeSwatch_" + modelData
                         theme: modelData
@@ -49,7 +54,10 @@ Column {
                         customColor: root.customCurrent ? ThemeManager.colorFromHex(ThemeManager.customBaseHex) : "transparent"
                         // The choice rebuilds the window, this swatch included: apply it
                         // once the click is done.
-                        onClicked: Qt.callLater(ThemeManager.setCurrentTheme, modelData)
+                        onClicked: {
+                            root.choosing(swatch)
+                            Qt.callLater(ThemeManager.setCurrentTheme, modelData)
+                        }
                     }
                 }
             }
@@ -110,11 +118,15 @@ Column {
                 Repeater {
                     model: ThemeManager.fontNames
                     delegate: FontOptionCard {
+                        id: fontCard
                         required property string modelData
                         objectName: "fontCard_" + modelData
                         option: modelData
                         isSelected: ThemeManager.currentFont === modelData
-                        onClicked: ThemeManager.setCurrentFont(modelData)
+                        onClicked: {
+                            root.choosing(fontCard)
+                            ThemeManager.setCurrentFont(modelData)
+                        }
                     }
                 }
             }

@@ -25,7 +25,96 @@ Item {
         settingsModel.loadReminderTimesOnAppear()
         _scrollToRestore = settingsModel.scrollToRestore(builtForTheme)
         settingsModel.rememberScroll(builtForTheme, Math.max(0, _scrollToRestore))
+        // Built for a theme just chosen: the swatch it was chosen with shows
+        // where it was, else the page opens where the last one was scrolled.
+        const chosen = settingsModel.takeChosen(builtForTheme)
+        if (chosen.name) {
+            _awaited = chosen.name
+            _awaitedSideways = chosen.sideways
+            _heldAt = chosen.offset
+        }
         _restoreScroll()
+        _keepHeld()
+    }
+
+    // What the user has just chosen (a theme swatch, a font card) stays where
+    // it is on screen while the page is laid out again, as far as the page
+    // can scroll: a font changes the height of all text above it, and a
+    // theme builds the page afresh. Held until the page is scrolled or the
+    // pointer pressed.
+    property Item _held: null
+    property real _heldAt: 0
+    // The swatch to hold once the rebuilt page has made it, and how far its
+    // row was turned.
+    property string _awaited
+    property real _awaitedSideways: 0
+    property real _heldForHeight: -1
+    property bool _pinning: false
+
+    function holdInPlace(item) {
+        const at = _yInContent(item) - flick.contentY
+        const row = _rowOf(item)
+        settingsModel.rememberChosen(builtForTheme, item.objectName, at, row ? row.contentX : 0)
+        _scrollToRestore = -1
+        _hold(item, at)
+    }
+
+    function _hold(item, at) {
+        _awaited = ""
+        _held = item
+        _heldAt = at
+        _keepHeld()
+    }
+
+    function _keepHeld() {
+        if (_awaited.length > 0) {
+            const made = _named(column, _awaited)
+            if (!made)
+                return
+            const row = _rowOf(made)
+            if (row)
+                row.jumpTo(_awaitedSideways)
+            _scrollToRestore = -1
+            _hold(made, _heldAt)
+            return
+        }
+        if (!_held)
+            return
+        const reachable = Math.max(0, flick.contentHeight - flick.height)
+        _pinning = true
+        flick.contentY = Math.max(0, Math.min(_yInContent(_held) - _heldAt, reachable))
+        _pinning = false
+        _heldForHeight = flick.contentHeight
+    }
+
+    // Laid-out position only: the sections' rise-in offsets are left out, as
+    // they pass.
+    function _yInContent(item) {
+        let y = 0
+        for (let i = item; i && i !== flick.contentItem; i = i.parent)
+            y += i.y
+        return y
+    }
+
+    // The sideways row a swatch or card sits in.
+    function _rowOf(item) {
+        for (let i = item.parent; i && i !== column; i = i.parent) {
+            if (typeof i.jumpTo === "function")
+                return i
+        }
+        return null
+    }
+
+    function _named(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === name)
+                return child
+            const found = _named(child, name)
+            if (found)
+                return found
+        }
+        return null
     }
 
     // The sections rise into place over a few frames: the position is
@@ -52,10 +141,23 @@ Item {
         contentHeight: column.implicitHeight + 64
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        onContentHeightChanged: root._restoreScroll()
-        onHeightChanged: root._restoreScroll()
-        onContentYChanged: if (root._scrollToRestore < 0 && root.builtForTheme === ThemeManager.themeIdentity)
-                               settingsModel.rememberScroll(root.builtForTheme, contentY)
+        onContentHeightChanged: {
+            root._restoreScroll()
+            root._keepHeld()
+        }
+        onHeightChanged: {
+            root._restoreScroll()
+            root._keepHeld()
+        }
+        onContentYChanged: {
+            // A scroll of the page's own, not one that follows its new
+            // height, lets go of what was held.
+            if (root._held && !root._pinning && contentHeight === root._heldForHeight)
+                root._held = null
+            if (root._scrollToRestore < 0 && root.builtForTheme === ThemeManager.themeIdentity)
+                settingsModel.rememberScroll(root.builtForTheme, contentY)
+        }
+        onMovingChanged: if (moving) root._held = null
 
         Column {
             id: column
@@ -63,6 +165,7 @@ Item {
             y: 32
             width: flick.width - 64
             spacing: 48
+            onPositioningComplete: root._keepHeld()
 
             StaggeredAppearModifier {
                 width: parent.width
@@ -116,6 +219,7 @@ Item {
                 cardPadding: 40
                 AppearanceSection {
                     width: parent.width
+                    onChoosing: chosen => root.holdInPlace(chosen)
                 }
             }
 
@@ -137,6 +241,17 @@ Item {
                     width: parent.width
                 }
             }
+        }
+    }
+
+    // A press anywhere on the page lets go of what was held; it passes on
+    // to whatever is under the pointer.
+    Item {
+        anchors.fill: parent
+        z: 20
+        PointHandler {
+            acceptedButtons: Qt.AllButtons
+            onActiveChanged: if (active) root._held = null
         }
     }
 

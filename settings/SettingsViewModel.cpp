@@ -13,6 +13,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,20 @@ RememberedScroll &rememberedScroll()
 {
     static RememberedScroll scroll;
     return scroll;
+}
+
+struct RememberedChoice
+{
+    QString themeIdentity;
+    QString name;
+    qreal offset = 0;
+    qreal sideways = 0;
+};
+
+RememberedChoice &rememberedChoice()
+{
+    static RememberedChoice choice;
+    return choice;
 }
 
 } // namespace
@@ -292,4 +307,22 @@ qreal SettingsViewModel::scrollToRestore(const QString &themeIdentity)
     if (kept.themeIdentity.isEmpty() || kept.themeIdentity == themeIdentity)
         return -1;
     return kept.contentY;
+}
+
+void SettingsViewModel::rememberChosen(const QString &themeIdentity, const QString &name, qreal offset,
+                                       qreal sideways)
+{
+    rememberedChoice() = {themeIdentity, name, offset, sideways};
+}
+
+QVariantMap SettingsViewModel::takeChosen(const QString &themeIdentity)
+{
+    // A page of the same theme is the user coming back: it forgets the
+    // choice as well.
+    const RememberedChoice kept = std::exchange(rememberedChoice(), RememberedChoice{});
+    if (kept.themeIdentity.isEmpty() || kept.themeIdentity == themeIdentity || kept.name.isEmpty())
+        return {};
+    return {{QStringLiteral("name"), kept.name},
+            {QStringLiteral("offset"), kept.offset},
+            {QStringLiteral("sideways"), kept.sideways}};
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QVariantMap>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantList>
@@ -90,6 +91,14 @@ public:
     Q_INVOKABLE static void rememberScroll(const QString &themeIdentity, qreal contentY);
     // The position to open at for this theme, or -1 for the top.
     Q_INVOKABLE static qreal scrollToRestore(const QString &themeIdentity);
+    // The control the user chose a theme with, by its name, how far below
+    // the top of the page's view it was and how far its row was turned
+    // sideways: the page built for the new theme shows it in the same place.
+    // Taken once, by the page of another theme; an empty map when there is
+    // none.
+    Q_INVOKABLE static void rememberChosen(const QString &themeIdentity, const QString &name, qreal offset,
+                                           qreal sideways);
+    Q_INVOKABLE static QVariantMap takeChosen(const QString &themeIdentity);
 
 signals:
     void userNameChanged();

@@ -11,6 +11,7 @@
 #include "model/PersistenceController.h"
 #include "tools/DemoData.h"
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -353,6 +354,68 @@ TEST_F(ShellTest, SidebarGoalsFollowTheStoreAndTheEyeMasksATitle)
     QTRY_COMPARE_WITH_TIMEOUT(goals->rowCount(), 1, kPatientMs);
     EXPECT_EQ(goals->index(0, 0).data(Qt::DisplayRole).toString(), "Learn Spanish");
     Q_UNUSED(newer)
+}
+
+// Every switch the sidebar asks for (a destination row, the gear, a goal row,
+// "New Goal") brings its page in with the snappy spring: transparent at the
+// click, rising frame by frame on the test's clock, opaque once it has run.
+TEST_F(ShellTest, SidebarSwitchesBringTheirPageInWithTheSpring)
+{
+    Goal *goal = addGoal(QStringLiteral("Read more"), QStringLiteral("#7C3AED"), 5, 1);
+    PersistenceController::shared().save();
+    launch();
+    // The page of a destination; the page left behind may linger until it
+    // is deleted, so the one looked for is named by its destination.
+    std::function<QQuickItem *(QQuickItem *, int)> pageOf = [&](QQuickItem *root, int destination) -> QQuickItem * {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == QLatin1String("destinationPage")
+                && child->property("modelData").toInt() == destination)
+                return child;
+            if (QQuickItem *found = pageOf(child, destination))
+                return found;
+        }
+        return nullptr;
+    };
+    struct Switch
+    {
+        QString control;
+        int destination;
+    };
+    const QList<Switch> switches{
+        {QStringLiteral("navItem:Journal"), AppDestination::Journal},
+        {QStringLiteral("settingsButton"), AppDestination::Settings},
+        {QStringLiteral("goalItem:") + QString::number(goal->objectId()), AppDestination::Goals},
+        {QStringLiteral("navItem:Dashboard"), AppDestination::Dashboard},
+        {QStringLiteral("sidebarNewGoal"), AppDestination::Goals},
+    };
+    for (const Switch &step : switches) {
+        SCOPED_TRACE(step.control.toStdString());
+        ASSERT_TRUE(waitUntil([&] { return find(step.control) != nullptr; }));
+        QQuickItem *control = find(step.control);
+        waitUntilStill(control);
+        const QPoint centre = centreOf(control);
+        QTest::mouseMove(m_window, centre);
+
+        HeldAnimationClock clock;
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+        EXPECT_EQ(m_viewModel->selectedDestination(), step.destination);
+        EXPECT_TRUE(m_viewModel->destinationAnimated());
+        QPointer<QQuickItem> page = pageOf(m_window->contentItem(), step.destination);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->opacity(), 0.0) << "the page came in at once";
+        qreal last = page->opacity();
+        bool between = false;
+        for (int frame = 0; frame < 120 && page && page->opacity() < 1.0; ++frame) {
+            clock.step(AnimationClock::kFrameMs);
+            ASSERT_TRUE(page);
+            EXPECT_GE(page->opacity(), last);
+            between = between || (page->opacity() > 0.0 && page->opacity() < 1.0);
+            last = page->opacity();
+        }
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(between) << "no frame between transparent and opaque";
+        EXPECT_EQ(page->opacity(), 1.0);
+    }
 }
 
 // A user with more goals than the sidebar can show opens the window with the

@@ -11,6 +11,8 @@
 #include "model/CreditCard.h"
 #include "model/Expense.h"
 #include "model/Goal.h"
+#include "model/Milestone.h"
+#include "model/Step.h"
 #include "model/CalendarSubtask.h"
 #include "model/CalendarTask.h"
 #include "model/PersistenceController.h"
@@ -696,6 +698,82 @@ TEST_F(DayPanelTest, ARowScrolledOutAndBackKeepsWhatTheUserWasDoing)
     EXPECT_FALSE(row->property("showingNotes").toBool());
     EXPECT_FALSE(findVisible(row, QStringLiteral("subtaskRenameField")));
     EXPECT_TRUE(taskRowTitled(QStringLiteral("Second"))->property("isExpanded").toBool());
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
+// Milestone cards are built only while in view too: a card closed, scrolled
+// out and back is still closed, at its closed height from its first frame,
+// and an open one is still open with its steps.
+TEST_F(DayPanelTest, AMilestoneCardScrolledOutAndBackStaysAsItWasLeft)
+{
+    WarningCollector warnings;
+    m_window->resize(960, 600);
+    Goal *goal = Goal::create(store());
+    goal->setId(QUuid::createUuid());
+    goal->setTitle(QStringLiteral("Fitness"));
+    goal->setCreatedAt(QDate(2026, 3, 1).startOfDay());
+    for (int m = 0; m < 12; ++m) {
+        Milestone *milestone = Milestone::create(store());
+        milestone->setId(QUuid::createUuid());
+        milestone->setTitle(QStringLiteral("Milestone %1").arg(m));
+        milestone->setFrequency(QStringLiteral("Daily"));
+        milestone->setOrder(qint16(m));
+        milestone->setCreatedAt(Clock::now());
+        milestone->setGoal(goal);
+        for (int i = 0; i < 3; ++i) {
+            Step *step = Step::create(store());
+            step->setId(QUuid::createUuid());
+            step->setTitle(QStringLiteral("Step %1.%2").arg(m).arg(i));
+            step->setInputType(QStringLiteral("Complete"));
+            step->setCreatedAt(Clock::now().addSecs(i));
+            step->setMilestone(milestone);
+        }
+    }
+    ASSERT_TRUE(store().save());
+
+    // Cards live in the list's delegates: searched through the drawn tree.
+    std::function<QQuickItem *(QQuickItem *, const QString &)> cardIn = [&](QQuickItem *root,
+                                                                          const QString &title) -> QQuickItem * {
+        for (QQuickItem *child : root->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == QLatin1String("milestoneCard")
+                && child->property("milestoneTitle").toString() == title)
+                return child;
+            if (QQuickItem *found = cardIn(child, title))
+                return found;
+        }
+        return nullptr;
+    };
+    auto cardTitled = [&](const QString &title) { return cardIn(m_window->contentItem(), title); };
+    ASSERT_TRUE(waitUntil([&] { return cardTitled(QStringLiteral("Milestone 1")) != nullptr; }));
+    QPointer<QQuickItem> closed = cardTitled(QStringLiteral("Milestone 0"));
+    QPointer<QQuickItem> open = cardTitled(QStringLiteral("Milestone 1"));
+    ASSERT_TRUE(closed && open);
+    EXPECT_TRUE(waitFor(QStringLiteral("stepRow_0"), closed));
+    click(waitFor(QStringLiteral("milestoneExpandButton"), closed));
+    ASSERT_TRUE(waitUntil([&] { return !closed->property("isExpanded").toBool(); }));
+    // The card closes with the spring; its closed height once that has run.
+    settleAnimations(1000);
+    ASSERT_TRUE(waitForFrame(m_window));
+    const qreal closedHeight = closed->height();
+    EXPECT_FALSE(findVisible(closed, QStringLiteral("stepRow_0")));
+
+    ASSERT_TRUE(wheelUntil(m_window, scroller(), +1, [&] { return closed.isNull() && open.isNull(); }))
+        << "the cards stayed built";
+    ASSERT_TRUE(wheelUntil(m_window, scroller(), -1, [&] {
+        return scroller()->property("atYBeginning").toBool() && cardTitled(QStringLiteral("Milestone 0"))
+               && cardTitled(QStringLiteral("Milestone 1"));
+    }));
+    closed = cardTitled(QStringLiteral("Milestone 0"));
+    open = cardTitled(QStringLiteral("Milestone 1"));
+    ASSERT_TRUE(closed && open);
+    EXPECT_FALSE(closed->property("isExpanded").toBool()) << "the closed card came back open";
+    EXPECT_EQ(closed->height(), closedHeight);
+    EXPECT_FALSE(findVisible(closed, QStringLiteral("stepRow_0")));
+    EXPECT_TRUE(open->property("isExpanded").toBool());
+    EXPECT_TRUE(waitFor(QStringLiteral("stepRow_2"), open));
     const QStringList logged = warnings.take();
     EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
 }

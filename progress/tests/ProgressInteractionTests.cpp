@@ -331,7 +331,7 @@ TEST_F(DailyRecordTest, AJournalCardScrolledOutAndBackStaysOpen)
 
 // The dashboard's links to other pages switch inside the snappy spring: the
 // new page comes in from transparent and settles opaque, frame by frame on
-// the test's clock. The sidebar's own switch is not changed by them.
+// the test's clock.
 TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
 {
     for (Goal *goal : store().fetch<Goal>())
@@ -393,10 +393,4 @@ TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
         EXPECT_TRUE(between) << "no frame between transparent and opaque";
         EXPECT_EQ(page->opacity(), 1.0);
     }
-    // The sidebar switches at once.
-    click(QStringLiteral("navItem:Journal"));
-    EXPECT_FALSE(m_viewModel->destinationAnimated());
-    QQuickItem *journal = pageOf(AppDestination::Journal);
-    ASSERT_TRUE(journal);
-    EXPECT_EQ(journal->opacity(), 1.0);
 }

@@ -257,14 +257,13 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
 }
 
 // Choosing a font or a theme leaves the page where it was scrolled, in the
-// smallest window: with the font cards partway down, and with the page
-// scrolled to its very end (where a shorter page would pull it up). The
-// card that was clicked stays under the pointer.
-// Off until the page holds its place: today a font that makes the page
-// shorter pulls it up by up to a hundred points at the end, a font changes
-// the height of what lies above the cards, and a theme's rebuilt page opens
-// some twenty points higher at the smallest window.
-TEST_F(SettingsFlowTest, DISABLED_ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
+// smallest window: the card or swatch that was clicked stays under the
+// pointer while the page is laid out again (a font changes the height of all
+// text above it; a theme builds the page afresh). With the cards partway down
+// it always can; with the page scrolled to its very end, a font that makes
+// the page shorter may leave too little below the card, and the page then
+// stops at its new end, never short of it.
+TEST_F(SettingsFlowTest, ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
 {
     m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
     loadWindow();
@@ -272,37 +271,68 @@ TEST_F(SettingsFlowTest, DISABLED_ChoosingAFontOrAThemeKeepsThePageWhereItWasScr
     showSettings();
     const QStringList fonts = ThemeManager::shared().fontNames();
     const QString firstFont = ThemeManager::shared().currentFontRawValue();
+    const QStringList themes = ThemeManager::shared().themeNames();
+    ASSERT_GE(themes.size(), 2);
+    const QString lastPreset = themes.at(themes.size() - 2); // before "Custom"
     auto scroll = [&] { return findVisible(m_window->contentItem(), QStringLiteral("settingsScroll")); };
     auto contentY = [&] { return scroll()->property("contentY").toReal(); };
-    auto sceneY = [](QQuickItem *item) { return item->mapToScene(QPointF()).y(); };
+    auto endY = [&] { return scroll()->property("contentHeight").toReal() - scroll()->height(); };
+    // Where an item is laid out, leaving out its own hover scale.
+    auto scenePos = [](QQuickItem *item) { return item->parentItem()->mapToScene(item->position()); };
+    auto sceneY = [&](QQuickItem *item) { return scenePos(item).y(); };
     auto scrollTo = [&](bool toEnd) {
         QQuickItem *view = scroll();
         QQuickItem *row = findVisible(view, QStringLiteral("fontCardRow"));
         ASSERT_TRUE(row);
-        const qreal end = view->property("contentHeight").toReal() - view->height();
+        const qreal end = endY();
         const qreal y = toEnd ? end
                               : row->mapToItem(view->property("contentItem").value<QQuickItem *>(), QPointF()).y() - 200;
         ASSERT_GT(y, 0);
         view->setProperty("contentY", std::min(y, end));
         ASSERT_TRUE(waitForFrame(m_window));
     };
-    // Clicks the item and checks that neither the page nor the item moved.
-    auto choose = [&](const QString &name, const std::string &what) {
+    // Clicks the item and checks that it stayed where it was on screen or,
+    // where `mayStopAtEnd` and the page is now too short for that, that the
+    // page stands at its end.
+    auto choose = [&](const QString &name, const std::string &what, bool mayStopAtEnd) {
         QQuickItem *item = findVisible(m_window->contentItem(), name);
         ASSERT_TRUE(item) << name.toStdString();
+        // A card beyond the end of its row is turned into view first, with
+        // the wheel over the row.
+        scrollIntoView(item);
+        ASSERT_TRUE(waitForFrame(m_window));
+        QQuickItem *row = item->parentItem();
+        while (row && !row->objectName().endsWith(QLatin1String("Row")))
+            row = row->parentItem();
+        ASSERT_TRUE(row);
+        auto sideways = [&] { return item->mapToItem(row, QPointF()).x(); };
+        if (sideways() < 0 || sideways() + item->width() > row->width()) {
+            const int direction = sideways() < 0 ? -1 : +1;
+            ASSERT_TRUE(wheelUntil(m_window, row, direction, [&] {
+                return sideways() >= 0 && sideways() + item->width() <= row->width();
+            })) << name.toStdString();
+        }
         hoverItem(m_window, item); // in view, as a person scrolls to see it
         ASSERT_TRUE(waitForFrame(m_window));
         const qreal before = contentY();
         const qreal at = sceneY(item);
+        const qreal atX = scenePos(item).x();
         click(item);
         settleAnimations(800);
         ASSERT_TRUE(waitForFrame(m_window));
-        EXPECT_TRUE(waitUntil([&] { return scroll() && qAbs(contentY() - before) < 1; }))
-            << what << " " << name.toStdString() << ": the page moved from " << before << " to " << contentY();
         QQuickItem *now = findVisible(m_window->contentItem(), name);
         ASSERT_TRUE(now);
         EXPECT_TRUE(waitUntilStillOnScreen(m_window, now));
-        EXPECT_NEAR(sceneY(now), at, 1) << what << " " << name.toStdString() << " moved on screen";
+        // Sideways it always can: its row is as far along as it was.
+        EXPECT_NEAR(scenePos(now).x(), atX, 1) << what << " " << name.toStdString() << " moved sideways";
+        // Where the page would have to stand to show the item where it was.
+        const qreal wanted = contentY() + sceneY(now) - at;
+        if (mayStopAtEnd && wanted > endY() + 1) {
+            EXPECT_NEAR(contentY(), endY(), 1) << what << " " << name.toStdString() << ": the page stopped short of its end";
+            return;
+        }
+        EXPECT_NEAR(sceneY(now), at, 1) << what << " " << name.toStdString() << " moved on screen; the page went from "
+                                        << before << " to " << contentY();
     };
     for (const bool toEnd : {false, true}) {
         const std::string where = toEnd ? "at the end:" : "partway down:";
@@ -310,14 +340,17 @@ TEST_F(SettingsFlowTest, DISABLED_ChoosingAFontOrAThemeKeepsThePageWhereItWasScr
             if (font == ThemeManager::shared().currentFontRawValue())
                 continue;
             scrollTo(toEnd);
-            choose(QStringLiteral("fontCard_") + font, where);
-            EXPECT_EQ(ThemeManager::shared().currentFontRawValue(), font);
+            choose(QStringLiteral("fontCard_") + font, where, toEnd);
+            EXPECT_EQ(ThemeManager::shared().currentFontRawValue(), font) << where << " the click missed";
         }
         scrollTo(toEnd);
-        choose(QStringLiteral("fontCard_") + firstFont, where);
-        for (const QString &theme : {QStringLiteral("Ocean"), QStringLiteral("Midnight")}) {
+        choose(QStringLiteral("fontCard_") + firstFont, where, toEnd);
+        // A theme leaves every height as it was: the swatch stays put even
+        // at the end; the last preset lies beyond the row's end until the
+        // row is turned.
+        for (const QString &theme : {QStringLiteral("Ocean"), QStringLiteral("Midnight"), lastPreset}) {
             scrollTo(toEnd);
-            choose(QStringLiteral("themeSwatch_") + theme, where);
+            choose(QStringLiteral("themeSwatch_") + theme, where, false);
             EXPECT_EQ(m_defaults->stringValue(QStringLiteral("selectedTheme")), theme);
         }
     }

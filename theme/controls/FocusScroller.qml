@@ -3,8 +3,9 @@ import Velmora
 
 // Keeps the item that takes focus in view: Tab onto a field below the fold
 // scrolls its form (and a chip beyond the edge scrolls its row) just far
-// enough to show it whole, with a little room around it. Only items under
-// `scope` are handled; a sheet has its own, the window one for its pages.
+// enough to show it whole, with a little room around it; a click leaves the
+// page where it is. Only items under `scope` are handled; a sheet has its
+// own, the window one for its pages.
 Item {
     id: root
 
@@ -28,6 +29,10 @@ Item {
 
     function reveal(item) {
         if (!item || !root.scope || !isUnder(item))
+            return
+        // A control the pointer just clicked is in view where the user is
+        // looking: moving the page under the pointer would be the jump.
+        if (item.focusReason === Qt.MouseFocusReason)
             return
         for (let p = item.parent; p && p !== root.scope.parent; p = p.parent) {
             if (!isFlickable(p) || !p.contentItem)

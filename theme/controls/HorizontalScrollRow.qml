@@ -19,6 +19,26 @@ Item {
 
     implicitHeight: flick.contentItem.childrenRect.height
 
+    // Moves the row to x at once, without the spring (a rebuilt page taking
+    // up where the last one was), as far as its content reaches; taken up
+    // again while the content is still being laid out.
+    function jumpTo(x) {
+        _jumpX = x
+        _applyJump()
+    }
+    property real _jumpX: -1
+    property bool _jumping: false
+    function _applyJump() {
+        if (_jumpX < 0)
+            return
+        const maxX = Math.max(0, flick.contentWidth - flick.width)
+        _jumping = true
+        flick.contentX = Math.min(_jumpX, maxX)
+        _jumping = false
+        if (maxX >= _jumpX)
+            _jumpX = -1
+    }
+
     Flickable {
         id: flick
         anchors.fill: parent
@@ -27,8 +47,10 @@ Item {
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
+        onContentWidthChanged: root._applyJump()
+        onWidthChanged: root._applyJump()
         Behavior on contentX {
-            enabled: !flick.moving
+            enabled: !flick.moving && !root._jumping
             NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
         }
     }
