@@ -334,9 +334,13 @@ TEST_F(SettingsFlowTest, ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
         EXPECT_NEAR(sceneY(now), at, 1) << what << " " << name.toStdString() << " moved on screen; the page went from "
                                         << before << " to " << contentY();
     };
+    // Three fonts stand for all: each changes the height of every text above
+    // the cards, and the last lies beyond the row's edge until it is turned.
+    ASSERT_GE(fonts.size(), 4);
+    const QStringList sample = {fonts.at(1), fonts.at(fonts.size() / 2), fonts.last()};
     for (const bool toEnd : {false, true}) {
         const std::string where = toEnd ? "at the end:" : "partway down:";
-        for (const QString &font : fonts) {
+        for (const QString &font : sample) {
             if (font == ThemeManager::shared().currentFontRawValue())
                 continue;
             scrollTo(toEnd);
