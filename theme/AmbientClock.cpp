@@ -38,7 +38,7 @@ double AmbientClock::runTime() const
 
 void AmbientClock::setRunning(bool running)
 {
-    if (m_running == running)
+    if (m_pinned || m_running == running)
         return;
     if (running) {
         m_since = m_now();
@@ -51,4 +51,13 @@ void AmbientClock::setRunning(bool running)
         m_timer.stop();
     }
     emit runningChanged();
+}
+
+void AmbientClock::pin(double elapsedMs)
+{
+    setRunning(false);
+    m_pinned = true;
+    m_banked = elapsedMs;
+    m_elapsed = elapsedMs;
+    emit ticked();
 }

@@ -42,6 +42,10 @@ public:
     [[nodiscard]] double elapsed() const { return m_elapsed; }
     [[nodiscard]] bool isRunning() const { return m_running; }
     void setRunning(bool running);
+    // Holds the clock at the given time for good, whatever the application's
+    // state does: two pictures of the window then show the motion at the same
+    // moment and can be compared pixel by pixel.
+    void pin(double elapsedMs);
 
 signals:
     void ticked();
@@ -57,4 +61,5 @@ private:
     double m_banked = 0;
     double m_elapsed = 0;
     bool m_running = false;
+    bool m_pinned = false;
 };

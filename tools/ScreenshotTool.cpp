@@ -7,6 +7,7 @@
 #include "app/AppViewModel.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
+#include "theme/AmbientClock.h"
 #include "theme/AppFontOption.h"
 #include "theme/ControlStyle.h"
 #include "theme/ThemeManager.h"
@@ -107,6 +108,11 @@ int main(int argc, char *argv[])
                       QStringLiteral("size"), QStringLiteral("1200x760")});
     parser.addOption({QStringLiteral("settle"), QStringLiteral("Milliseconds to let animations settle."),
                       QStringLiteral("ms"), QStringLiteral("2500")});
+    parser.addOption({QStringLiteral("ambient"),
+                      QStringLiteral("Show the endless motion (the backdrop's drift, the rings' breathing) as it "
+                                     "stands this many ms after the page was built, so that two pictures can be "
+                                     "compared pixel by pixel."),
+                      QStringLiteral("ms")});
     parser.addOption({QStringLiteral("empty"), QStringLiteral("Leave the store empty.")});
     parser.addOption({QStringLiteral("hostile"),
                       QStringLiteral("Every typed text in the demo data carries markup; it must show as typed.")});
@@ -179,6 +185,20 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("the root is not a window"));
     window->resize(size[0].toInt(), size[1].toInt());
 
+    // Nothing has ticked while the window was built, so every endless motion
+    // starts at zero; the clock stands there until the picture is taken.
+    AmbientClock *ambient = nullptr;
+    bool ambientValid = true;
+    const double ambientMs = parser.value(QStringLiteral("ambient")).toDouble(&ambientValid);
+    if (parser.isSet(QStringLiteral("ambient"))) {
+        if (!ambientValid || ambientMs < 0)
+            return fail(QStringLiteral("--ambient is not a number of milliseconds"));
+        ambient = engine.singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
+        if (!ambient)
+            return fail(QStringLiteral("the ambient clock could not be found"));
+        ambient->pin(0);
+    }
+
     // The goals page's own option also names its states, as it always has.
     QString stateName = parser.value(QStringLiteral("state"));
     if (stateName.isEmpty() && *destination == AppDestination::Goals && goalsState != QLatin1String("list")
@@ -213,6 +233,8 @@ int main(int argc, char *argv[])
         if (quietPolls < 3 && sinceStart.elapsed() < kSettleLimitMs)
             return;
         poll.stop();
+        if (ambient)
+            ambient->pin(ambientMs);
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(parser.value(QStringLiteral("out")), "PNG"))
             status = fail(QStringLiteral("could not write %1").arg(parser.value(QStringLiteral("out"))));

@@ -54,4 +54,34 @@ TEST(AmbientClock, StandsStillWhilePausedAndResumesWhereItStopped)
     EXPECT_EQ(clock.elapsed(), pausedAt + 400);
 }
 
+// A picture compared pixel by pixel with another needs the motion at the
+// same moment in both, whatever the application's state does meanwhile.
+TEST(AmbientClock, APinnedClockHoldsItsTime)
+{
+    static int argc = 1;
+    static char name[] = "theme_logic_tests";
+    static char *argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+
+    qint64 now = 1000;
+    AmbientClock clock(nullptr, false, [&now] { return now; });
+    auto *timer = clock.findChild<QTimer *>();
+    ASSERT_NE(timer, nullptr);
+    QSignalSpy ticks(&clock, &AmbientClock::ticked);
+    now += 300;
+    clock.pin(3700);
+    EXPECT_EQ(ticks.count(), 1);
+    EXPECT_EQ(clock.elapsed(), 3700);
+    EXPECT_FALSE(clock.isRunning());
+    EXPECT_FALSE(timer->isActive());
+    clock.setRunning(true);
+    now += 5000;
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(clock.elapsed(), 3700);
+    clock.pin(250);
+    EXPECT_EQ(clock.elapsed(), 250);
+}
+
 } // namespace
