@@ -1,6 +1,7 @@
 #include "model/StoreQueries.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -47,11 +48,14 @@ bool textIs(const std::optional<QString> &value, const QString &expected)
     return value && *value == expected;
 }
 
-// Expenses sorted by date and by billed month, so a month of a large ledger is
-// a binary search rather than a scan. After a change the next query scans
-// (as cheap as before any index); a second query on unchanged records
-// rebuilds the index, so browsing months is fast and an edit never waits for
-// a rebuild.
+// Records sorted by one or more of their dates (expenses by date and by
+// billed month, incomes and calendar tasks by date), so a month or a day of a
+// large history is a binary search rather than a walk over every record.
+// The index follows the records: a query after a change moves, adds or drops
+// the entries of just the records that changed, as the context's journal
+// lists them. Only after more changes than that covers does the next query
+// scan (as cheap as before any index) and a second one on unchanged records
+// rebuild it.
 template<class T>
 struct IndexEntry
 {
@@ -59,13 +63,172 @@ struct IndexEntry
     T *record;
 };
 
-struct ExpenseDateIndex
+template<class T, size_t N>
+struct DateIndex
 {
+    using Dates = std::array<StoredDate (T::*)() const, N>;
     quint64 generation = ~quint64(0);
     quint64 scannedAt = ~quint64(0);
-    std::vector<IndexEntry<Expense>> byDate;
-    std::vector<IndexEntry<Expense>> byBilledMonth;
+    std::array<std::vector<IndexEntry<T>>, N> byKey;
+    // Each indexed record's keys as the entries hold them (absent when it
+    // has none or is deleted), by object id: where to find a record's entries
+    // once its dates have changed.
+    struct Indexed
+    {
+        quint64 objectId;
+        std::array<qint64, N> keys;
+    };
+    std::vector<Indexed> indexed;
 };
+
+using ExpenseDateIndex = DateIndex<Expense, 2>;
+constexpr ExpenseDateIndex::Dates expenseDates = {&Expense::dateStored, &Expense::billedMonthStored};
+constexpr size_t kByDate = 0;
+constexpr size_t kByBilledMonth = 1;
+
+template<class T, size_t N>
+std::array<qint64, N> keysOf(const T *record, const typename DateIndex<T, N>::Dates &dates)
+{
+    std::array<qint64, N> keys;
+    for (size_t k = 0; k < N; ++k)
+        keys[k] = record->isDeleted() ? StoredDate::kAbsent : (record->*dates[k])().msecs;
+    return keys;
+}
+
+// Indexes the records given (live ones, in the order a fetch gives them) as
+// of the generation. Records read ahead have no object ids yet: they are
+// listed by position until they are numbered (see numberFrom).
+template<class T, size_t N, class Records>
+void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, const Records &records,
+          quint64 generation, bool numbered = true)
+{
+    for (auto &keyed : index.byKey)
+        keyed.clear();
+    index.indexed.clear();
+    index.indexed.reserve(size_t(records.size()));
+    quint64 position = 0;
+    for (auto *r : records) {
+        T *record = static_cast<T *>(r);
+        const auto keys = keysOf<T, N>(record, dates);
+        index.indexed.push_back({numbered ? record->objectId() : position++, keys});
+        for (size_t k = 0; k < N; ++k)
+            if (keys[k] != StoredDate::kAbsent)
+                index.byKey[k].push_back({keys[k], record});
+    }
+    auto byId = [](const auto &x, const auto &y) { return x.objectId < y.objectId; };
+    if (!std::is_sorted(index.indexed.begin(), index.indexed.end(), byId))
+        std::sort(index.indexed.begin(), index.indexed.end(), byId);
+    for (auto &keyed : index.byKey)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &x, const auto &y) { return x.key < y.key; });
+    index.generation = generation;
+    index.scannedAt = generation;
+}
+
+template<class T, size_t N>
+void numberFrom(DateIndex<T, N> &index, quint64 firstObjectId)
+{
+    for (auto &entry : index.indexed)
+        entry.objectId += firstObjectId;
+}
+
+// Moves a record's entry from one key to another (either absent: adds or
+// drops it). Entries of one key keep no particular order, as every query
+// puts its matches back into store order. False if the entry is not there.
+template<class T>
+bool moveEntry(std::vector<IndexEntry<T>> &keyed, T *record, qint64 from, qint64 to)
+{
+    if (from == to)
+        return true;
+    auto above = [&keyed](qint64 key) {
+        return std::upper_bound(keyed.begin(), keyed.end(), key,
+                                [](qint64 k, const IndexEntry<T> &entry) { return k < entry.key; });
+    };
+    if (from == StoredDate::kAbsent) {
+        keyed.insert(above(to), {to, record});
+        return true;
+    }
+    auto at = std::lower_bound(keyed.begin(), keyed.end(), from,
+                               [](const IndexEntry<T> &entry, qint64 k) { return entry.key < k; });
+    while (at != keyed.end() && at->key == from && at->record != record)
+        ++at;
+    if (at == keyed.end() || at->key != from)
+        return false;
+    if (to == StoredDate::kAbsent) {
+        keyed.erase(at);
+        return true;
+    }
+    // Only the entries between the two places shift, so a date moved within
+    // a month costs a month's entries, not the table's.
+    auto dest = above(to);
+    if (dest > at) {
+        std::rotate(at, at + 1, dest);
+        (dest - 1)->key = to;
+    } else {
+        std::rotate(dest, at, at + 1);
+        dest->key = to;
+    }
+    return true;
+}
+
+// Brings the index up to the changes listed. False when it cannot vouch for
+// the result (an entry it should hold is missing), and it must be rebuilt.
+template<class T, size_t N>
+bool catchUp(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, std::vector<Record *> &changed)
+{
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (Record *r : changed) {
+        T *record = static_cast<T *>(r);
+        const auto keys = keysOf<T, N>(record, dates);
+        auto at = std::lower_bound(index.indexed.begin(), index.indexed.end(), record->objectId(),
+                                   [](const auto &entry, quint64 id) { return entry.objectId < id; });
+        std::array<qint64, N> was;
+        if (at != index.indexed.end() && at->objectId == record->objectId()) {
+            was = at->keys;
+            at->keys = keys;
+        } else {
+            // New since the index was built (or inserted and deleted since).
+            was.fill(StoredDate::kAbsent);
+            index.indexed.insert(at, {record->objectId(), keys});
+        }
+        for (size_t k = 0; k < N; ++k)
+            if (!moveEntry(index.byKey[k], record, was[k], keys[k]))
+                return false;
+    }
+    return true;
+}
+
+// Beyond this many changed records a rebuild is the cheaper way.
+constexpr size_t kMostToCatchUp = 64;
+
+template<class T, size_t N>
+const DateIndex<T, N> *readyIndex(const ObjectContext &ctx, const QByteArray &cacheKey,
+                                  const typename DateIndex<T, N>::Dates &dates)
+{
+    auto &slot = ctx.cacheSlot(cacheKey);
+    if (!slot)
+        slot = std::make_shared<DateIndex<T, N>>();
+    auto *index = static_cast<DateIndex<T, N> *>(slot.get());
+    const quint64 generation = ctx.template generation<T>();
+    if (index->generation == generation)
+        return index;
+    if (index->generation != ~quint64(0)) {
+        std::vector<Record *> changed;
+        if (ctx.changedSince(T::entityDescription(), index->generation, changed) && changed.size() <= kMostToCatchUp
+            && catchUp(*index, dates, changed)) {
+            index->generation = generation;
+            index->scannedAt = generation;
+            return index;
+        }
+        index->generation = ~quint64(0);
+    }
+    if (index->scannedAt != generation) {
+        index->scannedAt = generation;
+        return nullptr;
+    }
+    fill(*index, dates, ctx.template fetch<T>(), generation);
+    return index;
+}
 
 // One alternative of a date query: the key is in range and the filter passes.
 struct Clause
@@ -77,51 +240,13 @@ struct Clause
 
 const QByteArray expenseDatesKey = QByteArrayLiteral("StoreQueries.expenseDates");
 
-// Indexes the expenses given (live ones, in the order a fetch gives them) as
-// of the generation.
-template<class Expenses>
-void fill(ExpenseDateIndex &index, const Expenses &expenses, quint64 generation)
-{
-    index.byDate.clear();
-    index.byBilledMonth.clear();
-    for (auto *record : expenses) {
-        Expense *e = static_cast<Expense *>(record);
-        if (e->dateStored().hasValue())
-            index.byDate.push_back({e->dateStored().msecs, e});
-        if (e->billedMonthStored().hasValue())
-            index.byBilledMonth.push_back({e->billedMonthStored().msecs, e});
-    }
-    auto byKey = [](const auto &x, const auto &y) { return x.key < y.key; };
-    std::stable_sort(index.byDate.begin(), index.byDate.end(), byKey);
-    std::stable_sort(index.byBilledMonth.begin(), index.byBilledMonth.end(), byKey);
-    index.generation = generation;
-    index.scannedAt = generation;
-}
-
-const ExpenseDateIndex *readyIndex(const ObjectContext &ctx)
-{
-    auto &slot = ctx.cacheSlot(expenseDatesKey);
-    if (!slot)
-        slot = std::make_shared<ExpenseDateIndex>();
-    auto *index = static_cast<ExpenseDateIndex *>(slot.get());
-    const quint64 generation = ctx.generation<Expense>();
-    if (index->generation == generation)
-        return index;
-    if (index->scannedAt != generation) {
-        index->scannedAt = generation;
-        return nullptr;
-    }
-    fill(*index, ctx.fetch<Expense>(), generation);
-    return index;
-}
-
 // The expenses matching any clause, in the order a plain fetch gives (object
 // ids grow in load and insert order), then in the caller's order.
 QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Clause> &clauses,
                                const StoreQueries::Order<Expense> &order, qsizetype limit = 0)
 {
     QList<Expense *> out;
-    if (const ExpenseDateIndex *index = readyIndex(ctx)) {
+    if (const ExpenseDateIndex *index = readyIndex<Expense, 2>(ctx, expenseDatesKey, expenseDates)) {
         // Each match is put back into store order by its object id, read
         // once while the record is at hand: a sort that reached into the
         // records would miss the cache at every comparison on a large ledger.
@@ -129,7 +254,7 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
         for (const Clause &c : clauses) {
             if (!c.range.valid || c.range.from >= c.range.to)
                 continue;
-            const auto &keyed = c.billedMonth ? index->byBilledMonth : index->byDate;
+            const auto &keyed = index->byKey[c.billedMonth ? kByBilledMonth : kByDate];
             auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
                                        [](const auto &entry, qint64 key) { return entry.key < key; });
             for (; it != keyed.end() && it->key < c.range.to; ++it)
@@ -159,57 +284,21 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
     return out;
 }
 
-// Records of one entity sorted by a date, for the day and month queries of
-// tables that grow with the years (incomes, calendar tasks): a range is a
-// binary search rather than a walk over the whole history. Kept up to date
-// as the expenses' index is: the first query after a change scans, a second
-// on unchanged records rebuilds.
-template<class T>
-struct DatedIndex
-{
-    quint64 generation = ~quint64(0);
-    quint64 scannedAt = ~quint64(0);
-    std::vector<IndexEntry<T>> byKey;
-};
-
-template<class T>
-const DatedIndex<T> *readyDatedIndex(const ObjectContext &ctx, const QByteArray &key, StoredDate (T::*stored)() const)
-{
-    auto &slot = ctx.cacheSlot(key);
-    if (!slot)
-        slot = std::make_shared<DatedIndex<T>>();
-    auto *index = static_cast<DatedIndex<T> *>(slot.get());
-    const quint64 generation = ctx.template generation<T>();
-    if (index->generation == generation)
-        return index;
-    if (index->scannedAt != generation) {
-        index->scannedAt = generation;
-        return nullptr;
-    }
-    index->byKey.clear();
-    for (T *record : ctx.template fetch<T>())
-        if (const StoredDate d = (record->*stored)(); d.hasValue())
-            index->byKey.push_back({d.msecs, record});
-    std::stable_sort(index->byKey.begin(), index->byKey.end(),
-                     [](const auto &x, const auto &y) { return x.key < y.key; });
-    index->generation = generation;
-    return index;
-}
-
 // The records whose date lies in the range, in the order a plain fetch gives
 // (object ids grow in load and insert order), then in the caller's order.
 template<class T>
 QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (T::*stored)() const, const Range &range,
                    const StoreQueries::Order<T> &order)
 {
-    const DatedIndex<T> *index = readyDatedIndex(ctx, key, stored);
+    const DateIndex<T, 1> *index = readyIndex<T, 1>(ctx, key, {stored});
     if (!index)
         return ctx.template fetch<T>([&](const T *t) { return range.contains((t->*stored)()); }, order);
     std::vector<std::pair<quint64, T *>> found;
     if (range.valid && range.from < range.to) {
-        auto it = std::lower_bound(index->byKey.begin(), index->byKey.end(), range.from,
+        const auto &keyed = index->byKey[0];
+        auto it = std::lower_bound(keyed.begin(), keyed.end(), range.from,
                                    [](const auto &entry, qint64 bound) { return entry.key < bound; });
-        for (; it != index->byKey.end() && it->key < range.to; ++it)
+        for (; it != keyed.end() && it->key < range.to; ++it)
             found.emplace_back(it->record->objectId(), it->record);
     }
     std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
@@ -253,8 +342,11 @@ std::vector<ObjectContext::ReadAheadIndex> StoreQueries::readAheadIndexes()
     // Records read ahead are all live, and in load order.
     dates.build = [](const std::vector<Record *> &records, quint64 generation) -> std::shared_ptr<void> {
         auto index = std::make_shared<ExpenseDateIndex>();
-        fill(*index, records, generation);
+        fill(*index, expenseDates, records, generation, false);
         return index;
+    };
+    dates.adopted = [](void *built, quint64 firstObjectId) {
+        numberFrom(*static_cast<ExpenseDateIndex *>(built), firstObjectId);
     };
     return {std::move(dates)};
 }
