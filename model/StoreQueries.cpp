@@ -1,5 +1,7 @@
 #include "model/StoreQueries.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -56,11 +58,18 @@ bool textIs(const std::optional<QString> &value, const QString &expected)
 // lists them. Only after more changes than that covers does the next query
 // scan (as cheap as before any index) and a second one on unchanged records
 // rebuild it.
+// An entry carries what a query needs besides the key (the record's place in
+// store order and, for expenses, its type and whether a card paid it), so a
+// month's answer is read from the index alone: on a large ledger every
+// record reached would be a cache miss, and the month's cost would grow with
+// the whole table rather than with the month.
 template<class T>
 struct IndexEntry
 {
     qint64 key;
     T *record;
+    quint32 objectId; // object ids are numbered in 32 bits
+    quint32 tag;
 };
 
 template<class T, size_t N>
@@ -70,21 +79,44 @@ struct DateIndex
     quint64 generation = ~quint64(0);
     quint64 scannedAt = ~quint64(0);
     std::array<std::vector<IndexEntry<T>>, N> byKey;
-    // Each indexed record's keys as the entries hold them (absent when it
-    // has none or is deleted), by object id: where to find a record's entries
-    // once its dates have changed.
+    // Each indexed record's keys and tag as the entries hold them (keys
+    // absent when it has none or is deleted), by object id: where to find a
+    // record's entries once it has changed.
     struct Indexed
     {
-        quint64 objectId;
+        quint32 objectId;
+        quint32 tag;
         std::array<qint64, N> keys;
     };
     std::vector<Indexed> indexed;
+    // Expenses: the codes of the types seen, from 1 (0: no type).
+    QHash<QString, quint32> typeCodes;
 };
 
 using ExpenseDateIndex = DateIndex<Expense, 2>;
 constexpr ExpenseDateIndex::Dates expenseDates = {&Expense::dateStored, &Expense::billedMonthStored};
 constexpr size_t kByDate = 0;
 constexpr size_t kByBilledMonth = 1;
+// An expense's tag: its type's code, and this bit when a card paid it.
+constexpr quint32 kPaidByCard = quint32(1) << 31;
+
+template<class T, size_t N>
+quint32 tagOf(DateIndex<T, N> &, const T *)
+{
+    return 0;
+}
+
+quint32 tagOf(ExpenseDateIndex &index, const Expense *e)
+{
+    quint32 tag = e->creditCardID() ? kPaidByCard : 0;
+    if (const auto &type = e->expenseType()) {
+        auto it = index.typeCodes.constFind(*type);
+        if (it == index.typeCodes.cend())
+            it = index.typeCodes.insert(*type, quint32(index.typeCodes.size() + 1));
+        tag |= *it;
+    }
+    return tag;
+}
 
 template<class T, size_t N>
 std::array<qint64, N> keysOf(const T *record, const typename DateIndex<T, N>::Dates &dates)
@@ -105,15 +137,18 @@ void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, 
     for (auto &keyed : index.byKey)
         keyed.clear();
     index.indexed.clear();
+    index.typeCodes.clear();
     index.indexed.reserve(size_t(records.size()));
-    quint64 position = 0;
+    quint32 position = 0;
     for (auto *r : records) {
         T *record = static_cast<T *>(r);
         const auto keys = keysOf<T, N>(record, dates);
-        index.indexed.push_back({numbered ? record->objectId() : position++, keys});
+        const quint32 id = numbered ? quint32(record->objectId()) : position++;
+        const quint32 tag = tagOf(index, record);
+        index.indexed.push_back({id, tag, keys});
         for (size_t k = 0; k < N; ++k)
             if (keys[k] != StoredDate::kAbsent)
-                index.byKey[k].push_back({keys[k], record});
+                index.byKey[k].push_back({keys[k], record, id, tag});
     }
     auto byId = [](const auto &x, const auto &y) { return x.objectId < y.objectId; };
     if (!std::is_sorted(index.indexed.begin(), index.indexed.end(), byId))
@@ -128,23 +163,27 @@ template<class T, size_t N>
 void numberFrom(DateIndex<T, N> &index, quint64 firstObjectId)
 {
     for (auto &entry : index.indexed)
-        entry.objectId += firstObjectId;
+        entry.objectId += quint32(firstObjectId);
+    for (auto &keyed : index.byKey)
+        for (auto &entry : keyed)
+            entry.objectId += quint32(firstObjectId);
 }
 
 // Moves a record's entry from one key to another (either absent: adds or
-// drops it). Entries of one key keep no particular order, as every query
-// puts its matches back into store order. False if the entry is not there.
+// drops it) and gives it the tag. Entries of one key keep no particular
+// order, as every query puts its matches back into store order. False if the
+// entry is not there.
 template<class T>
-bool moveEntry(std::vector<IndexEntry<T>> &keyed, T *record, qint64 from, qint64 to)
+bool moveEntry(std::vector<IndexEntry<T>> &keyed, T *record, qint64 from, qint64 to, quint32 wasTag, quint32 tag)
 {
-    if (from == to)
+    if (from == to && (wasTag == tag || from == StoredDate::kAbsent))
         return true;
     auto above = [&keyed](qint64 key) {
         return std::upper_bound(keyed.begin(), keyed.end(), key,
                                 [](qint64 k, const IndexEntry<T> &entry) { return k < entry.key; });
     };
     if (from == StoredDate::kAbsent) {
-        keyed.insert(above(to), {to, record});
+        keyed.insert(above(to), {to, record, quint32(record->objectId()), tag});
         return true;
     }
     auto at = std::lower_bound(keyed.begin(), keyed.end(), from,
@@ -153,6 +192,9 @@ bool moveEntry(std::vector<IndexEntry<T>> &keyed, T *record, qint64 from, qint64
         ++at;
     if (at == keyed.end() || at->key != from)
         return false;
+    at->tag = tag;
+    if (from == to)
+        return true;
     if (to == StoredDate::kAbsent) {
         keyed.erase(at);
         return true;
@@ -179,20 +221,25 @@ bool catchUp(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &date
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     for (Record *r : changed) {
         T *record = static_cast<T *>(r);
+        const quint32 id = quint32(record->objectId());
         const auto keys = keysOf<T, N>(record, dates);
-        auto at = std::lower_bound(index.indexed.begin(), index.indexed.end(), record->objectId(),
-                                   [](const auto &entry, quint64 id) { return entry.objectId < id; });
+        const quint32 tag = tagOf(index, record);
+        auto at = std::lower_bound(index.indexed.begin(), index.indexed.end(), id,
+                                   [](const auto &entry, quint32 wanted) { return entry.objectId < wanted; });
         std::array<qint64, N> was;
-        if (at != index.indexed.end() && at->objectId == record->objectId()) {
+        quint32 wasTag = tag;
+        if (at != index.indexed.end() && at->objectId == id) {
             was = at->keys;
+            wasTag = at->tag;
             at->keys = keys;
+            at->tag = tag;
         } else {
             // New since the index was built (or inserted and deleted since).
             was.fill(StoredDate::kAbsent);
-            index.indexed.insert(at, {record->objectId(), keys});
+            index.indexed.insert(at, {id, tag, keys});
         }
         for (size_t k = 0; k < N; ++k)
-            if (!moveEntry(index.byKey[k], record, was[k], keys[k]))
+            if (!moveEntry(index.byKey[k], record, was[k], keys[k], wasTag, tag))
                 return false;
     }
     return true;
@@ -230,12 +277,23 @@ const DateIndex<T, N> *readyIndex(const ObjectContext &ctx, const QByteArray &ca
     return index;
 }
 
-// One alternative of a date query: the key is in range and the filter passes.
+// One alternative of a date query: the key is in range, the expense has the
+// type (when one is given) and a card (when asked), and the filter, which
+// reads the record, passes.
 struct Clause
 {
     bool billedMonth; // key: billedMonth, else date
     Range range;
-    std::function<bool(const Expense *)> filter;
+    const QString *type = nullptr;
+    bool paidByCard = false;
+    std::function<bool(const Expense *)> filter = {};
+
+    [[nodiscard]] bool matches(const Expense *e) const
+    {
+        return range.contains(billedMonth ? e->billedMonthStored() : e->dateStored())
+            && (!type || textIs(e->expenseType(), *type)) && (!paidByCard || e->creditCardID().has_value())
+            && (!filter || filter(e));
+    }
 };
 
 const QByteArray expenseDatesKey = QByteArrayLiteral("StoreQueries.expenseDates");
@@ -250,16 +308,27 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
         // Each match is put back into store order by its object id, read
         // once while the record is at hand: a sort that reached into the
         // records would miss the cache at every comparison on a large ledger.
-        std::vector<std::pair<quint64, Expense *>> found;
+        std::vector<std::pair<quint32, Expense *>> found;
         for (const Clause &c : clauses) {
             if (!c.range.valid || c.range.from >= c.range.to)
                 continue;
+            // The entries whose tag has these bits set, and only these of
+            // the type's.
+            quint32 wanted = c.paidByCard ? kPaidByCard : 0;
+            quint32 mask = wanted;
+            if (c.type) {
+                const auto code = index->typeCodes.constFind(*c.type);
+                if (code == index->typeCodes.cend())
+                    continue; // no expense has the type
+                wanted |= *code;
+                mask |= ~kPaidByCard;
+            }
             const auto &keyed = index->byKey[c.billedMonth ? kByBilledMonth : kByDate];
             auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
                                        [](const auto &entry, qint64 key) { return entry.key < key; });
             for (; it != keyed.end() && it->key < c.range.to; ++it)
-                if (!c.filter || c.filter(it->record))
-                    found.emplace_back(it->record->objectId(), it->record);
+                if ((it->tag & mask) == wanted && (!c.filter || c.filter(it->record)))
+                    found.emplace_back(it->objectId, it->record);
         }
         std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
         found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -272,8 +341,7 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
         out = ctx.fetch<Expense>(
             [&clauses](const Expense *e) {
                 for (const Clause &c : clauses)
-                    if (c.range.contains(c.billedMonth ? e->billedMonthStored() : e->dateStored())
-                        && (!c.filter || c.filter(e)))
+                    if (c.matches(e))
                         return true;
                 return false;
             },
@@ -293,13 +361,13 @@ QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (
     const DateIndex<T, 1> *index = readyIndex<T, 1>(ctx, key, {stored});
     if (!index)
         return ctx.template fetch<T>([&](const T *t) { return range.contains((t->*stored)()); }, order);
-    std::vector<std::pair<quint64, T *>> found;
+    std::vector<std::pair<quint32, T *>> found;
     if (range.valid && range.from < range.to) {
         const auto &keyed = index->byKey[0];
         auto it = std::lower_bound(keyed.begin(), keyed.end(), range.from,
                                    [](const auto &entry, qint64 bound) { return entry.key < bound; });
         for (; it != keyed.end() && it->key < range.to; ++it)
-            found.emplace_back(it->record->objectId(), it->record);
+            found.emplace_back(it->objectId, it->record);
     }
     std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
     QList<T *> out;
@@ -379,8 +447,9 @@ QList<Expense *> StoreQueries::expensesForGoal(const ObjectContext &ctx, const Q
 QList<Expense *> StoreQueries::expensesWithNotes(const ObjectContext &ctx, const QString &notes, const QDateTime &from,
                                                  const QDateTime &to, const Order<Expense> &order, qsizetype limit)
 {
-    return queryExpenses(ctx, {{false, Range(from, to), [&](const Expense *e) { return textIs(e->notes(), notes); }}},
-                         order, limit);
+    return queryExpenses(
+        ctx, {{false, Range(from, to), nullptr, false, [&](const Expense *e) { return textIs(e->notes(), notes); }}},
+        order, limit);
 }
 
 QList<Expense *> StoreQueries::expensesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
@@ -393,16 +462,14 @@ QList<Expense *> StoreQueries::expensesOfTypeBilled(const ObjectContext &ctx, co
                                                     const QDateTime &from, const QDateTime &to,
                                                     const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{true, Range(from, to), [&](const Expense *e) { return textIs(e->expenseType(), type); }}},
-                         order);
+    return queryExpenses(ctx, {{true, Range(from, to), &type}}, order);
 }
 
 QList<Expense *> StoreQueries::expensesOfTypeDated(const ObjectContext &ctx, const QString &type,
                                                    const QDateTime &from, const QDateTime &to,
                                                    const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{false, Range(from, to), [&](const Expense *e) { return textIs(e->expenseType(), type); }}},
-                         order);
+    return queryExpenses(ctx, {{false, Range(from, to), &type}}, order);
 }
 
 QList<Expense *> StoreQueries::expensesBilledOrDated(const ObjectContext &ctx, const QString &billedType,
@@ -412,8 +479,7 @@ QList<Expense *> StoreQueries::expensesBilledOrDated(const ObjectContext &ctx, c
 {
     return queryExpenses(
         ctx,
-        {{true, Range(billedFrom, billedTo), [&](const Expense *e) { return textIs(e->expenseType(), billedType); }},
-         {false, Range(datedFrom, datedTo), [&](const Expense *e) { return textIs(e->expenseType(), datedType); }}},
+        {{true, Range(billedFrom, billedTo), &billedType}, {false, Range(datedFrom, datedTo), &datedType}},
         order);
 }
 
@@ -437,22 +503,21 @@ QList<Expense *> StoreQueries::cardExpensesBilled(const ObjectContext &ctx, cons
                                                   const QDateTime &from, const QDateTime &to,
                                                   const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{true, Range(from, to), [&](const Expense *e) { return e->creditCardID() == cardId; }}},
-                         order);
+    return queryExpenses(
+        ctx, {{true, Range(from, to), nullptr, true, [&](const Expense *e) { return e->creditCardID() == cardId; }}},
+        order);
 }
 
 QList<Expense *> StoreQueries::anyCardExpensesBilled(const ObjectContext &ctx, const QDateTime &from,
                                                      const QDateTime &to, const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{true, Range(from, to), [](const Expense *e) { return e->creditCardID().has_value(); }}},
-                         order);
+    return queryExpenses(ctx, {{true, Range(from, to), nullptr, true}}, order);
 }
 
 QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from,
                                                          const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{true, Range::atOrAfter(from), [](const Expense *e) { return e->creditCardID().has_value(); }}},
-                         order);
+    return queryExpenses(ctx, {{true, Range::atOrAfter(from), nullptr, true}}, order);
 }
 
 QList<Income *> StoreQueries::incomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
