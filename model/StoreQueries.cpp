@@ -55,9 +55,9 @@ bool textIs(const std::optional<QString> &value, const QString &expected)
 // large history is a binary search rather than a walk over every record.
 // The index follows the records: a query after a change moves, adds or drops
 // the entries of just the records that changed, as the context's journal
-// lists them. Only after more changes than that covers does the next query
-// scan (as cheap as before any index) and a second one on unchanged records
-// rebuild it.
+// lists them. Only after more changes than that covers (or before its first
+// build) does the next query scan, as cheap as before any index, and the one
+// after it rebuild it, however the records changed between the two.
 // An entry carries what a query needs besides the key (the record's place in
 // store order and, for expenses, its type and whether a card paid it), so a
 // month's answer is read from the index alone: on a large ledger every
@@ -77,7 +77,8 @@ struct DateIndex
 {
     using Dates = std::array<StoredDate (T::*)() const, N>;
     quint64 generation = ~quint64(0);
-    quint64 scannedAt = ~quint64(0);
+    // A query found the index out of step and scanned: the next builds it.
+    bool scanned = false;
     std::array<std::vector<IndexEntry<T>>, N> byKey;
     // Each indexed record's keys and tag as the entries hold them (keys
     // absent when it has none or is deleted), by object id: where to find a
@@ -156,7 +157,7 @@ void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, 
     for (auto &keyed : index.byKey)
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto &x, const auto &y) { return x.key < y.key; });
     index.generation = generation;
-    index.scannedAt = generation;
+    index.scanned = false;
 }
 
 template<class T, size_t N>
@@ -264,13 +265,12 @@ const DateIndex<T, N> *readyIndex(const ObjectContext &ctx, const QByteArray &ca
         if (ctx.changedSince(T::entityDescription(), index->generation, changed) && changed.size() <= kMostToCatchUp
             && catchUp(*index, dates, changed)) {
             index->generation = generation;
-            index->scannedAt = generation;
             return index;
         }
         index->generation = ~quint64(0);
     }
-    if (index->scannedAt != generation) {
-        index->scannedAt = generation;
+    if (!index->scanned) {
+        index->scanned = true;
         return nullptr;
     }
     fill(*index, dates, ctx.template fetch<T>(), generation);

@@ -170,7 +170,7 @@ TEST_F(StoreQueriesTest, TasksOfADayAndRepeatingTasksStillRunning)
 }
 
 // Incomes and calendar tasks are read through a date index once a range is
-// asked for twice on unchanged records; every answer, before and after the
+// asked for twice; every answer, before and after the
 // index and after each kind of change, is the plain scan's, in its order.
 TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
 {
