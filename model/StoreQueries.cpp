@@ -72,6 +72,18 @@ struct IndexEntry
     quint32 tag;
 };
 
+// A clause as the index answers it: a key's range and the tag bits wanted.
+struct IndexClause
+{
+    size_t key;
+    qint64 from;
+    qint64 to;
+    quint32 wanted;
+    quint32 mask;
+    bool operator==(const IndexClause &) const = default;
+    [[nodiscard]] bool covers(qint64 k) const { return k != StoredDate::kAbsent && k >= from && k < to; }
+};
+
 template<class T, size_t N>
 struct DateIndex
 {
@@ -90,6 +102,14 @@ struct DateIndex
         std::array<qint64, N> keys;
     };
     std::vector<Indexed> indexed;
+    // Sums of amounts asked for (the overview's months), each kept until a
+    // record whose old or new key lies in one of its ranges changes.
+    struct Sum
+    {
+        std::vector<IndexClause> clauses;
+        double amount;
+    };
+    std::vector<Sum> sums;
     // Expenses: the codes of the types seen, from 1 (0: no type).
     QHash<QString, quint32> typeCodes;
 };
@@ -156,6 +176,7 @@ void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, 
         std::sort(index.indexed.begin(), index.indexed.end(), byId);
     for (auto &keyed : index.byKey)
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto &x, const auto &y) { return x.key < y.key; });
+    index.sums.clear();
     index.generation = generation;
     index.scanned = false;
 }
@@ -239,6 +260,11 @@ bool catchUp(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &date
             was.fill(StoredDate::kAbsent);
             index.indexed.insert(at, {id, tag, keys});
         }
+        std::erase_if(index.sums, [&](const auto &sum) {
+            return std::any_of(sum.clauses.begin(), sum.clauses.end(), [&](const IndexClause &c) {
+                return c.covers(was[c.key]) || c.covers(keys[c.key]);
+            });
+        });
         for (size_t k = 0; k < N; ++k)
             if (!moveEntry(index.byKey[k], record, was[k], keys[k], wasTag, tag))
                 return false;
@@ -250,7 +276,7 @@ bool catchUp(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &date
 constexpr size_t kMostToCatchUp = 64;
 
 template<class T, size_t N>
-const DateIndex<T, N> *readyIndex(const ObjectContext &ctx, const QByteArray &cacheKey,
+DateIndex<T, N> *readyIndex(const ObjectContext &ctx, const QByteArray &cacheKey,
                                   const typename DateIndex<T, N>::Dates &dates)
 {
     auto &slot = ctx.cacheSlot(cacheKey);
@@ -377,6 +403,62 @@ QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (
     if (order)
         std::stable_sort(out.begin(), out.end(), [&order](T *x, T *y) { return order(x, y); });
     return out;
+}
+
+template<class T>
+double sumOfAmounts(const QList<T *> &records)
+{
+    double sum = 0;
+    for (const T *r : records)
+        sum += r->amount();
+    return sum;
+}
+
+// A kept sum, or the one computed and then kept; clauses that can match
+// nothing are left out of the key, as no change can make them match.
+template<class T, size_t N, class Compute>
+double keptSum(DateIndex<T, N> &index, std::vector<IndexClause> clauses, const Compute &compute)
+{
+    std::erase_if(clauses, [](const IndexClause &c) { return c.from >= c.to; });
+    for (const auto &sum : index.sums)
+        if (sum.clauses == clauses)
+            return sum.amount;
+    const double amount = compute();
+    // A handful of months are asked for; anything beyond is dropped.
+    if (index.sums.size() >= 64)
+        index.sums.clear();
+    index.sums.push_back({std::move(clauses), amount});
+    return amount;
+}
+
+// The sum of the amounts of the expenses matching any clause, added in store
+// order (as over queryExpenses' answer).
+double sumOfExpenses(const ObjectContext &ctx, const std::vector<Clause> &clauses)
+{
+    auto compute = [&] { return sumOfAmounts(queryExpenses(ctx, clauses, {})); };
+    ExpenseDateIndex *index = readyIndex<Expense, 2>(ctx, expenseDatesKey, expenseDates);
+    if (!index) // a scan, as queryExpenses would make now (asking again would build the index)
+        return sumOfAmounts(ctx.fetch<Expense>([&clauses](const Expense *e) {
+            return std::any_of(clauses.begin(), clauses.end(), [e](const Clause &c) { return c.matches(e); });
+        }));
+    std::vector<IndexClause> keyed;
+    for (const Clause &c : clauses) {
+        if (!c.range.valid)
+            continue;
+        quint32 wanted = c.paidByCard ? kPaidByCard : 0;
+        quint32 mask = wanted;
+        if (c.type) {
+            const auto code = index->typeCodes.constFind(*c.type);
+            if (code == index->typeCodes.cend() || c.filter)
+                return compute(); // a type no expense has yet: not kept
+            wanted |= *code;
+            mask |= ~kPaidByCard;
+        }
+        if (c.filter)
+            return compute();
+        keyed.push_back({c.billedMonth ? kByBilledMonth : kByDate, c.range.from, c.range.to, wanted, mask});
+    }
+    return keptSum(*index, std::move(keyed), compute);
 }
 
 // The tasks that repeat, in store order: a handful beside the dated ones, and
@@ -524,6 +606,39 @@ QList<Income *> StoreQueries::incomesDated(const ObjectContext &ctx, const QDate
                                            const Order<Income> &order)
 {
     return datedIn(ctx, QByteArrayLiteral("StoreQueries.incomeDates"), &Income::dateStored, Range(from, to), order);
+}
+
+double StoreQueries::amountOfIncomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to)
+{
+    auto compute = [&] { return sumOfAmounts(incomesDated(ctx, from, to)); };
+    const Range range(from, to);
+    auto *index = readyIndex<Income, 1>(ctx, QByteArrayLiteral("StoreQueries.incomeDates"), {&Income::dateStored});
+    if (!index) // a scan, as incomesDated would make now (asking again would build the index)
+        return sumOfAmounts(ctx.fetch<Income>([&range](const Income *i) { return range.contains(i->dateStored()); }));
+    if (!range.valid)
+        return compute();
+    return keptSum(*index, {{0, range.from, range.to, 0, 0}}, compute);
+}
+
+double StoreQueries::amountOfExpensesOfTypeBilled(const ObjectContext &ctx, const QString &type,
+                                                  const QDateTime &from, const QDateTime &to)
+{
+    return sumOfExpenses(ctx, {{true, Range(from, to), &type}});
+}
+
+double StoreQueries::amountOfExpensesOfTypeDated(const ObjectContext &ctx, const QString &type,
+                                                 const QDateTime &from, const QDateTime &to)
+{
+    return sumOfExpenses(ctx, {{false, Range(from, to), &type}});
+}
+
+double StoreQueries::amountOfExpensesBilledOrDated(const ObjectContext &ctx, const QString &billedType,
+                                                   const QDateTime &billedFrom, const QDateTime &billedTo,
+                                                   const QString &datedType, const QDateTime &datedFrom,
+                                                   const QDateTime &datedTo)
+{
+    return sumOfExpenses(ctx, {{true, Range(billedFrom, billedTo), &billedType},
+                               {false, Range(datedFrom, datedTo), &datedType}});
 }
 
 QList<DailyLog *> StoreQueries::dailyLogsDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,

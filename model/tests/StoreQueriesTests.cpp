@@ -182,6 +182,7 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
     for (const auto &date : dates) {
         Income *i = Income::create(ctx);
         i->setDate(date);
+        i->setAmount(0.1 * double(incomes.size() + 1) + (incomes.size() % 3 ? 0 : 1e15));
         incomes.append(i);
         CalendarTask *t = CalendarTask::create(ctx);
         t->setDate(date);
@@ -212,8 +213,12 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
                 const qint64 from = c.from.isValid() ? c.from.toMSecsSinceEpoch() : 0;
                 const qint64 to = c.to.toMSecsSinceEpoch();
                 auto inRange = [&](StoredDate d) { return c.from.isValid() && d.hasValue() && d.msecs >= from && d.msecs < to; };
-                EXPECT_EQ(StoreQueries::incomesDated(ctx, c.from, c.to),
-                          ctx.fetch<Income>([&](const Income *i) { return inRange(i->dateStored()); }));
+                const QList<Income *> incomesIn = ctx.fetch<Income>([&](const Income *i) { return inRange(i->dateStored()); });
+                EXPECT_EQ(StoreQueries::incomesDated(ctx, c.from, c.to), incomesIn);
+                double income = 0;
+                for (const Income *i : incomesIn)
+                    income += i->amount();
+                EXPECT_EQ(StoreQueries::amountOfIncomesDated(ctx, c.from, c.to), income);
                 EXPECT_EQ(StoreQueries::tasksDated(ctx, c.from, c.to),
                           ctx.fetch<CalendarTask>([&](const CalendarTask *t) { return inRange(t->dateStored()); }));
                 EXPECT_EQ(StoreQueries::tasksDated(ctx, c.from, c.to, byCreation),
@@ -232,6 +237,8 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
     incomes[7]->setDate(at(2026, 3, 2));
     tasks[7]->setDate(at(2026, 3, 2));
     check("after a move within the month");
+    incomes[2]->setAmount(0.7);
+    check("after an amount changed");
     incomes[6]->setDate(std::nullopt);
     tasks[6]->setDate(std::nullopt);
     check("after a date was cleared");
@@ -325,6 +332,21 @@ TEST_F(StoreQueriesTest, ExpenseRangesAgreeWithAScanThroughEveryChange)
                               return (typed(e, fixed) && in(e->billedMonthStored()))
                                   || (typed(e, dynamic) && in(e->dateStored()));
                           }));
+                auto sum = [](const QList<Expense *> &list) {
+                    double total = 0;
+                    for (const Expense *e : list)
+                        total += e->amount();
+                    return total;
+                };
+                EXPECT_EQ(StoreQueries::amountOfExpensesOfTypeBilled(ctx, fixed, c.from, c.to),
+                          sum(StoreQueries::expensesOfTypeBilled(ctx, fixed, c.from, c.to)));
+                EXPECT_EQ(StoreQueries::amountOfExpensesOfTypeDated(ctx, dynamic, c.from, c.to),
+                          sum(StoreQueries::expensesOfTypeDated(ctx, dynamic, c.from, c.to)));
+                EXPECT_EQ(StoreQueries::amountOfExpensesBilledOrDated(ctx, fixed, c.from, c.to, dynamic, c.from, c.to),
+                          sum(ctx.fetch<Expense>([&](const Expense *e) {
+                              return (typed(e, fixed) && in(e->billedMonthStored()))
+                                  || (typed(e, dynamic) && in(e->dateStored()));
+                          })));
                 EXPECT_EQ(StoreQueries::expensesWithNotes(ctx, note, c.from, c.to),
                           ctx.fetch<Expense>([&](const Expense *e) { return e->notes() == note && in(e->dateStored()); }));
                 EXPECT_EQ(StoreQueries::cardExpensesBilled(ctx, card, c.from, c.to),
@@ -351,9 +373,10 @@ TEST_F(StoreQueriesTest, ExpenseRangesAgreeWithAScanThroughEveryChange)
     expenses[7]->setDate(std::nullopt);
     check("after a date was cleared");
     expenses[5]->setExpenseType(fixed);
+    expenses[4]->setAmount(0.1);
     expenses[6]->setCreditCardID(otherCard);
     expenses[8]->setNotes(note);
-    check("after a type, a card and a note changed");
+    check("after a type, an amount, a card and a note changed");
     ctx.deleteObject(expenses[6]);
     check("after a delete");
     Expense *added = expense("added", dynamic, at(2026, 3, 15), at(2026, 3, 1), card);
