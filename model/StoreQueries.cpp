@@ -272,6 +272,32 @@ bool catchUp(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &date
     return true;
 }
 
+// Matches found by key put back into store order, by object id. A radix
+// sort, one pass per byte of the id: a comparison sort of a large month's
+// matches costs more per match the larger the month.
+template<class P>
+void intoStoreOrder(std::vector<std::pair<quint32, P>> &found)
+{
+    if (found.size() < 256) {
+        std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+        return;
+    }
+    std::vector<std::pair<quint32, P>> moved(found.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<size_t, 257> start{};
+        for (const auto &entry : found)
+            ++start[((entry.first >> shift) & 0xFF) + 1];
+        // A byte every id shares orders nothing.
+        if (std::find(start.begin(), start.end(), found.size()) != start.end())
+            continue;
+        for (size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        for (const auto &entry : found)
+            moved[start[(entry.first >> shift) & 0xFF]++] = entry;
+        found.swap(moved);
+    }
+}
+
 // Beyond this many changed records a rebuild is the cheaper way.
 constexpr size_t kMostToCatchUp = 64;
 
@@ -356,7 +382,7 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
                 if ((it->tag & mask) == wanted && (!c.filter || c.filter(it->record)))
                     found.emplace_back(it->objectId, it->record);
         }
-        std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+        intoStoreOrder(found);
         found.erase(std::unique(found.begin(), found.end()), found.end());
         out.reserve(qsizetype(found.size()));
         for (const auto &entry : found)
@@ -395,7 +421,7 @@ QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (
         for (; it != keyed.end() && it->key < range.to; ++it)
             found.emplace_back(it->objectId, it->record);
     }
-    std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    intoStoreOrder(found);
     QList<T *> out;
     out.reserve(qsizetype(found.size()));
     for (const auto &entry : found)
