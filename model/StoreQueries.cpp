@@ -58,6 +58,7 @@ bool textIs(const std::optional<QString> &value, const QString &expected)
 // lists them. Only after more changes than that covers (or before its first
 // build) does the next query scan, as cheap as before any index, and the one
 // after it rebuild it, however the records changed between the two.
+//
 // An entry carries what a query needs besides the key (the record's place in
 // store order and, for expenses, its type and whether a card paid it), so a
 // month's answer is read from the index alone: on a large ledger every
