@@ -78,9 +78,9 @@ ThisMonthFlow OverviewFigures::monthFlow(const ObjectContext &ctx, const QDateTi
     const QDateTime start = FinanceMonths::monthStart(monthStart);
     const QDateTime end = FinanceMonths::monthStart(monthStart, 1);
     ThisMonthFlow flow;
-    flow.income = sumOfAmounts(StoreQueries::incomesDated(ctx, start, end));
-    flow.fixed = sumOfAmounts(StoreQueries::expensesOfTypeBilled(ctx, kFixed, start, end));
-    flow.dynamic = sumOfAmounts(StoreQueries::expensesOfTypeDated(ctx, kDynamic, start, end));
+    flow.income = StoreQueries::amountOfIncomesDated(ctx, start, end);
+    flow.fixed = StoreQueries::amountOfExpensesOfTypeBilled(ctx, kFixed, start, end);
+    flow.dynamic = StoreQueries::amountOfExpensesOfTypeDated(ctx, kDynamic, start, end);
     return flow;
 }
 
@@ -107,8 +107,8 @@ QList<MonthlyFlowPoint> OverviewFigures::sixMonthFlow(const ObjectContext &ctx, 
         const QDateTime end = FinanceMonths::monthStart(now, offset + 1);
         MonthlyFlowPoint point;
         point.month = start;
-        point.income = sumOfAmounts(StoreQueries::incomesDated(ctx, start, end));
-        point.spend = sumOfAmounts(StoreQueries::expensesBilledOrDated(ctx, kFixed, start, end, kDynamic, start, end));
+        point.income = StoreQueries::amountOfIncomesDated(ctx, start, end);
+        point.spend = StoreQueries::amountOfExpensesBilledOrDated(ctx, kFixed, start, end, kDynamic, start, end);
         points.append(point);
     }
     return points;

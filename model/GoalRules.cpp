@@ -7,6 +7,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -14,13 +15,80 @@
 #include <limits>
 
 namespace {
-// Sums of expense amounts per goal id, rebuilt when any expense changes, so a
-// list of money goals costs one pass over the expenses instead of one per goal.
+// Sums of expense amounts per goal id, so a list of money goals costs no pass
+// over the expenses. Built from the records, it also lists each goal's
+// expenses in store order: after a change only the goals whose expenses
+// changed are summed again, in that order, so every sum is the one a pass
+// over all expenses would give, to the last bit.
 struct AmountSavedCache
 {
     quint64 generation = ~quint64(0);
     QHash<QUuid, double> sums;
+    bool followsChanges = false;
+    QHash<QUuid, std::vector<const Expense *>> byGoal; // by object id
+    QHash<quint64, QUuid> goalOf; // by expense object id
 };
+
+// Beyond this many changed expenses one pass over all of them is cheaper.
+constexpr size_t kMostToCatchUp = 64;
+
+void sumFromRecords(AmountSavedCache &cache, const ObjectContext &ctx)
+{
+    cache.sums.clear();
+    cache.byGoal.clear();
+    cache.goalOf.clear();
+    // Same order as a fetch, so the sum is the same to the last bit.
+    for (const Expense *e : ctx.fetch<Expense>()) {
+        if (const auto &goal = e->goalID()) {
+            cache.sums[*goal] += e->amount();
+            cache.byGoal[*goal].push_back(e);
+            cache.goalOf.insert(e->objectId(), *goal);
+        }
+    }
+    cache.followsChanges = true;
+}
+
+bool catchUp(AmountSavedCache &cache, const ObjectContext &ctx)
+{
+    std::vector<Record *> changed;
+    if (!cache.followsChanges || !ctx.changedSince(Expense::entityDescription(), cache.generation, changed)
+        || changed.size() > kMostToCatchUp)
+        return false;
+    auto byId = [](const Expense *a, const Expense *b) { return a->objectId() < b->objectId(); };
+    QSet<QUuid> touched;
+    for (Record *r : changed) {
+        const auto *e = static_cast<const Expense *>(r);
+        const auto was = cache.goalOf.constFind(e->objectId());
+        const std::optional<QUuid> now = e->isDeleted() ? std::nullopt : e->goalID();
+        if (was != cache.goalOf.cend()) {
+            touched.insert(*was);
+            if (now == *was)
+                continue; // its amount may have changed: summed again below
+            auto &list = cache.byGoal[*was];
+            list.erase(std::remove(list.begin(), list.end(), e), list.end());
+            cache.goalOf.erase(was);
+        }
+        if (now) {
+            touched.insert(*now);
+            auto &list = cache.byGoal[*now];
+            list.insert(std::upper_bound(list.begin(), list.end(), e, byId), e);
+            cache.goalOf.insert(e->objectId(), *now);
+        }
+    }
+    for (const QUuid &goal : std::as_const(touched)) {
+        const auto list = cache.byGoal.constFind(goal);
+        if (list == cache.byGoal.cend() || list->empty()) {
+            cache.byGoal.remove(goal);
+            cache.sums.remove(goal);
+            continue;
+        }
+        double sum = 0;
+        for (const Expense *e : *list)
+            sum += e->amount();
+        cache.sums[goal] = sum;
+    }
+    return true;
+}
 } // namespace
 
 double Goal::amountSaved() const
@@ -39,13 +107,15 @@ const QHash<QUuid, double> &Goal::amountsSaved(const ObjectContext &ctx)
     const quint64 generation = ctx.generation<Expense>();
     if (cache->generation == generation)
         return cache->sums;
+    if (catchUp(*cache, ctx)) {
+        cache->generation = generation;
+        return cache->sums;
+    }
     cache->sums.clear();
+    cache->followsChanges = false;
     const EntityDescription &entity = Expense::entityDescription();
     if (ctx.isLoaded(entity)) {
-        // Same order as a fetch, so the sum is the same to the last bit.
-        for (const Expense *e : ctx.fetch<Expense>())
-            if (e->goalID())
-                cache->sums[*e->goalID()] += e->amount();
+        sumFromRecords(*cache, ctx);
     } else {
         // Nothing of an unread table is pending, so the stored rows are the
         // fetch; in row order they are also its order, and the sums match
@@ -66,10 +136,7 @@ const QHash<QUuid, double> &Goal::amountsSaved(const ObjectContext &ctx)
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
             // The store could not be asked: the records themselves answer.
-            cache->sums.clear();
-            for (const Expense *e : ctx.fetch<Expense>())
-                if (e->goalID())
-                    cache->sums[*e->goalID()] += e->amount();
+            sumFromRecords(*cache, ctx);
         }
     }
     cache->generation = generation;

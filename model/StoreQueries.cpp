@@ -1,6 +1,9 @@
 #include "model/StoreQueries.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -47,73 +50,306 @@ bool textIs(const std::optional<QString> &value, const QString &expected)
     return value && *value == expected;
 }
 
-// Expenses sorted by date and by billed month, so a month of a large ledger is
-// a binary search rather than a scan. After a change the next query scans
-// (as cheap as before any index); a second query on unchanged records
-// rebuilds the index, so browsing months is fast and an edit never waits for
-// a rebuild.
+// Records sorted by one or more of their dates (expenses by date and by
+// billed month, incomes and calendar tasks by date), so a month or a day of a
+// large history is a binary search rather than a walk over every record.
+// The index follows the records: a query after a change moves, adds or drops
+// the entries of just the records that changed, as the context's journal
+// lists them. Only after more changes than that covers (or before its first
+// build) does the next query scan, as cheap as before any index, and the one
+// after it rebuild it, however the records changed between the two.
+//
+// An entry carries what a query needs besides the key (the record's place in
+// store order and, for expenses, its type and whether a card paid it), so a
+// month's answer is read from the index alone: on a large ledger every
+// record reached would be a cache miss, and the month's cost would grow with
+// the whole table rather than with the month.
 template<class T>
 struct IndexEntry
 {
     qint64 key;
     T *record;
+    quint32 objectId; // object ids are numbered in 32 bits
+    quint32 tag;
 };
 
-struct ExpenseDateIndex
+// A clause as the index answers it: a key's range and the tag bits wanted.
+struct IndexClause
 {
-    quint64 generation = ~quint64(0);
-    quint64 scannedAt = ~quint64(0);
-    std::vector<IndexEntry<Expense>> byDate;
-    std::vector<IndexEntry<Expense>> byBilledMonth;
+    size_t key;
+    qint64 from;
+    qint64 to;
+    quint32 wanted;
+    quint32 mask;
+    bool operator==(const IndexClause &) const = default;
+    [[nodiscard]] bool covers(qint64 k) const { return k != StoredDate::kAbsent && k >= from && k < to; }
 };
 
-// One alternative of a date query: the key is in range and the filter passes.
+template<class T, size_t N>
+struct DateIndex
+{
+    using Dates = std::array<StoredDate (T::*)() const, N>;
+    quint64 generation = ~quint64(0);
+    // A query found the index out of step and scanned: the next builds it.
+    bool scanned = false;
+    std::array<std::vector<IndexEntry<T>>, N> byKey;
+    // Each indexed record's keys and tag as the entries hold them (keys
+    // absent when it has none or is deleted), by object id: where to find a
+    // record's entries once it has changed.
+    struct Indexed
+    {
+        quint32 objectId;
+        quint32 tag;
+        std::array<qint64, N> keys;
+    };
+    std::vector<Indexed> indexed;
+    // Sums of amounts asked for (the overview's months), each kept until a
+    // record whose old or new key lies in one of its ranges changes.
+    struct Sum
+    {
+        std::vector<IndexClause> clauses;
+        double amount;
+    };
+    std::vector<Sum> sums;
+    // Expenses: the codes of the types seen, from 1 (0: no type).
+    QHash<QString, quint32> typeCodes;
+};
+
+using ExpenseDateIndex = DateIndex<Expense, 2>;
+constexpr ExpenseDateIndex::Dates expenseDates = {&Expense::dateStored, &Expense::billedMonthStored};
+constexpr size_t kByDate = 0;
+constexpr size_t kByBilledMonth = 1;
+// An expense's tag: its type's code, and this bit when a card paid it.
+constexpr quint32 kPaidByCard = quint32(1) << 31;
+
+template<class T, size_t N>
+quint32 tagOf(DateIndex<T, N> &, const T *)
+{
+    return 0;
+}
+
+quint32 tagOf(ExpenseDateIndex &index, const Expense *e)
+{
+    quint32 tag = e->creditCardID() ? kPaidByCard : 0;
+    if (const auto &type = e->expenseType()) {
+        auto it = index.typeCodes.constFind(*type);
+        if (it == index.typeCodes.cend())
+            it = index.typeCodes.insert(*type, quint32(index.typeCodes.size() + 1));
+        tag |= *it;
+    }
+    return tag;
+}
+
+template<class T, size_t N>
+std::array<qint64, N> keysOf(const T *record, const typename DateIndex<T, N>::Dates &dates)
+{
+    std::array<qint64, N> keys;
+    for (size_t k = 0; k < N; ++k)
+        keys[k] = record->isDeleted() ? StoredDate::kAbsent : (record->*dates[k])().msecs;
+    return keys;
+}
+
+// Indexes the records given (live ones, in the order a fetch gives them) as
+// of the generation. Records read ahead have no object ids yet: they are
+// listed by position until they are numbered (see numberFrom).
+template<class T, size_t N, class Records>
+void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, const Records &records,
+          quint64 generation, bool numbered = true)
+{
+    for (auto &keyed : index.byKey)
+        keyed.clear();
+    index.indexed.clear();
+    index.typeCodes.clear();
+    index.indexed.reserve(size_t(records.size()));
+    quint32 position = 0;
+    for (auto *r : records) {
+        T *record = static_cast<T *>(r);
+        const auto keys = keysOf<T, N>(record, dates);
+        const quint32 id = numbered ? quint32(record->objectId()) : position++;
+        const quint32 tag = tagOf(index, record);
+        index.indexed.push_back({id, tag, keys});
+        for (size_t k = 0; k < N; ++k)
+            if (keys[k] != StoredDate::kAbsent)
+                index.byKey[k].push_back({keys[k], record, id, tag});
+    }
+    auto byId = [](const auto &x, const auto &y) { return x.objectId < y.objectId; };
+    if (!std::is_sorted(index.indexed.begin(), index.indexed.end(), byId))
+        std::sort(index.indexed.begin(), index.indexed.end(), byId);
+    for (auto &keyed : index.byKey)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &x, const auto &y) { return x.key < y.key; });
+    index.sums.clear();
+    index.generation = generation;
+    index.scanned = false;
+}
+
+template<class T, size_t N>
+void numberFrom(DateIndex<T, N> &index, quint64 firstObjectId)
+{
+    for (auto &entry : index.indexed)
+        entry.objectId += quint32(firstObjectId);
+    for (auto &keyed : index.byKey)
+        for (auto &entry : keyed)
+            entry.objectId += quint32(firstObjectId);
+}
+
+// Moves a record's entry from one key to another (either absent: adds or
+// drops it) and gives it the tag. Entries of one key keep no particular
+// order, as every query puts its matches back into store order. False if the
+// entry is not there.
+template<class T>
+bool moveEntry(std::vector<IndexEntry<T>> &keyed, T *record, qint64 from, qint64 to, quint32 wasTag, quint32 tag)
+{
+    if (from == to && (wasTag == tag || from == StoredDate::kAbsent))
+        return true;
+    auto above = [&keyed](qint64 key) {
+        return std::upper_bound(keyed.begin(), keyed.end(), key,
+                                [](qint64 k, const IndexEntry<T> &entry) { return k < entry.key; });
+    };
+    if (from == StoredDate::kAbsent) {
+        keyed.insert(above(to), {to, record, quint32(record->objectId()), tag});
+        return true;
+    }
+    auto at = std::lower_bound(keyed.begin(), keyed.end(), from,
+                               [](const IndexEntry<T> &entry, qint64 k) { return entry.key < k; });
+    while (at != keyed.end() && at->key == from && at->record != record)
+        ++at;
+    if (at == keyed.end() || at->key != from)
+        return false;
+    at->tag = tag;
+    if (from == to)
+        return true;
+    if (to == StoredDate::kAbsent) {
+        keyed.erase(at);
+        return true;
+    }
+    // Only the entries between the two places shift, so a date moved within
+    // a month costs a month's entries, not the table's.
+    auto dest = above(to);
+    if (dest > at) {
+        std::rotate(at, at + 1, dest);
+        (dest - 1)->key = to;
+    } else {
+        std::rotate(dest, at, at + 1);
+        dest->key = to;
+    }
+    return true;
+}
+
+// Brings the index up to the changes listed. False when it cannot vouch for
+// the result (an entry it should hold is missing), and it must be rebuilt.
+template<class T, size_t N>
+bool catchUp(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, std::vector<Record *> &changed)
+{
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (Record *r : changed) {
+        T *record = static_cast<T *>(r);
+        const quint32 id = quint32(record->objectId());
+        const auto keys = keysOf<T, N>(record, dates);
+        const quint32 tag = tagOf(index, record);
+        auto at = std::lower_bound(index.indexed.begin(), index.indexed.end(), id,
+                                   [](const auto &entry, quint32 wanted) { return entry.objectId < wanted; });
+        std::array<qint64, N> was;
+        quint32 wasTag = tag;
+        if (at != index.indexed.end() && at->objectId == id) {
+            was = at->keys;
+            wasTag = at->tag;
+            at->keys = keys;
+            at->tag = tag;
+        } else {
+            // New since the index was built (or inserted and deleted since).
+            was.fill(StoredDate::kAbsent);
+            index.indexed.insert(at, {id, tag, keys});
+        }
+        std::erase_if(index.sums, [&](const auto &sum) {
+            return std::any_of(sum.clauses.begin(), sum.clauses.end(), [&](const IndexClause &c) {
+                return c.covers(was[c.key]) || c.covers(keys[c.key]);
+            });
+        });
+        for (size_t k = 0; k < N; ++k)
+            if (!moveEntry(index.byKey[k], record, was[k], keys[k], wasTag, tag))
+                return false;
+    }
+    return true;
+}
+
+// Matches found by key put back into store order, by object id. A radix
+// sort, one pass per byte of the id: a comparison sort of a large month's
+// matches costs more per match the larger the month.
+template<class P>
+void intoStoreOrder(std::vector<std::pair<quint32, P>> &found)
+{
+    if (found.size() < 256) {
+        std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+        return;
+    }
+    std::vector<std::pair<quint32, P>> moved(found.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<size_t, 257> start{};
+        for (const auto &entry : found)
+            ++start[((entry.first >> shift) & 0xFF) + 1];
+        // A byte every id shares orders nothing.
+        if (std::find(start.begin(), start.end(), found.size()) != start.end())
+            continue;
+        for (size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        for (const auto &entry : found)
+            moved[start[(entry.first >> shift) & 0xFF]++] = entry;
+        found.swap(moved);
+    }
+}
+
+// Beyond this many changed records a rebuild is the cheaper way.
+constexpr size_t kMostToCatchUp = 64;
+
+template<class T, size_t N>
+DateIndex<T, N> *readyIndex(const ObjectContext &ctx, const QByteArray &cacheKey,
+                                  const typename DateIndex<T, N>::Dates &dates)
+{
+    auto &slot = ctx.cacheSlot(cacheKey);
+    if (!slot)
+        slot = std::make_shared<DateIndex<T, N>>();
+    auto *index = static_cast<DateIndex<T, N> *>(slot.get());
+    const quint64 generation = ctx.template generation<T>();
+    if (index->generation == generation)
+        return index;
+    if (index->generation != ~quint64(0)) {
+        std::vector<Record *> changed;
+        if (ctx.changedSince(T::entityDescription(), index->generation, changed) && changed.size() <= kMostToCatchUp
+            && catchUp(*index, dates, changed)) {
+            index->generation = generation;
+            return index;
+        }
+        index->generation = ~quint64(0);
+    }
+    if (!index->scanned) {
+        index->scanned = true;
+        return nullptr;
+    }
+    fill(*index, dates, ctx.template fetch<T>(), generation);
+    return index;
+}
+
+// One alternative of a date query: the key is in range, the expense has the
+// type (when one is given) and a card (when asked), and the filter, which
+// reads the record, passes.
 struct Clause
 {
     bool billedMonth; // key: billedMonth, else date
     Range range;
-    std::function<bool(const Expense *)> filter;
+    const QString *type = nullptr;
+    bool paidByCard = false;
+    std::function<bool(const Expense *)> filter = {};
+
+    [[nodiscard]] bool matches(const Expense *e) const
+    {
+        return range.contains(billedMonth ? e->billedMonthStored() : e->dateStored())
+            && (!type || textIs(e->expenseType(), *type)) && (!paidByCard || e->creditCardID().has_value())
+            && (!filter || filter(e));
+    }
 };
 
 const QByteArray expenseDatesKey = QByteArrayLiteral("StoreQueries.expenseDates");
-
-// Indexes the expenses given (live ones, in the order a fetch gives them) as
-// of the generation.
-template<class Expenses>
-void fill(ExpenseDateIndex &index, const Expenses &expenses, quint64 generation)
-{
-    index.byDate.clear();
-    index.byBilledMonth.clear();
-    for (auto *record : expenses) {
-        Expense *e = static_cast<Expense *>(record);
-        if (e->dateStored().hasValue())
-            index.byDate.push_back({e->dateStored().msecs, e});
-        if (e->billedMonthStored().hasValue())
-            index.byBilledMonth.push_back({e->billedMonthStored().msecs, e});
-    }
-    auto byKey = [](const auto &x, const auto &y) { return x.key < y.key; };
-    std::stable_sort(index.byDate.begin(), index.byDate.end(), byKey);
-    std::stable_sort(index.byBilledMonth.begin(), index.byBilledMonth.end(), byKey);
-    index.generation = generation;
-    index.scannedAt = generation;
-}
-
-const ExpenseDateIndex *readyIndex(const ObjectContext &ctx)
-{
-    auto &slot = ctx.cacheSlot(expenseDatesKey);
-    if (!slot)
-        slot = std::make_shared<ExpenseDateIndex>();
-    auto *index = static_cast<ExpenseDateIndex *>(slot.get());
-    const quint64 generation = ctx.generation<Expense>();
-    if (index->generation == generation)
-        return index;
-    if (index->scannedAt != generation) {
-        index->scannedAt = generation;
-        return nullptr;
-    }
-    fill(*index, ctx.fetch<Expense>(), generation);
-    return index;
-}
 
 // The expenses matching any clause, in the order a plain fetch gives (object
 // ids grow in load and insert order), then in the caller's order.
@@ -121,22 +357,33 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
                                const StoreQueries::Order<Expense> &order, qsizetype limit = 0)
 {
     QList<Expense *> out;
-    if (const ExpenseDateIndex *index = readyIndex(ctx)) {
+    if (const ExpenseDateIndex *index = readyIndex<Expense, 2>(ctx, expenseDatesKey, expenseDates)) {
         // Each match is put back into store order by its object id, read
         // once while the record is at hand: a sort that reached into the
         // records would miss the cache at every comparison on a large ledger.
-        std::vector<std::pair<quint64, Expense *>> found;
+        std::vector<std::pair<quint32, Expense *>> found;
         for (const Clause &c : clauses) {
             if (!c.range.valid || c.range.from >= c.range.to)
                 continue;
-            const auto &keyed = c.billedMonth ? index->byBilledMonth : index->byDate;
+            // The entries whose tag has these bits set, and only these of
+            // the type's.
+            quint32 wanted = c.paidByCard ? kPaidByCard : 0;
+            quint32 mask = wanted;
+            if (c.type) {
+                const auto code = index->typeCodes.constFind(*c.type);
+                if (code == index->typeCodes.cend())
+                    continue; // no expense has the type
+                wanted |= *code;
+                mask |= ~kPaidByCard;
+            }
+            const auto &keyed = index->byKey[c.billedMonth ? kByBilledMonth : kByDate];
             auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
                                        [](const auto &entry, qint64 key) { return entry.key < key; });
             for (; it != keyed.end() && it->key < c.range.to; ++it)
-                if (!c.filter || c.filter(it->record))
-                    found.emplace_back(it->record->objectId(), it->record);
+                if ((it->tag & mask) == wanted && (!c.filter || c.filter(it->record)))
+                    found.emplace_back(it->objectId, it->record);
         }
-        std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+        intoStoreOrder(found);
         found.erase(std::unique(found.begin(), found.end()), found.end());
         out.reserve(qsizetype(found.size()));
         for (const auto &entry : found)
@@ -147,8 +394,7 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
         out = ctx.fetch<Expense>(
             [&clauses](const Expense *e) {
                 for (const Clause &c : clauses)
-                    if (c.range.contains(c.billedMonth ? e->billedMonthStored() : e->dateStored())
-                        && (!c.filter || c.filter(e)))
+                    if (c.matches(e))
                         return true;
                 return false;
             },
@@ -159,60 +405,24 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
     return out;
 }
 
-// Records of one entity sorted by a date, for the day and month queries of
-// tables that grow with the years (incomes, calendar tasks): a range is a
-// binary search rather than a walk over the whole history. Kept up to date
-// as the expenses' index is: the first query after a change scans, a second
-// on unchanged records rebuilds.
-template<class T>
-struct DatedIndex
-{
-    quint64 generation = ~quint64(0);
-    quint64 scannedAt = ~quint64(0);
-    std::vector<IndexEntry<T>> byKey;
-};
-
-template<class T>
-const DatedIndex<T> *readyDatedIndex(const ObjectContext &ctx, const QByteArray &key, StoredDate (T::*stored)() const)
-{
-    auto &slot = ctx.cacheSlot(key);
-    if (!slot)
-        slot = std::make_shared<DatedIndex<T>>();
-    auto *index = static_cast<DatedIndex<T> *>(slot.get());
-    const quint64 generation = ctx.template generation<T>();
-    if (index->generation == generation)
-        return index;
-    if (index->scannedAt != generation) {
-        index->scannedAt = generation;
-        return nullptr;
-    }
-    index->byKey.clear();
-    for (T *record : ctx.template fetch<T>())
-        if (const StoredDate d = (record->*stored)(); d.hasValue())
-            index->byKey.push_back({d.msecs, record});
-    std::stable_sort(index->byKey.begin(), index->byKey.end(),
-                     [](const auto &x, const auto &y) { return x.key < y.key; });
-    index->generation = generation;
-    return index;
-}
-
 // The records whose date lies in the range, in the order a plain fetch gives
 // (object ids grow in load and insert order), then in the caller's order.
 template<class T>
 QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (T::*stored)() const, const Range &range,
                    const StoreQueries::Order<T> &order)
 {
-    const DatedIndex<T> *index = readyDatedIndex(ctx, key, stored);
+    const DateIndex<T, 1> *index = readyIndex<T, 1>(ctx, key, {stored});
     if (!index)
         return ctx.template fetch<T>([&](const T *t) { return range.contains((t->*stored)()); }, order);
-    std::vector<std::pair<quint64, T *>> found;
+    std::vector<std::pair<quint32, T *>> found;
     if (range.valid && range.from < range.to) {
-        auto it = std::lower_bound(index->byKey.begin(), index->byKey.end(), range.from,
+        const auto &keyed = index->byKey[0];
+        auto it = std::lower_bound(keyed.begin(), keyed.end(), range.from,
                                    [](const auto &entry, qint64 bound) { return entry.key < bound; });
-        for (; it != index->byKey.end() && it->key < range.to; ++it)
-            found.emplace_back(it->record->objectId(), it->record);
+        for (; it != keyed.end() && it->key < range.to; ++it)
+            found.emplace_back(it->objectId, it->record);
     }
-    std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    intoStoreOrder(found);
     QList<T *> out;
     out.reserve(qsizetype(found.size()));
     for (const auto &entry : found)
@@ -220,6 +430,62 @@ QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (
     if (order)
         std::stable_sort(out.begin(), out.end(), [&order](T *x, T *y) { return order(x, y); });
     return out;
+}
+
+template<class T>
+double sumOfAmounts(const QList<T *> &records)
+{
+    double sum = 0;
+    for (const T *r : records)
+        sum += r->amount();
+    return sum;
+}
+
+// A kept sum, or the one computed and then kept; clauses that can match
+// nothing are left out of the key, as no change can make them match.
+template<class T, size_t N, class Compute>
+double keptSum(DateIndex<T, N> &index, std::vector<IndexClause> clauses, const Compute &compute)
+{
+    std::erase_if(clauses, [](const IndexClause &c) { return c.from >= c.to; });
+    for (const auto &sum : index.sums)
+        if (sum.clauses == clauses)
+            return sum.amount;
+    const double amount = compute();
+    // A handful of months are asked for; anything beyond is dropped.
+    if (index.sums.size() >= 64)
+        index.sums.clear();
+    index.sums.push_back({std::move(clauses), amount});
+    return amount;
+}
+
+// The sum of the amounts of the expenses matching any clause, added in store
+// order (as over queryExpenses' answer).
+double sumOfExpenses(const ObjectContext &ctx, const std::vector<Clause> &clauses)
+{
+    auto compute = [&] { return sumOfAmounts(queryExpenses(ctx, clauses, {})); };
+    ExpenseDateIndex *index = readyIndex<Expense, 2>(ctx, expenseDatesKey, expenseDates);
+    if (!index) // a scan, as queryExpenses would make now (asking again would build the index)
+        return sumOfAmounts(ctx.fetch<Expense>([&clauses](const Expense *e) {
+            return std::any_of(clauses.begin(), clauses.end(), [e](const Clause &c) { return c.matches(e); });
+        }));
+    std::vector<IndexClause> keyed;
+    for (const Clause &c : clauses) {
+        if (!c.range.valid)
+            continue;
+        quint32 wanted = c.paidByCard ? kPaidByCard : 0;
+        quint32 mask = wanted;
+        if (c.type) {
+            const auto code = index->typeCodes.constFind(*c.type);
+            if (code == index->typeCodes.cend() || c.filter)
+                return compute(); // a type no expense has yet: not kept
+            wanted |= *code;
+            mask |= ~kPaidByCard;
+        }
+        if (c.filter)
+            return compute();
+        keyed.push_back({c.billedMonth ? kByBilledMonth : kByDate, c.range.from, c.range.to, wanted, mask});
+    }
+    return keptSum(*index, std::move(keyed), compute);
 }
 
 // The tasks that repeat, in store order: a handful beside the dated ones, and
@@ -253,8 +519,11 @@ std::vector<ObjectContext::ReadAheadIndex> StoreQueries::readAheadIndexes()
     // Records read ahead are all live, and in load order.
     dates.build = [](const std::vector<Record *> &records, quint64 generation) -> std::shared_ptr<void> {
         auto index = std::make_shared<ExpenseDateIndex>();
-        fill(*index, records, generation);
+        fill(*index, expenseDates, records, generation, false);
         return index;
+    };
+    dates.adopted = [](void *built, quint64 firstObjectId) {
+        numberFrom(*static_cast<ExpenseDateIndex *>(built), firstObjectId);
     };
     return {std::move(dates)};
 }
@@ -287,8 +556,9 @@ QList<Expense *> StoreQueries::expensesForGoal(const ObjectContext &ctx, const Q
 QList<Expense *> StoreQueries::expensesWithNotes(const ObjectContext &ctx, const QString &notes, const QDateTime &from,
                                                  const QDateTime &to, const Order<Expense> &order, qsizetype limit)
 {
-    return queryExpenses(ctx, {{false, Range(from, to), [&](const Expense *e) { return textIs(e->notes(), notes); }}},
-                         order, limit);
+    return queryExpenses(
+        ctx, {{false, Range(from, to), nullptr, false, [&](const Expense *e) { return textIs(e->notes(), notes); }}},
+        order, limit);
 }
 
 QList<Expense *> StoreQueries::expensesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
@@ -301,16 +571,14 @@ QList<Expense *> StoreQueries::expensesOfTypeBilled(const ObjectContext &ctx, co
                                                     const QDateTime &from, const QDateTime &to,
                                                     const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{true, Range(from, to), [&](const Expense *e) { return textIs(e->expenseType(), type); }}},
-                         order);
+    return queryExpenses(ctx, {{true, Range(from, to), &type}}, order);
 }
 
 QList<Expense *> StoreQueries::expensesOfTypeDated(const ObjectContext &ctx, const QString &type,
                                                    const QDateTime &from, const QDateTime &to,
                                                    const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{false, Range(from, to), [&](const Expense *e) { return textIs(e->expenseType(), type); }}},
-                         order);
+    return queryExpenses(ctx, {{false, Range(from, to), &type}}, order);
 }
 
 QList<Expense *> StoreQueries::expensesBilledOrDated(const ObjectContext &ctx, const QString &billedType,
@@ -320,8 +588,7 @@ QList<Expense *> StoreQueries::expensesBilledOrDated(const ObjectContext &ctx, c
 {
     return queryExpenses(
         ctx,
-        {{true, Range(billedFrom, billedTo), [&](const Expense *e) { return textIs(e->expenseType(), billedType); }},
-         {false, Range(datedFrom, datedTo), [&](const Expense *e) { return textIs(e->expenseType(), datedType); }}},
+        {{true, Range(billedFrom, billedTo), &billedType}, {false, Range(datedFrom, datedTo), &datedType}},
         order);
 }
 
@@ -345,28 +612,60 @@ QList<Expense *> StoreQueries::cardExpensesBilled(const ObjectContext &ctx, cons
                                                   const QDateTime &from, const QDateTime &to,
                                                   const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{true, Range(from, to), [&](const Expense *e) { return e->creditCardID() == cardId; }}},
-                         order);
+    return queryExpenses(
+        ctx, {{true, Range(from, to), nullptr, true, [&](const Expense *e) { return e->creditCardID() == cardId; }}},
+        order);
 }
 
 QList<Expense *> StoreQueries::anyCardExpensesBilled(const ObjectContext &ctx, const QDateTime &from,
                                                      const QDateTime &to, const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{true, Range(from, to), [](const Expense *e) { return e->creditCardID().has_value(); }}},
-                         order);
+    return queryExpenses(ctx, {{true, Range(from, to), nullptr, true}}, order);
 }
 
 QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from,
                                                          const Order<Expense> &order)
 {
-    return queryExpenses(ctx, {{true, Range::atOrAfter(from), [](const Expense *e) { return e->creditCardID().has_value(); }}},
-                         order);
+    return queryExpenses(ctx, {{true, Range::atOrAfter(from), nullptr, true}}, order);
 }
 
 QList<Income *> StoreQueries::incomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
                                            const Order<Income> &order)
 {
     return datedIn(ctx, QByteArrayLiteral("StoreQueries.incomeDates"), &Income::dateStored, Range(from, to), order);
+}
+
+double StoreQueries::amountOfIncomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to)
+{
+    auto compute = [&] { return sumOfAmounts(incomesDated(ctx, from, to)); };
+    const Range range(from, to);
+    auto *index = readyIndex<Income, 1>(ctx, QByteArrayLiteral("StoreQueries.incomeDates"), {&Income::dateStored});
+    if (!index) // a scan, as incomesDated would make now (asking again would build the index)
+        return sumOfAmounts(ctx.fetch<Income>([&range](const Income *i) { return range.contains(i->dateStored()); }));
+    if (!range.valid)
+        return compute();
+    return keptSum(*index, {{0, range.from, range.to, 0, 0}}, compute);
+}
+
+double StoreQueries::amountOfExpensesOfTypeBilled(const ObjectContext &ctx, const QString &type,
+                                                  const QDateTime &from, const QDateTime &to)
+{
+    return sumOfExpenses(ctx, {{true, Range(from, to), &type}});
+}
+
+double StoreQueries::amountOfExpensesOfTypeDated(const ObjectContext &ctx, const QString &type,
+                                                 const QDateTime &from, const QDateTime &to)
+{
+    return sumOfExpenses(ctx, {{false, Range(from, to), &type}});
+}
+
+double StoreQueries::amountOfExpensesBilledOrDated(const ObjectContext &ctx, const QString &billedType,
+                                                   const QDateTime &billedFrom, const QDateTime &billedTo,
+                                                   const QString &datedType, const QDateTime &datedFrom,
+                                                   const QDateTime &datedTo)
+{
+    return sumOfExpenses(ctx, {{true, Range(billedFrom, billedTo), &billedType},
+                               {false, Range(datedFrom, datedTo), &datedType}});
 }
 
 QList<DailyLog *> StoreQueries::dailyLogsDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,

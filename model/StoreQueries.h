@@ -70,6 +70,21 @@ public:
     // Income: "date >= %@ AND date < %@".
     [[nodiscard]] static QList<Income *> incomesDated(const ObjectContext &ctx, const QDateTime &from,
                                                     const QDateTime &to, const Order<Income> &order = {});
+    // The sums of the amounts of what incomesDated, expensesOfTypeBilled,
+    // expensesOfTypeDated and expensesBilledOrDated give, added in store
+    // order as over their answers, to the last bit. Each is kept until a
+    // record it covers (before or after the change) changes, so the
+    // overview's months cost nothing while the records stay as they are.
+    [[nodiscard]] static double amountOfIncomesDated(const ObjectContext &ctx, const QDateTime &from,
+                                                     const QDateTime &to);
+    [[nodiscard]] static double amountOfExpensesOfTypeBilled(const ObjectContext &ctx, const QString &type,
+                                                             const QDateTime &from, const QDateTime &to);
+    [[nodiscard]] static double amountOfExpensesOfTypeDated(const ObjectContext &ctx, const QString &type,
+                                                            const QDateTime &from, const QDateTime &to);
+    [[nodiscard]] static double amountOfExpensesBilledOrDated(const ObjectContext &ctx, const QString &billedType,
+                                                              const QDateTime &billedFrom, const QDateTime &billedTo,
+                                                              const QString &datedType, const QDateTime &datedFrom,
+                                                              const QDateTime &datedTo);
     // DailyLog: "date >= %@ AND date < %@".
     [[nodiscard]] static QList<DailyLog *> dailyLogsDated(const ObjectContext &ctx, const QDateTime &from,
                                                         const QDateTime &to, const Order<DailyLog> &order = {});

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 class GoalRules : public ::testing::Test
@@ -106,6 +108,62 @@ TEST_F(GoalRules, AmountSavedFollowsEveryChangeOfTheExpenses)
     // After a reset the old record is detached and in no context.
     ctx.reset();
     EXPECT_EQ(g->amountSaved(), 0);
+}
+
+// The sums follow each change by adding again just the goals touched; each,
+// bit for bit, is what one pass over every expense in store order gives
+// (amounts chosen so the order of adding shows in the last bits).
+TEST_F(GoalRules, AmountsSavedMatchAPassOverEveryExpenseThroughEveryChange)
+{
+    const QList<QUuid> goals = {QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid()};
+    auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto check = [&](const char *when) {
+        QHash<QUuid, double> pass;
+        for (const Expense *e : ctx.fetch<Expense>())
+            if (e->goalID())
+                pass[*e->goalID()] += e->amount();
+        const QHash<QUuid, double> &sums = Goal::amountsSaved(ctx);
+        EXPECT_EQ(sums.keys().size(), pass.keys().size()) << when;
+        for (auto it = pass.cbegin(); it != pass.cend(); ++it)
+            EXPECT_TRUE(sums.contains(it.key()) && sameBits(sums.value(it.key()), it.value()))
+                << when << ": " << sums.value(it.key()) << " against " << it.value();
+    };
+    QList<Expense *> expenses;
+    for (int i = 0; i < 12; ++i) {
+        Expense *e = Expense::create(ctx);
+        e->setAmount(0.1 * (i + 1) + 1e15 * (i % 3 == 0));
+        if (i % 4)
+            e->setGoalID(goals[i % 3]);
+        expenses.append(e);
+    }
+    check("as created");
+    expenses[1]->setAmount(0.7);
+    check("after an amount changed");
+    expenses[2]->setGoalID(goals[0]);
+    check("after an expense moved to another goal");
+    expenses[5]->setGoalID(std::nullopt);
+    check("after an expense left its goal");
+    expenses[0]->setGoalID(goals[1]);
+    check("after an expense joined a goal");
+    ctx.deleteObject(expenses[3]);
+    check("after a delete");
+    Expense *added = Expense::create(ctx);
+    added->setAmount(0.3);
+    added->setGoalID(goals[2]);
+    check("after an insert");
+    ctx.deleteObject(expenses[6]);
+    ctx.deleteObject(expenses[10]);
+    check("after a goal lost its last expenses");
+    ASSERT_TRUE(ctx.save());
+    check("after a save");
+    for (int i = 0; i < 200; ++i) {
+        Expense *e = Expense::create(ctx);
+        e->setAmount(0.01 * i);
+        e->setGoalID(goals[i % 2]);
+    }
+    check("after more changes than are followed one by one");
+    expenses[7]->setAmount(1e-3);
+    check("after a change once summed afresh");
 }
 
 TEST_F(GoalRules, MomentumCountsAtMostSevenLogsOfAnyAge)

@@ -170,7 +170,7 @@ TEST_F(StoreQueriesTest, TasksOfADayAndRepeatingTasksStillRunning)
 }
 
 // Incomes and calendar tasks are read through a date index once a range is
-// asked for twice on unchanged records; every answer, before and after the
+// asked for twice; every answer, before and after the
 // index and after each kind of change, is the plain scan's, in its order.
 TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
 {
@@ -182,6 +182,7 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
     for (const auto &date : dates) {
         Income *i = Income::create(ctx);
         i->setDate(date);
+        i->setAmount(0.1 * double(incomes.size() + 1) + (incomes.size() % 3 ? 0 : 1e15));
         incomes.append(i);
         CalendarTask *t = CalendarTask::create(ctx);
         t->setDate(date);
@@ -212,8 +213,12 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
                 const qint64 from = c.from.isValid() ? c.from.toMSecsSinceEpoch() : 0;
                 const qint64 to = c.to.toMSecsSinceEpoch();
                 auto inRange = [&](StoredDate d) { return c.from.isValid() && d.hasValue() && d.msecs >= from && d.msecs < to; };
-                EXPECT_EQ(StoreQueries::incomesDated(ctx, c.from, c.to),
-                          ctx.fetch<Income>([&](const Income *i) { return inRange(i->dateStored()); }));
+                const QList<Income *> incomesIn = ctx.fetch<Income>([&](const Income *i) { return inRange(i->dateStored()); });
+                EXPECT_EQ(StoreQueries::incomesDated(ctx, c.from, c.to), incomesIn);
+                double income = 0;
+                for (const Income *i : incomesIn)
+                    income += i->amount();
+                EXPECT_EQ(StoreQueries::amountOfIncomesDated(ctx, c.from, c.to), income);
                 EXPECT_EQ(StoreQueries::tasksDated(ctx, c.from, c.to),
                           ctx.fetch<CalendarTask>([&](const CalendarTask *t) { return inRange(t->dateStored()); }));
                 EXPECT_EQ(StoreQueries::tasksDated(ctx, c.from, c.to, byCreation),
@@ -229,6 +234,14 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
     incomes[3]->setDate(at(2026, 3, 20));
     tasks[3]->setDate(at(2026, 3, 20));
     check("after an undated record got a date");
+    incomes[7]->setDate(at(2026, 3, 2));
+    tasks[7]->setDate(at(2026, 3, 2));
+    check("after a move within the month");
+    incomes[2]->setAmount(0.7);
+    check("after an amount changed");
+    incomes[6]->setDate(std::nullopt);
+    tasks[6]->setDate(std::nullopt);
+    check("after a date was cleared");
     ctx.deleteObject(incomes[5]);
     ctx.deleteObject(tasks[5]);
     check("after a delete");
@@ -237,6 +250,12 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
     check("after an insert");
     ASSERT_TRUE(ctx.save());
     check("after a save");
+    // More changes at once than the index keeps up with: it starts afresh.
+    for (int i = 0; i < 600; ++i) {
+        Income::create(ctx)->setDate(at(2026, 3, 1 + i % 28, i % 24));
+        CalendarTask::create(ctx)->setDate(at(2026, 3, 1 + i % 28, i % 24));
+    }
+    check("after a bulk insert");
 
     // A task that starts repeating, and one that stops, move in and out of
     // the list of repeating tasks.
@@ -247,6 +266,136 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
     EXPECT_EQ(StoreQueries::repeatingTasks(ctx, at(2026, 5, 10), at(2026, 5, 10)), QList<CalendarTask *>{tasks[2]});
     ctx.deleteObject(tasks[2]);
     EXPECT_TRUE(StoreQueries::repeatingTasks(ctx, at(2026, 5, 10), at(2026, 5, 10)).isEmpty());
+}
+
+// Every date query on expenses, through each kind of change the index keeps
+// up with (a date moved within and out of a month, a billed month moved, a
+// date cleared, a filtered attribute changed, a delete, an insert, a save)
+// and through more changes at once than it keeps up with: each answer is the
+// plain scan's, in its order, with and without the caller's order.
+TEST_F(StoreQueriesTest, ExpenseRangesAgreeWithAScanThroughEveryChange)
+{
+    const QUuid card = QUuid::createUuid();
+    const QUuid otherCard = QUuid::createUuid();
+    const QList<std::optional<QDateTime>> dates = {at(2026, 3, 1),  at(2026, 3, 31, 23), at(2026, 4, 1),
+                                                   std::nullopt,     at(2026, 2, 28, 23), at(2026, 3, 15),
+                                                   at(2026, 3, 15),  at(2026, 3, 10, 8),  at(2026, 5, 2)};
+    QList<Expense *> expenses;
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        const auto &date = dates[i];
+        const std::optional<QDateTime> billed =
+            date ? std::optional<QDateTime>(QDateTime(QDate(date->date().year(), date->date().month(), 1), QTime(0, 0)).addMonths(i % 2))
+                 : std::nullopt;
+        Expense *e = expense("e", i % 3 == 0 ? std::optional<QString>(u"fixed"_qs) : std::optional<QString>(u"dynamic"_qs),
+                             date, billed, i % 2 ? std::optional<QUuid>(card) : std::nullopt);
+        e->setNotes(i % 4 == 0 ? std::optional<QString>(u"note"_qs) : std::nullopt);
+        // Amounts fall as records are created, so a caller's order is not
+        // the store's.
+        e->setAmount(100.0 - double(i));
+        expenses.append(e);
+    }
+    struct Case
+    {
+        QDateTime from, to;
+    };
+    const Case ranges[] = {
+        {at(2026, 3, 1), at(2026, 4, 1)},   // a month, both edges
+        {at(2026, 3, 15), at(2026, 3, 16)}, // a day with two records
+        {at(2026, 4, 1), at(2026, 3, 1)},   // reversed: nothing
+        {QDateTime(), at(2026, 4, 1)},      // no start: nothing
+        {at(2025, 1, 1), at(2027, 1, 1)},   // everything dated
+    };
+    const auto byAmount = [](const Expense *a, const Expense *b) { return a->amount() < b->amount(); };
+    const QString fixed = u"fixed"_qs, dynamic = u"dynamic"_qs, note = u"note"_qs;
+    auto check = [&](const char *when) {
+        for (int pass = 0; pass < 3; ++pass) {
+            for (const Case &c : ranges) {
+                SCOPED_TRACE(testing::Message() << when << " pass " << pass << " from "
+                                                << c.from.toString(Qt::ISODate).toStdString() << " to "
+                                                << c.to.toString(Qt::ISODate).toStdString());
+                const qint64 from = c.from.isValid() ? c.from.toMSecsSinceEpoch() : 0;
+                const qint64 to = c.to.toMSecsSinceEpoch();
+                auto in = [&](StoredDate d) { return c.from.isValid() && d.hasValue() && d.msecs >= from && d.msecs < to; };
+                auto onOrAfter = [&](StoredDate d) { return c.from.isValid() && d.hasValue() && d.msecs >= from; };
+                auto typed = [](const Expense *e, const QString &type) { return e->expenseType() == type; };
+                EXPECT_EQ(StoreQueries::expensesDated(ctx, c.from, c.to),
+                          ctx.fetch<Expense>([&](const Expense *e) { return in(e->dateStored()); }));
+                EXPECT_EQ(StoreQueries::expensesDated(ctx, c.from, c.to, byAmount),
+                          ctx.fetch<Expense>([&](const Expense *e) { return in(e->dateStored()); }, byAmount));
+                EXPECT_EQ(StoreQueries::expensesOfTypeBilled(ctx, fixed, c.from, c.to),
+                          ctx.fetch<Expense>([&](const Expense *e) { return typed(e, fixed) && in(e->billedMonthStored()); }));
+                EXPECT_EQ(StoreQueries::expensesOfTypeDated(ctx, dynamic, c.from, c.to, byAmount),
+                          ctx.fetch<Expense>([&](const Expense *e) { return typed(e, dynamic) && in(e->dateStored()); },
+                                             byAmount));
+                EXPECT_EQ(StoreQueries::expensesBilledOrDated(ctx, fixed, c.from, c.to, dynamic, c.from, c.to),
+                          ctx.fetch<Expense>([&](const Expense *e) {
+                              return (typed(e, fixed) && in(e->billedMonthStored()))
+                                  || (typed(e, dynamic) && in(e->dateStored()));
+                          }));
+                auto sum = [](const QList<Expense *> &list) {
+                    double total = 0;
+                    for (const Expense *e : list)
+                        total += e->amount();
+                    return total;
+                };
+                EXPECT_EQ(StoreQueries::amountOfExpensesOfTypeBilled(ctx, fixed, c.from, c.to),
+                          sum(StoreQueries::expensesOfTypeBilled(ctx, fixed, c.from, c.to)));
+                EXPECT_EQ(StoreQueries::amountOfExpensesOfTypeDated(ctx, dynamic, c.from, c.to),
+                          sum(StoreQueries::expensesOfTypeDated(ctx, dynamic, c.from, c.to)));
+                EXPECT_EQ(StoreQueries::amountOfExpensesBilledOrDated(ctx, fixed, c.from, c.to, dynamic, c.from, c.to),
+                          sum(ctx.fetch<Expense>([&](const Expense *e) {
+                              return (typed(e, fixed) && in(e->billedMonthStored()))
+                                  || (typed(e, dynamic) && in(e->dateStored()));
+                          })));
+                EXPECT_EQ(StoreQueries::expensesWithNotes(ctx, note, c.from, c.to),
+                          ctx.fetch<Expense>([&](const Expense *e) { return e->notes() == note && in(e->dateStored()); }));
+                EXPECT_EQ(StoreQueries::cardExpensesBilled(ctx, card, c.from, c.to),
+                          ctx.fetch<Expense>([&](const Expense *e) { return e->creditCardID() == card && in(e->billedMonthStored()); }));
+                EXPECT_EQ(StoreQueries::anyCardExpensesBilled(ctx, c.from, c.to),
+                          ctx.fetch<Expense>([&](const Expense *e) { return e->creditCardID() && in(e->billedMonthStored()); }));
+                EXPECT_EQ(StoreQueries::anyCardExpensesBilledFrom(ctx, c.from, byAmount),
+                          ctx.fetch<Expense>([&](const Expense *e) { return e->creditCardID() && onOrAfter(e->billedMonthStored()); },
+                                             byAmount));
+            }
+        }
+    };
+    check("as created");
+    expenses[1]->setDate(at(2026, 3, 2));
+    check("after a move within the month");
+    expenses[0]->setDate(at(2026, 5, 1));
+    expenses[0]->setBilledMonth(at(2026, 5, 1));
+    check("after a move out of the month");
+    expenses[2]->setBilledMonth(at(2026, 3, 1));
+    check("after a billed month moved back");
+    expenses[3]->setDate(at(2026, 3, 20));
+    expenses[3]->setBilledMonth(at(2026, 3, 1));
+    check("after an undated record got dates");
+    expenses[7]->setDate(std::nullopt);
+    check("after a date was cleared");
+    expenses[5]->setExpenseType(fixed);
+    expenses[4]->setAmount(0.1);
+    expenses[6]->setCreditCardID(otherCard);
+    expenses[8]->setNotes(note);
+    check("after a type, an amount, a card and a note changed");
+    ctx.deleteObject(expenses[6]);
+    check("after a delete");
+    Expense *added = expense("added", dynamic, at(2026, 3, 15), at(2026, 3, 1), card);
+    check("after an insert");
+    added->setDate(at(2026, 3, 16));
+    ctx.deleteObject(expense("gone", fixed, at(2026, 3, 3), at(2026, 3, 1)));
+    check("after an insert moved and an insert deleted");
+    ASSERT_TRUE(ctx.save());
+    check("after a save");
+    // More changes at once than the index keeps up with: it starts afresh.
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 300; ++i)
+            expense("bulk", i % 2 ? fixed : dynamic, at(2026, 3, 1 + i % 28, i % 24), at(2026, 3 + round, 1),
+                    i % 3 ? std::optional<QUuid>(card) : std::nullopt)
+                ->setAmount(i % 7);
+    check("after a bulk insert");
+    for (Expense *e : ctx.fetch<Expense>())
+        e->setDate(e->dateStored().hasValue() ? std::optional<QDateTime>(e->date()->addDays(3)) : std::nullopt);
+    check("after every date moved");
 }
 
 TEST_F(StoreQueriesTest, SortHelpersOrderByAKey)

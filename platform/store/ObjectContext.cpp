@@ -315,6 +315,7 @@ void ObjectContext::load(LoadCheck check)
     const auto &entities = model().entities();
     m_objects.assign(entities.size(), {});
     m_generations.assign(entities.size(), 0);
+    restartJournals();
     m_loaded.assign(entities.size(), 1);
     sqlite3 *db = m_store->handle();
     const auto keepJournal = [db] {
@@ -466,9 +467,20 @@ void ObjectContext::finishReadingAhead()
     for (int e : ahead->entities)
         m_loaded[size_t(e)] = 1;
     adoptSlices(ahead->slices);
-    for (size_t i = 0; i < ahead->indexes.size(); ++i)
-        if (ahead->built[i])
-            m_caches[ahead->indexes[i].cacheKey] = std::move(ahead->built[i]);
+    for (size_t i = 0; i < ahead->indexes.size(); ++i) {
+        if (!ahead->built[i])
+            continue;
+        const ReadAheadIndex &index = ahead->indexes[i];
+        if (index.adopted) {
+            const std::vector<Record *> &records = m_objects[size_t(index.entity->index)];
+            // Numbered one after another, as adoptSlices does for an entity.
+            if (!records.empty()
+                && records.back()->objectId() - records.front()->objectId() != records.size() - 1)
+                continue;
+            index.adopted(ahead->built[i].get(), records.empty() ? 0 : records.front()->objectId());
+        }
+        m_caches[index.cacheKey] = std::move(ahead->built[i]);
+    }
 }
 
 void ObjectContext::dropReadAhead()
@@ -557,6 +569,49 @@ QList<Record *> ObjectContext::fetchAll(const EntityDescription &entity) const
         if (!r->isDeleted())
             out.append(r);
     return out;
+}
+
+namespace {
+// Enough for any edit a person makes between two queries; a bulk change
+// beyond it costs the caches one rebuild, as any change did before.
+constexpr size_t kJournalLength = 512;
+} // namespace
+
+void ObjectContext::bump(Record *record)
+{
+    const size_t index = size_t(record->entity().index);
+    ++m_generations[index];
+    ChangeJournal &journal = m_journals[index];
+    const quint64 now = generation(record->entity());
+    // A record's setters bump one after another; it is listed once for them.
+    if (!journal.entries.empty() && journal.entries.back().second == record) {
+        journal.entries.back().first = now;
+        return;
+    }
+    if (journal.entries.size() >= kJournalLength) {
+        journal.entries.clear();
+        journal.since = now;
+        return;
+    }
+    journal.entries.emplace_back(now, record);
+}
+
+void ObjectContext::restartJournals()
+{
+    const auto &entities = model().entities();
+    m_journals.assign(entities.size(), {});
+    for (const EntityDescription *e : entities)
+        m_journals[size_t(e->index)].since = generation(*e);
+}
+
+bool ObjectContext::changedSince(const EntityDescription &entity, quint64 since, std::vector<Record *> &changed) const
+{
+    const ChangeJournal &journal = m_journals[size_t(entity.index)];
+    if (since < journal.since || since > generation(entity))
+        return false;
+    for (auto it = journal.entries.rbegin(); it != journal.entries.rend() && it->first > since; ++it)
+        changed.push_back(it->second);
+    return true;
 }
 
 void ObjectContext::markUpdated(Record *r)
@@ -813,6 +868,7 @@ void ObjectContext::detachAll()
     m_interner->clear();
     m_caches.clear();
     m_resetCount += quint64(1) << 40;
+    restartJournals();
 }
 
 void ObjectContext::reset()
@@ -926,6 +982,7 @@ void ObjectContext::forgetDeleted(const std::vector<const EntityDescription *> &
     m_pendingUpdated.removeIf([&](Record *r) { return !live(r); });
     m_caches.clear();
     m_resetCount += quint64(1) << 40;
+    restartJournals();
 }
 
 void ObjectContext::scheduleAnnouncement()

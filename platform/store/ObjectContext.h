@@ -152,6 +152,13 @@ public:
     {
         return generation(T::entityDescription());
     }
+    // The records of the entity inserted, changed or deleted after the
+    // generation given, each at least once, so a cache built then can catch
+    // up with them instead of being rebuilt from every record. False when
+    // those changes are no longer all known (too many since, or a reset
+    // between): the cache is then rebuilt.
+    [[nodiscard]] bool changedSince(const EntityDescription &entity, quint64 generation,
+                                    std::vector<Record *> &changed) const;
     // A slot for a cache derived from the records, dropped on reset.
     [[nodiscard]] std::shared_ptr<void> &cacheSlot(const QByteArray &key) const { return m_caches[key]; }
 
@@ -166,6 +173,11 @@ public:
         const EntityDescription *entity = nullptr;
         QByteArray cacheKey;
         std::function<std::shared_ptr<void>(const std::vector<Record *> &records, quint64 generation)> build;
+        // Called with what build returned once the records are the
+        // context's. They are numbered then, in the order build saw them and
+        // one after another: the record at position i has objectId()
+        // firstObjectId + i. Optional.
+        std::function<void(void *built, quint64 firstObjectId)> adopted;
     };
     // Starts reading every group that waits for its first use on other
     // threads, leaving this one free. The records are taken over on a later
@@ -242,9 +254,19 @@ private:
     std::unique_ptr<StringInterner> m_interner;
     std::vector<quint64> m_generations;
     quint64 m_resetCount = 0;
+    // Per entity: which records changed from generation `since` on, each
+    // with the generation its change reached. Bounded: a long run of changes
+    // starts the journal afresh, and what was built before it rebuilds.
+    struct ChangeJournal
+    {
+        quint64 since = 0;
+        std::vector<std::pair<quint64, Record *>> entries;
+    };
+    std::vector<ChangeJournal> m_journals;
+    void restartJournals();
     mutable QHash<QByteArray, std::shared_ptr<void>> m_caches;
     std::unique_ptr<ReadAhead> m_readAhead;
-    void bump(const Record *record) { ++m_generations[size_t(record->entity().index)]; }
+    void bump(Record *record);
 };
 
 // Opens the store at options.path; a store that cannot be read is moved aside
