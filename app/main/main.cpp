@@ -15,6 +15,10 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#ifdef VELMORA_PAGE_TOUR
+#include "bench/startup/PageTour.h"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -126,6 +130,11 @@ int main(int argc, char *argv[])
             std::_Exit(0);
         }, Qt::QueuedConnection);
     }
+#endif
+#ifdef VELMORA_PAGE_TOUR
+    // Benchmark build only: walks every page once the first frame is up and
+    // prints the resident memory on the way.
+    PageTour::startAfterFirstFrame(window);
 #endif
     AppStartup::readAheadAfterFirstFrame(window);
     return QGuiApplication::exec();
