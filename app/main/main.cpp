@@ -1,4 +1,5 @@
 #include "app/AppStartup.h"
+#include "app/AppViewModel.h"
 #include "model/PersistenceController.h"
 #include "model/StoreNotices.h"
 #include "platform/IniUserDefaults.h"
@@ -117,6 +118,8 @@ int main(int argc, char *argv[])
         });
     }
     runningCopy.listen();
+    if (window)
+        new PageMemoryRelief(window, AppViewModel::instance());
 
 #ifdef VELMORA_STARTUP_PROBE
     // Benchmark build only: report the first frame and end the process
