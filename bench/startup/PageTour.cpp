@@ -92,7 +92,12 @@ public:
     explicit Tour(QQuickWindow *window)
         : m_window(window)
     {
-        const QList<AppDestination::Destination> pages = AppDestination::allCases();
+        QList<AppDestination::Destination> pages = AppDestination::allCases();
+        // VELMORA_TOUR_PAGES=Settings,Goals: only these (and the dashboard).
+        if (const QString only = qEnvironmentVariable("VELMORA_TOUR_PAGES"); !only.isEmpty())
+            pages.removeIf([&only](AppDestination::Destination d) {
+                return d != AppDestination::Dashboard && !only.split(QLatin1Char(',')).contains(AppDestination::title(d));
+            });
         // The store's read-ahead and the dashboard's entrance end first.
         pause(3 * settleMs());
         then([] { print("start", QStringLiteral("Dashboard"), memoryNow()); });
