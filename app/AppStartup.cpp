@@ -14,6 +14,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
+
+#include <atomic>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -103,8 +106,15 @@ void PageMemoryRelief::release()
 #ifdef __GLIBC__
     // The allocator keeps what a page freed for its next use, spread over
     // the arenas of every thread that drew or read for it; trimming hands
-    // the unused pages back.
-    malloc_trim(0);
+    // the unused pages back. It walks every arena, a tenth of a second or
+    // more on a heavy store, so not on the thread that draws the window.
+    static std::atomic<bool> trimming{false};
+    if (!trimming.exchange(true)) {
+        QThreadPool::globalInstance()->start([] {
+            malloc_trim(0);
+            trimming = false;
+        });
+    }
 #endif
     emit released();
 }
