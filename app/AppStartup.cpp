@@ -1,5 +1,6 @@
 #include "app/AppStartup.h"
 
+#include "app/AppViewModel.h"
 #include "app/StartupTasks.h"
 #include "model/StoreNotices.h"
 #include "model/PersistenceController.h"
@@ -13,6 +14,13 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
+
+#include <atomic>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 bool AppStartup::openServices(QString *error)
 {
@@ -78,4 +86,35 @@ void AppStartup::bringToFront(QQuickWindow *window)
     window->show();
     window->raise();
     window->requestActivate();
+}
+
+PageMemoryRelief::PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel, int quietMs)
+    : QObject(window)
+    , m_window(window)
+{
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(quietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &PageMemoryRelief::release);
+    if (viewModel)
+        connect(viewModel, &AppViewModel::selectedDestinationChanged, &m_quiet, qOverload<>(&QTimer::start));
+}
+
+void PageMemoryRelief::release()
+{
+    if (m_window)
+        m_window->releaseResources();
+#ifdef __GLIBC__
+    // The allocator keeps what a page freed for its next use, spread over
+    // the arenas of every thread that drew or read for it; trimming hands
+    // the unused pages back. It walks every arena, a tenth of a second or
+    // more on a heavy store, so not on the thread that draws the window.
+    static std::atomic<bool> trimming{false};
+    if (!trimming.exchange(true)) {
+        QThreadPool::globalInstance()->start([] {
+            malloc_trim(0);
+            trimming = false;
+        });
+    }
+#endif
+    emit released();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
+class AppViewModel;
 class QQmlEngine;
 class QQuickWindow;
 struct StoreNotice;
@@ -31,4 +35,28 @@ public:
 
     // A later start asked for the window: show it in front, restored.
     static void bringToFront(QQuickWindow *window);
+};
+
+// A page left behind is destroyed, but what it drew stays cached in the
+// scene graph, and the heap it freed stays with the process. Once the user
+// has stayed on a page for a moment (a quick run through the sidebar
+// releases once, at its end), the window releases its cached graphics and
+// the freed heap is handed back to the system. Nothing shown changes.
+class PageMemoryRelief : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kQuietMs = 1500;
+
+    PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel, int quietMs = kQuietMs);
+
+    // Releases now; the timer calls it.
+    void release();
+
+signals:
+    void released();
+
+private:
+    QPointer<QQuickWindow> m_window;
+    QTimer m_quiet;
 };

@@ -1,4 +1,5 @@
 #include "app/AppStartup.h"
+#include "app/AppViewModel.h"
 #include "model/PersistenceController.h"
 #include "model/StoreNotices.h"
 #include "platform/IniUserDefaults.h"
@@ -14,6 +15,10 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+
+#ifdef VELMORA_PAGE_TOUR
+#include "bench/startup/PageTour.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +118,8 @@ int main(int argc, char *argv[])
         });
     }
     runningCopy.listen();
+    if (window)
+        new PageMemoryRelief(window, AppViewModel::instance());
 
 #ifdef VELMORA_STARTUP_PROBE
     // Benchmark build only: report the first frame and end the process
@@ -126,6 +133,11 @@ int main(int argc, char *argv[])
             std::_Exit(0);
         }, Qt::QueuedConnection);
     }
+#endif
+#ifdef VELMORA_PAGE_TOUR
+    // Benchmark build only: walks every page once the first frame is up and
+    // prints the resident memory on the way.
+    PageTour::startAfterFirstFrame(window);
 #endif
     AppStartup::readAheadAfterFirstFrame(window);
     return QGuiApplication::exec();

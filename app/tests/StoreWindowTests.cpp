@@ -150,3 +150,36 @@ TEST(StoreWindow, TheLedgerIsReadBehindTheFirstFrame)
     EXPECT_EQ(ctx.count<Expense>(), 1);
     PersistenceController::setShared(nullptr);
 }
+
+// A run through the sidebar releases the window's cached graphics and the
+// freed heap once, when the user has stayed on a page, not at every step:
+// each release costs the next frame a rebuild of what it draws.
+TEST(StoreWindow, MemoryIsReleasedOnceTheUserStaysOnAPage)
+{
+    MemoryUserDefaults defaults;
+    AppViewModel viewModel(defaults);
+    QQuickWindow window;
+    window.resize(200, 200);
+    window.show();
+    PageMemoryRelief relief(&window, &viewModel, 50);
+    QSignalSpy released(&relief, &PageMemoryRelief::released);
+
+    for (const AppDestination::Destination d : {AppDestination::Goals, AppDestination::Settings,
+                                                AppDestination::Calendar}) {
+        viewModel.selectDestination(d);
+        EXPECT_EQ(released.count(), 0) << "released while the user was still moving";
+    }
+    ASSERT_TRUE(waitUntil([&] { return released.count() > 0; }));
+    // Whatever else was timed for the same moment has run once this has.
+    bool turned = false;
+    QTimer::singleShot(100, [&turned] { turned = true; });
+    ASSERT_TRUE(waitUntil([&] { return turned; }));
+    EXPECT_EQ(released.count(), 1);
+
+    // Choosing the page already shown is no change.
+    viewModel.selectDestination(AppDestination::Calendar);
+    turned = false;
+    QTimer::singleShot(100, [&turned] { turned = true; });
+    ASSERT_TRUE(waitUntil([&] { return turned; }));
+    EXPECT_EQ(released.count(), 1);
+}

@@ -4,13 +4,16 @@
 # Quick window (the floor). Both stores belong to a returning user, so the
 # window opens on the dashboard. Then the idle CPU of the window on the
 # dashboard for 10 s once its opening motion has ended, active and then behind
-# another window, and its resident memory.
+# another window, and its resident memory. Last, the resident memory after
+# visiting every page (and every finance tab) three times on each store, and
+# what each page keeps once left (velmora_page_tour; VELMORA_TOUR_CYCLES and
+# VELMORA_TOUR_SETTLE_MS change its rounds and its pause on each page).
 #   bench/startup/run.sh [build dir] [runs]
 set -euo pipefail
 BUILD=${1:-build}
 RUNS=${2:-10}
 cd "$(dirname "$0")/../.."
-cmake --build "$BUILD" --target velmora_startup_probe startup_floor startup_heavy_store startup_returning_user startup_focus_thief velmora >/dev/null
+cmake --build "$BUILD" --target velmora_startup_probe velmora_page_tour startup_floor startup_heavy_store startup_returning_user startup_focus_thief velmora >/dev/null
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -67,6 +70,10 @@ tck=$(getconf CLK_TCK)
 echo "$(( (t1 - t0) * 1000 / tck ))" > "$WORK/idle.cpu_ms"
 echo "$(( (t3 - t2) * 1000 / tck ))" > "$WORK/inactive.cpu_ms"
 echo "$rss" > "$WORK/idle.rss_kb"
+
+# Every page, as a user clicking through the sidebar would.
+with_home empty "$BUILD/bench/startup/velmora_page_tour" > "$WORK/empty.tour" 2>/dev/null
+with_home heavy "$BUILD/bench/startup/velmora_page_tour" > "$WORK/heavy.tour" 2>/dev/null
 INNER
 chmod +x "$WORK/measure.sh"
 WORK=$WORK BUILD=$BUILD RUNS=$RUNS xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" "$WORK/measure.sh"
@@ -75,6 +82,11 @@ floor=$(cat "$WORK/floor.ms"); empty=$(cat "$WORK/empty.ms"); heavy=$(cat "$WORK
 cpu=$(cat "$WORK/idle.cpu_ms"); inactive=$(cat "$WORK/inactive.cpu_ms"); rss=$(cat "$WORK/idle.rss_kb")
 printf 'start to first frame (median of %s): floor %s ms, empty store %s ms, heavy store %s ms\n' "$RUNS" "$floor" "$empty" "$heavy"
 awk -v h="$heavy" -v e="$empty" -v f="$floor" 'BEGIN {
-  printf "heavy/empty %.2f (target <= 1.3), empty/floor %.2f (target <= 2.5)\n", h / e, e / f }'
+  printf "heavy/empty %.2f (target <= 1.15), empty/floor %.2f (target <= 2.5)\n", h / e, e / f }'
 awk -v c="$cpu" -v i="$inactive" -v r="$rss" 'BEGIN {
   printf "idle on the dashboard for 10 s: active %.1f%% of one core (target <= 10), inactive %.1f%% (target < 1); RSS %.0f MB\n", c / 100, i / 100, r / 1024 }'
+every_page() { awk '$1 == "every-page" { r = $4 } END { print r }' "$WORK/$1.tour"; }
+awk -v e="$(every_page empty)" -v h="$(every_page heavy)" 'BEGIN {
+  printf "after visiting every page: empty store %.0f MB, heavy store %.0f MB (target <= 250)\n", e, h }'
+awk '$1 == "kept" { printf "%s%s %+.1f", sep, $2, $4; sep = ", " } END { printf "\n" }' "$WORK/heavy.tour" |
+  sed 's/^/kept after leaving each page twice (heavy store, MB): /'
