@@ -100,7 +100,7 @@ protected:
     }
 
     // The allocations page's row drawing `title`, looked for as a person
-    // would: reading down the page with the wheel to its end. Null when the
+    // would: reading down the page to its end. Null when the
     // page has no such row.
     QQuickItem *allocationRowTitled(const QString &title)
     {
@@ -128,14 +128,17 @@ protected:
                     found = item;
                 pending.append(item->childItems());
             }
-            if (found || list->property("atYEnd").toBool())
+            // Where the page ends, its bottom margin included.
+            const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal()
+                              + list->property("bottomMargin").toReal() - list->height();
+            if (found || list->property("atYEnd").toBool() || list->property("contentY").toReal() >= end - 0.5)
                 return found;
+            // Half a page on at a time, so no row is passed over. Not with
+            // the wheel: in a month with no income a field of the inline
+            // entry under the pointer kept it, and the page never moved.
             const qreal before = list->property("contentY").toReal();
-            const QPoint over = centreOf(list);
-            QWheelEvent wheel(over, m_window->mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(m_window, &wheel);
-            if (!waitUntil([&] { return list->property("contentY").toReal() != before; }))
+            list->setProperty("contentY", std::min(before + list->height() / 2, end));
+            if (!waitForFrame(m_window))
                 return nullptr;
         }
     }
