@@ -17,6 +17,8 @@
 #include <QWheelEvent>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -262,4 +264,22 @@ LocalHttpServer::LocalHttpServer()
 QString LocalHttpServer::origin() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+}
+
+void expectFadesInFrameByFrame(HeldAnimationClock &clock, const QPointer<QQuickItem> &page)
+{
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->opacity(), 0.0) << "the page came in at once";
+    qreal last = page->opacity();
+    bool between = false;
+    for (int frame = 0; frame < 120 && page && page->opacity() < 1.0; ++frame) {
+        clock.step(AnimationClock::kFrameMs);
+        ASSERT_TRUE(page);
+        EXPECT_GE(page->opacity(), last);
+        between = between || (page->opacity() > 0.0 && page->opacity() < 1.0);
+        last = page->opacity();
+    }
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(between) << "no frame between transparent and opaque";
+    EXPECT_EQ(page->opacity(), 1.0);
 }

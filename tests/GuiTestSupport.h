@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
@@ -75,6 +76,11 @@ void settleAnimations(int ms);
 // moving on screen (a row sliding in, a spring); false when it still moved
 // after `ms`.
 [[nodiscard]] bool waitUntilStillOnScreen(QQuickWindow *window, QQuickItem *item, int ms = kPatientMs);
+
+// With the animation clock held: the page a switch brings in starts
+// transparent, and frame by frame rises through values in between to
+// opaque, never falling back.
+void expectFadesInFrameByFrame(HeldAnimationClock &clock, const QPointer<QQuickItem> &page);
 
 // The item's centre in window coordinates, where a click lands.
 [[nodiscard]] QPoint centreOf(QQuickItem *item);

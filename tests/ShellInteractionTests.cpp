@@ -401,20 +401,7 @@ TEST_F(ShellTest, SidebarSwitchesBringTheirPageInWithTheSpring)
         EXPECT_EQ(m_viewModel->selectedDestination(), step.destination);
         EXPECT_TRUE(m_viewModel->destinationAnimated());
         QPointer<QQuickItem> page = pageOf(m_window->contentItem(), step.destination);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->opacity(), 0.0) << "the page came in at once";
-        qreal last = page->opacity();
-        bool between = false;
-        for (int frame = 0; frame < 120 && page && page->opacity() < 1.0; ++frame) {
-            clock.step(AnimationClock::kFrameMs);
-            ASSERT_TRUE(page);
-            EXPECT_GE(page->opacity(), last);
-            between = between || (page->opacity() > 0.0 && page->opacity() < 1.0);
-            last = page->opacity();
-        }
-        ASSERT_TRUE(page);
-        EXPECT_TRUE(between) << "no frame between transparent and opaque";
-        EXPECT_EQ(page->opacity(), 1.0);
+        expectFadesInFrameByFrame(clock, page);
     }
 }
 

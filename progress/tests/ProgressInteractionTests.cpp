@@ -376,21 +376,6 @@ TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
         EXPECT_EQ(m_viewModel->selectedDestination(), link.destination);
         EXPECT_TRUE(m_viewModel->destinationAnimated());
         QPointer<QQuickItem> page = pageOf(link.destination);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->opacity(), 0.0) << "the page came in at once";
-        // It rises frame by frame, never falls, and is opaque once the
-        // spring has run.
-        qreal last = page->opacity();
-        bool between = false;
-        for (int frame = 0; frame < 120 && page && page->opacity() < 1.0; ++frame) {
-            clock.step(AnimationClock::kFrameMs);
-            ASSERT_TRUE(page);
-            EXPECT_GE(page->opacity(), last);
-            between = between || (page->opacity() > 0.0 && page->opacity() < 1.0);
-            last = page->opacity();
-        }
-        ASSERT_TRUE(page);
-        EXPECT_TRUE(between) << "no frame between transparent and opaque";
-        EXPECT_EQ(page->opacity(), 1.0);
+        expectFadesInFrameByFrame(clock, page);
     }
 }
