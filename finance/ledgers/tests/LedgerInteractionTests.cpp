@@ -134,8 +134,8 @@ protected:
             if (found || list->property("atYEnd").toBool() || list->property("contentY").toReal() >= end - 0.5)
                 return found;
             // Half a page on at a time, so no row is passed over. Not with
-            // the wheel: in a month with no income a field of the inline
-            // entry under the pointer kept it, and the page never moved.
+            // the wheel: in a month with no income a wheel over the list's
+            // centre moved nothing, and the search waited out its limit.
             const qreal before = list->property("contentY").toReal();
             list->setProperty("contentY", std::min(before + list->height() / 2, end));
             if (!waitForFrame(m_window))
