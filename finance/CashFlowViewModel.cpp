@@ -97,15 +97,6 @@ QString uuidText(const std::optional<QUuid> &id)
     return id ? id->toString(QUuid::WithoutBraces) : QString();
 }
 
-template<class T>
-double sumOf(const QList<T *> &records)
-{
-    double sum = 0;
-    for (const T *r : records)
-        sum += r->amount();
-    return sum;
-}
-
 } // namespace
 
 CashFlowViewModel::CashFlowViewModel(QObject *parent)
@@ -148,17 +139,17 @@ QString CashFlowViewModel::monthTitle() const
 
 double CashFlowViewModel::totalIncome() const
 {
-    return sumOf(m_month.incomes);
+    return StoreQueries::sumOfAmounts(m_month.incomes);
 }
 
 double CashFlowViewModel::totalFixed() const
 {
-    return sumOf(m_month.fixedExpenses);
+    return StoreQueries::sumOfAmounts(m_month.fixedExpenses);
 }
 
 double CashFlowViewModel::totalDynamic() const
 {
-    return sumOf(m_month.dynamicExpenses);
+    return StoreQueries::sumOfAmounts(m_month.dynamicExpenses);
 }
 
 QString CashFlowViewModel::totalIncomeText() const

@@ -22,15 +22,6 @@ const QString kFixed = QStringLiteral("fixed");
 const QString kDynamic = QStringLiteral("dynamic");
 const QString kActive = QStringLiteral("active");
 
-template<class T>
-double sumOfAmounts(const QList<T *> &records)
-{
-    double sum = 0;
-    for (const T *r : records)
-        sum += r->amount();
-    return sum;
-}
-
 // The whole part, then at most 25. A quotient that lands a hair below a whole
 // number only by binary rounding (exactly 20 % saved computing as 24.999...)
 // counts as that number, as percentages do. A ratio outside what a whole
@@ -70,7 +61,7 @@ double OverviewFigures::totalInvestmentValue(const ObjectContext &ctx, const QDa
 
 double OverviewFigures::pendingCardBills(const ObjectContext &ctx, const QDateTime &now)
 {
-    return sumOfAmounts(StoreQueries::anyCardExpensesBilledFrom(ctx, FinanceMonths::monthStart(now, 1)));
+    return StoreQueries::sumOfAmounts(StoreQueries::anyCardExpensesBilledFrom(ctx, FinanceMonths::monthStart(now, 1)));
 }
 
 ThisMonthFlow OverviewFigures::monthFlow(const ObjectContext &ctx, const QDateTime &monthStart)

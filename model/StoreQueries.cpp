@@ -432,15 +432,6 @@ QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (
     return out;
 }
 
-template<class T>
-double sumOfAmounts(const QList<T *> &records)
-{
-    double sum = 0;
-    for (const T *r : records)
-        sum += r->amount();
-    return sum;
-}
-
 // A kept sum, or the one computed and then kept; clauses that can match
 // nothing are left out of the key, as no change can make them match.
 template<class T, size_t N, class Compute>
@@ -462,10 +453,10 @@ double keptSum(DateIndex<T, N> &index, std::vector<IndexClause> clauses, const C
 // order (as over queryExpenses' answer).
 double sumOfExpenses(const ObjectContext &ctx, const std::vector<Clause> &clauses)
 {
-    auto compute = [&] { return sumOfAmounts(queryExpenses(ctx, clauses, {})); };
+    auto compute = [&] { return StoreQueries::sumOfAmounts(queryExpenses(ctx, clauses, {})); };
     ExpenseDateIndex *index = readyIndex<Expense, 2>(ctx, expenseDatesKey, expenseDates);
     if (!index) // a scan, as queryExpenses would make now (asking again would build the index)
-        return sumOfAmounts(ctx.fetch<Expense>([&clauses](const Expense *e) {
+        return StoreQueries::sumOfAmounts(ctx.fetch<Expense>([&clauses](const Expense *e) {
             return std::any_of(clauses.begin(), clauses.end(), [e](const Clause &c) { return c.matches(e); });
         }));
     std::vector<IndexClause> keyed;
@@ -637,11 +628,11 @@ QList<Income *> StoreQueries::incomesDated(const ObjectContext &ctx, const QDate
 
 double StoreQueries::amountOfIncomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to)
 {
-    auto compute = [&] { return sumOfAmounts(incomesDated(ctx, from, to)); };
+    auto compute = [&] { return StoreQueries::sumOfAmounts(incomesDated(ctx, from, to)); };
     const Range range(from, to);
     auto *index = readyIndex<Income, 1>(ctx, QByteArrayLiteral("StoreQueries.incomeDates"), {&Income::dateStored});
     if (!index) // a scan, as incomesDated would make now (asking again would build the index)
-        return sumOfAmounts(ctx.fetch<Income>([&range](const Income *i) { return range.contains(i->dateStored()); }));
+        return StoreQueries::sumOfAmounts(ctx.fetch<Income>([&range](const Income *i) { return range.contains(i->dateStored()); }));
     if (!range.valid)
         return compute();
     return keptSum(*index, {{0, range.from, range.to, 0, 0}}, compute);

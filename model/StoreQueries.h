@@ -131,4 +131,15 @@ public:
     {
         return [key](const T *a, const T *b) { return (b->*key)() < (a->*key)(); };
     }
+
+    // The records' amounts added in the order given: the kept sums promise
+    // the same figure to the last bit as adding up a fresh answer.
+    template<class T>
+    [[nodiscard]] static double sumOfAmounts(const QList<T *> &records)
+    {
+        double sum = 0;
+        for (const T *r : records)
+            sum += r->amount();
+        return sum;
+    }
 };

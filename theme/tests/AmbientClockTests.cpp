@@ -11,17 +11,23 @@
 
 namespace {
 
+// The clock's timer needs an application; the first test to run makes it.
+std::unique_ptr<QCoreApplication> eventLoopApp()
+{
+    static int argc = 1;
+    static char name[] = "theme_logic_tests";
+    static char *argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return nullptr;
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 // The endless motion (backdrop, ring glow) runs on this clock: a clock that
 // kept ticking behind an inactive window cost a fifth of a core for nothing,
 // and one that counted the paused time made the motion jump on return.
 TEST(AmbientClock, StandsStillWhilePausedAndResumesWhereItStopped)
 {
-    static int argc = 1;
-    static char name[] = "theme_logic_tests";
-    static char *argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const auto app = eventLoopApp();
 
     qint64 now = 1000;
     AmbientClock clock(nullptr, false, [&now] { return now; });
@@ -58,12 +64,7 @@ TEST(AmbientClock, StandsStillWhilePausedAndResumesWhereItStopped)
 // same moment in both, whatever the application's state does meanwhile.
 TEST(AmbientClock, APinnedClockHoldsItsTime)
 {
-    static int argc = 1;
-    static char name[] = "theme_logic_tests";
-    static char *argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const auto app = eventLoopApp();
 
     qint64 now = 1000;
     AmbientClock clock(nullptr, false, [&now] { return now; });
