@@ -37,6 +37,18 @@ void BM_SwitchToFinanceOverview(benchmark::State &state)
 }
 BENCHMARK(BM_SwitchToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The Monthly Allocations tab on its own, as the other ledger tabs are timed.
+void BM_SwitchToCashFlowPage(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    const QUrl cashFlowPage = PageBench::modulePage("finance/CashFlowView.qml");
+    for (auto _ : state) {
+        bench.showEmpty();
+        state.SetIterationTime(bench.nextFrame([&] { bench.show(cashFlowPage); }) / 1000);
+    }
+}
+BENCHMARK(BM_SwitchToCashFlowPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The store as the application finds it when it starts: opened afresh, with
 // nothing read yet of what loads on first use.
 void reopenStore(PageBench &bench)

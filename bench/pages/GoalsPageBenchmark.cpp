@@ -1,9 +1,13 @@
-// How long the goals page takes to show on a heavy user's store, and how long
-// one search keystroke takes to reach the screen, each against switching to
-// an empty page in the same window (BM_SwitchToEmptyPage).
+// How long the goals page and a goal's own page take to show on a heavy
+// user's store, and how long one search keystroke takes to reach the screen,
+// each against switching to an empty page in the same window
+// (BM_SwitchToEmptyPage).
 
 #include "bench/pages/PageBench.h"
 #include "goals/GoalsViewModel.h"
+#include "model/Goal.h"
+#include "model/PersistenceController.h"
+#include "model/StoreQueries.h"
 #include "platform/UserDefaults.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +15,7 @@
 namespace {
 
 const QUrl goalsPage = PageBench::modulePage("goals/GoalsView.qml");
+const QUrl goalPage = PageBench::modulePage("goal_detail/GoalDetailView.qml");
 
 void BM_SwitchToGoalsPage(benchmark::State &state)
 {
@@ -21,6 +26,29 @@ void BM_SwitchToGoalsPage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SwitchToGoalsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The goal with the most steps, as the sidebar names it.
+QString busiestGoalId()
+{
+    const Goal *busiest = nullptr;
+    for (const Goal *goal : StoreQueries::activeGoals(*PersistenceController::shared().viewContext()))
+        if (!busiest || goal->totalStepCount() > busiest->totalStepCount())
+            busiest = goal;
+    if (!busiest)
+        qFatal("the heavy store has no active goal");
+    return QString::number(busiest->objectId());
+}
+
+void BM_SwitchToGoalDetailPage(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    const QVariantMap properties{{QStringLiteral("goalId"), busiestGoalId()}};
+    for (auto _ : state) {
+        bench.showEmpty();
+        state.SetIterationTime(bench.nextFrame([&] { bench.show(goalPage, properties); }) / 1000);
+    }
+}
+BENCHMARK(BM_SwitchToGoalDetailPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void searchKeystroke(benchmark::State &state, bool grid)
 {

@@ -33,6 +33,7 @@ Window {
     width: 1200; height: 760; visible: true; color: "#0B0B14"
     property alias source: loader.source
     property alias page: loader.item
+    function showWith(url, properties) { loader.setSource(url, properties) }
     Loader { id: loader; anchors.fill: parent }
 }
 )";
@@ -74,6 +75,11 @@ void PageBench::waitForFrame(QSignalSpy &frames)
 void PageBench::show(const QUrl &url)
 {
     m_window->setProperty("source", url);
+}
+
+void PageBench::show(const QUrl &url, const QVariantMap &initialProperties)
+{
+    QMetaObject::invokeMethod(m_window.get(), "showWith", Q_ARG(QVariant, url), Q_ARG(QVariant, initialProperties));
 }
 
 void PageBench::showEmpty()

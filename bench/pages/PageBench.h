@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -33,6 +34,9 @@ public:
 
     // Loads a page (a qrc URL of the module) into the window.
     void show(const QUrl &url);
+    // Loads a page with the properties it is opened with (a goal's page
+    // takes the goal).
+    void show(const QUrl &url, const QVariantMap &initialProperties);
     // Shows the empty page and waits for its frame.
     void showEmpty();
     // The loaded page's `viewModel`, or null.

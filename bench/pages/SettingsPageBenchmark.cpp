@@ -1,0 +1,34 @@
+// How long the settings page takes to show on a heavy user's store, against
+// switching to an empty page in the same window (BM_SwitchToEmptyPage). Its
+// first visit draws every font's sample for the first time; later visits
+// find those glyphs cached, so the first is timed apart.
+
+#include "bench/pages/PageBench.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QUrl settingsPage = PageBench::modulePage("settings/SettingsView.qml");
+
+void BM_FirstVisitToSettingsPage(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    for (auto _ : state) {
+        bench.showEmpty();
+        state.SetIterationTime(bench.nextFrame([&] { bench.show(settingsPage); }) / 1000);
+    }
+}
+BENCHMARK(BM_FirstVisitToSettingsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SwitchToSettingsPage(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    for (auto _ : state) {
+        bench.showEmpty();
+        state.SetIterationTime(bench.nextFrame([&] { bench.show(settingsPage); }) / 1000);
+    }
+}
+BENCHMARK(BM_SwitchToSettingsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
