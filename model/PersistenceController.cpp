@@ -1,5 +1,6 @@
 #include "model/PersistenceController.h"
 
+#include "model/Goal.h"
 #include "model/StoreModel.h"
 #include "model/StoreQueries.h"
 #include "platform/UserDefaults.h"
@@ -102,14 +103,24 @@ void PersistenceController::openSharedInBackground()
     if (sharedSlot() || pendingShared().valid())
         return;
     QThread *home = QThread::currentThread();
-    pendingShared() = std::async(std::launch::async, [home, path = defaultStorePath()] {
-        auto controller = std::make_unique<PersistenceController>(path);
-        // Objects made here belong to this thread until they are pushed to
-        // the one that will use them; only their current thread may push.
-        controller->m_context->moveToThread(home);
-        controller->moveToThread(home);
-        return controller;
-    });
+    pendingShared() = std::async(std::launch::async,
+                                 [home, path = defaultStorePath()] { return openForFirstPage(path, home); });
+}
+
+std::unique_ptr<PersistenceController> PersistenceController::openForFirstPage(const QString &path, QThread *home)
+{
+    auto controller = std::make_unique<PersistenceController>(path);
+    // Every goal's progress on the first page needs the money saved towards
+    // it, which on a long-time user's store is a pass over tens of thousands
+    // of unread expenses. Summed here it costs the window nothing; it stays
+    // in the context's caches, exact until an expense changes.
+    if (controller->isOpen())
+        static_cast<void>(Goal::amountsSaved(*controller->m_context));
+    // Objects made here belong to this thread until they are pushed to
+    // the one that will use them; only their current thread may push.
+    controller->m_context->moveToThread(home);
+    controller->moveToThread(home);
+    return controller;
 }
 
 void PersistenceController::setShared(std::unique_ptr<PersistenceController> controller)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QThread;
 class UserDefaults;
 
 // Opens the one local store "Pellmoor", recovers from a store that cannot be
@@ -30,6 +31,11 @@ public:
     // shared() waits for it and hands it over; nothing may use the store
     // before that, and the controller then lives on the calling thread.
     static void openSharedInBackground();
+    // What openSharedInBackground does on its thread: opens the store at
+    // path, works out there what the first page would otherwise read the
+    // store for, and hands the controller to the thread home.
+    [[nodiscard]] static std::unique_ptr<PersistenceController> openForFirstPage(const QString &path,
+                                                                                QThread *home);
     // Installs the shared controller (tests give each case a fresh one); null
     // forgets it so the next shared() opens the default store again.
     static void setShared(std::unique_ptr<PersistenceController> controller);

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -121,6 +122,68 @@ TEST_F(FirstUseLoad, MoneySavedIsAnsweredWithoutReadingAndMatchesTheReadRecordsB
     Expense::create(ctx)->setGoalID(goalId);
     ctx.fetch<Expense>().constLast()->setAmount(5);
     EXPECT_TRUE(sameBits(goal->amountSaved(), fromRecords + 5));
+}
+
+// Opened as the application opens it: on another thread, then handed to this
+// one, with the money saved towards each goal already summed there.
+std::unique_ptr<PersistenceController> openLikeTheApplication(const QString &path)
+{
+    return std::async(std::launch::async, [path, home = QThread::currentThread()] {
+               return PersistenceController::openForFirstPage(path, home);
+           }).get();
+}
+
+TEST_F(FirstUseLoad, AStoreOpenedForTheFirstPageHasTheMoneySavedReadyAndKeepsEveryRowThroughEditsAndSaves)
+{
+    double inOrder = 0;
+    for (qsizetype i = 0; i < amounts.size(); ++i)
+        if (i % 3 != 2)
+            inOrder += amounts[i];
+    const double edited = 0.1 + 7 + 1e16 + -1e16 + 0.3; // the first expense raised by 7
+    {
+        const std::unique_ptr<PersistenceController> pc = openLikeTheApplication(path());
+        ASSERT_TRUE(pc->isOpen());
+        ObjectContext &ctx = *pc->viewContext();
+        EXPECT_EQ(ctx.thread(), QThread::currentThread());
+        EXPECT_EQ(pc->thread(), QThread::currentThread());
+        EXPECT_FALSE(loaded(ctx, Expense::entityDescription()));
+        // Taken from the expenses before they were moved off every goal
+        // behind the context's back: the sums were made while opening.
+        execSql(path(), "UPDATE Expense SET goalID = NULL");
+        const QHash<QUuid, double> &sums = Goal::amountsSaved(ctx);
+        EXPECT_TRUE(sameBits(sums.value(goalId), inOrder));
+        EXPECT_EQ(sums.size(), 2);
+        EXPECT_FALSE(loaded(ctx, Expense::entityDescription()));
+    }
+
+    // A fresh store of the same rows, for what the window does next.
+    fileName = QStringLiteral("Second.sqlite");
+    SetUp();
+    {
+        const std::unique_ptr<PersistenceController> pc = openLikeTheApplication(path());
+        ObjectContext &ctx = *pc->viewContext();
+        Goal *goal = ctx.fetch<Goal>().constFirst();
+        ASSERT_TRUE(sameBits(goal->amountSaved(), inOrder));
+        // A page that needs the expenses finds every one of them, and the
+        // sums made while opening agree with them bit for bit.
+        const QList<Expense *> expenses = ctx.fetch<Expense>();
+        ASSERT_EQ(expenses.size(), amounts.size() + 1);
+        double fromRecords = 0;
+        for (const Expense *e : expenses)
+            if (e->goalID() == goalId)
+                fromRecords += e->amount();
+        EXPECT_TRUE(sameBits(fromRecords, inOrder));
+        // An edit moves the sum and a save keeps every row with it.
+        expenses[0]->setAmount(expenses[0]->amount() + 7);
+        EXPECT_TRUE(sameBits(goal->amountSaved(), edited));
+        pc->save();
+        EXPECT_FALSE(ctx.hasChanges());
+    }
+    PersistenceController reopened(path());
+    ObjectContext &ctx = *reopened.viewContext();
+    EXPECT_EQ(ctx.count<Expense>(), amounts.size() + 1);
+    EXPECT_EQ(ctx.fetch<Expense>().constFirst()->amount(), 0.1 + 7);
+    EXPECT_TRUE(sameBits(ctx.fetch<Goal>().constFirst()->amountSaved(), edited));
 }
 
 TEST_F(FirstUseLoad, FirstUseReadsTheWholeGroupInRowOrderWithItsLinksAndStableIdentity)
