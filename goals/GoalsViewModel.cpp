@@ -4,6 +4,7 @@
 #include "goals/GoalTexts.h"
 #include "model/Expense.h"
 #include "model/Goal.h"
+#include "model/GoalCountdown.h"
 #include "model/Milestone.h"
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
@@ -278,12 +279,11 @@ GoalListModel::Row GoalsViewModel::figuresOf(const Goal &g, const std::function<
     r.progress = moneyTarget ? std::min(saved / g.targetAmount(), 1.0) : g.overallProgress();
     r.percent = wholePercent(r.progress);
     r.streak = g.streak();
-    if (const auto days = g.daysRemaining()) {
+    if (const auto countdown = GoalCountdown::of(g, Clock::now())) {
         r.hasDeadline = true;
-        r.daysRemaining = *days;
+        r.daysRemaining = countdown->daysRemaining;
         r.deadlineMsecs = g.deadlineStored().msecs;
-        if (const auto change = g.nextDaysRemainingChange(*days))
-            r.daysChangeMsecs = change->toMSecsSinceEpoch();
+        r.daysChangeMsecs = countdown->nextChangeMsecs;
     }
     r.storedPriority = g.priority();
     r.needsMoney = g.needsMoney();
