@@ -103,11 +103,12 @@ QList<FinanceDeadline> financeDeadlines(const ObjectContext &context, const Wind
     }
     for (const Subscription *sub :
          StoreQueries::subscriptionsWithStatusAndRenewal(context, QStringLiteral("active"))) {
-        const auto renewal = sub->renewalDate();
-        if (!renewal || *renewal < window.now || *renewal > window.horizon)
+        // Compared as instants before any is made a local date-time.
+        const StoredDate renewal = sub->renewalDateStored();
+        if (!renewal.hasValue() || renewal.msecs < window.nowMsecs || renewal.msecs > window.horizonMsecs)
             continue;
         items.append({QUuid::createUuid(), sub->name().value_or(QStringLiteral("Untitled")) + QStringLiteral(" Renewal"),
-                      std::isfinite(sub->price()) ? sub->price() : 0.0, *renewal,
+                      std::isfinite(sub->price()) ? sub->price() : 0.0, *sub->renewalDate(),
                       QStringLiteral("arrow.trianglehead.2.clockwise"), QStringLiteral("#4F46E5")});
     }
     return items;
