@@ -19,18 +19,27 @@ Window Window::at(const QDateTime &now)
     w.tomorrow = today.addDays(1).startOfDay();
     w.week = now.addDays(7);
     w.horizon = now.addDays(30);
+    w.nowMsecs = w.now.toMSecsSinceEpoch();
+    w.tomorrowMsecs = w.tomorrow.toMSecsSinceEpoch();
+    w.weekMsecs = w.week.toMSecsSinceEpoch();
+    w.horizonMsecs = w.horizon.toMSecsSinceEpoch();
     return w;
 }
 
 Bucket Window::goalBucket(const QDateTime &deadline, double progress) const
 {
-    if (deadline < now)
+    return goalBucket(deadline.toMSecsSinceEpoch(), progress);
+}
+
+Bucket Window::goalBucket(qint64 deadlineMsecs, double progress) const
+{
+    if (deadlineMsecs < nowMsecs)
         return progress < 1.0 ? Bucket::Overdue : Bucket::None;
-    if (deadline < tomorrow)
+    if (deadlineMsecs < tomorrowMsecs)
         return Bucket::Today;
-    if (deadline < week)
+    if (deadlineMsecs < weekMsecs)
         return Bucket::Week;
-    if (deadline < horizon)
+    if (deadlineMsecs < horizonMsecs)
         return Bucket::Upcoming;
     return Bucket::None;
 }
@@ -94,11 +103,12 @@ QList<FinanceDeadline> financeDeadlines(const ObjectContext &context, const Wind
     }
     for (const Subscription *sub :
          StoreQueries::subscriptionsWithStatusAndRenewal(context, QStringLiteral("active"))) {
-        const auto renewal = sub->renewalDate();
-        if (!renewal || *renewal < window.now || *renewal > window.horizon)
+        // Compared as instants before any is made a local date-time.
+        const StoredDate renewal = sub->renewalDateStored();
+        if (!renewal.hasValue() || renewal.msecs < window.nowMsecs || renewal.msecs > window.horizonMsecs)
             continue;
         items.append({QUuid::createUuid(), sub->name().value_or(QStringLiteral("Untitled")) + QStringLiteral(" Renewal"),
-                      std::isfinite(sub->price()) ? sub->price() : 0.0, *renewal,
+                      std::isfinite(sub->price()) ? sub->price() : 0.0, *sub->renewalDate(),
                       QStringLiteral("arrow.trianglehead.2.clockwise"), QStringLiteral("#4F46E5")});
     }
     return items;

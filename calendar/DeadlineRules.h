@@ -22,11 +22,20 @@ struct Window
     QDateTime tomorrow;
     QDateTime week;
     QDateTime horizon;
+    // The same instants as milliseconds since the epoch. A page sorts every
+    // goal with a deadline on each refresh, and comparing two local
+    // QDateTimes asks the C library for the zone's offset again each time
+    // (it re-reads the zone file's status on every call).
+    qint64 nowMsecs = 0;
+    qint64 tomorrowMsecs = 0;
+    qint64 weekMsecs = 0;
+    qint64 horizonMsecs = 0;
 
     [[nodiscard]] static Window at(const QDateTime &now);
     // A goal's deadline: overdue while unfinished, then [now, tomorrow),
     // [tomorrow, week), [week, horizon).
     [[nodiscard]] Bucket goalBucket(const QDateTime &deadline, double progress) const;
+    [[nodiscard]] Bucket goalBucket(qint64 deadlineMsecs, double progress) const;
     // Money that falls due: a due day is a whole day, so an item dated at
     // the start of today is due today; the upcoming window includes the
     // horizon itself.

@@ -86,7 +86,7 @@ void DeadlinesViewModel::refresh()
         const QList<Goal *> withDeadline = StoreQueries::activeGoalsWithDeadline(
             *m_context, [](const Goal *a, const Goal *b) { return a->deadlineStored().msecs < b->deadlineStored().msecs; });
         for (const Goal *goal : withDeadline) {
-            const QDateTime deadline = *goal->deadline();
+            const qint64 deadline = goal->deadlineStored().msecs;
             // Progress is read only where it decides (a deadline already
             // passed) or is shown: it may sum the goal's expenses.
             const double progress = goal->overallProgress();
@@ -101,7 +101,7 @@ void DeadlinesViewModel::refresh()
                 {QStringLiteral("colorHex"), goal->colorHex().value_or(QStringLiteral("#8B5CF6"))},
                 {QStringLiteral("goalColor"), goalColorFromHex(goal->colorHex())},
                 {QStringLiteral("progress"), finiteProgress(progress)},
-                {QStringLiteral("deadlineMsecs"), double(deadline.toMSecsSinceEpoch())},
+                {QStringLiteral("deadlineMsecs"), double(deadline)},
             });
         }
         const QString code = UserDefaults::standard().stringValue(SettingsKeys::financeCurrencyCode,

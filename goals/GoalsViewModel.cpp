@@ -4,6 +4,7 @@
 #include "goals/GoalTexts.h"
 #include "model/Expense.h"
 #include "model/Goal.h"
+#include "model/GoalCountdown.h"
 #include "model/Milestone.h"
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
@@ -262,7 +263,8 @@ void GoalsViewModel::storeChanged()
         emit selectedGoalChanged();
 }
 
-GoalListModel::Row GoalsViewModel::figuresOf(const Goal &g, const std::function<double(const Goal &)> &amountSaved)
+GoalListModel::Row GoalsViewModel::figuresOf(const Goal &g, const std::function<double(const Goal &)> &amountSaved,
+                                             const QDateTime &now)
 {
     GoalListModel::Row r;
     r.objectId = idOf(g);
@@ -278,12 +280,11 @@ GoalListModel::Row GoalsViewModel::figuresOf(const Goal &g, const std::function<
     r.progress = moneyTarget ? std::min(saved / g.targetAmount(), 1.0) : g.overallProgress();
     r.percent = wholePercent(r.progress);
     r.streak = g.streak();
-    if (const auto days = g.daysRemaining()) {
+    if (const auto countdown = GoalCountdown::of(g, now)) {
         r.hasDeadline = true;
-        r.daysRemaining = *days;
+        r.daysRemaining = countdown->daysRemaining;
         r.deadlineMsecs = g.deadlineStored().msecs;
-        if (const auto change = g.nextDaysRemainingChange(*days))
-            r.daysChangeMsecs = change->toMSecsSinceEpoch();
+        r.daysChangeMsecs = countdown->nextChangeMsecs;
     }
     r.storedPriority = g.priority();
     r.needsMoney = g.needsMoney();
@@ -310,9 +311,10 @@ void GoalsViewModel::refilter()
             saved = &Goal::amountsSaved(*m_context);
         return g.id() ? saved->value(*g.id(), 0.0) : 0.0;
     };
+    const QDateTime now = Clock::now();
     auto rowFor = [&](const Goal &g, bool active) {
         const auto cached = m_figures.constFind(g.objectId());
-        GoalListModel::Row r = cached != m_figures.constEnd() ? *cached : figuresOf(g, amountSaved);
+        GoalListModel::Row r = cached != m_figures.constEnd() ? *cached : figuresOf(g, amountSaved, now);
         if (cached == m_figures.constEnd())
             m_figures.insert(g.objectId(), r);
         r.isHidden = active && m_hiddenGoalIds.contains(r.objectId);

@@ -102,8 +102,11 @@ public:
 
     // The figures a goal's row or card draws; amountSaved gives the money
     // saved for a money goal. Other pages that show goal cards use it too.
+    // A list reads now once for all its goals: each reading of the local
+    // clock is a system call.
     [[nodiscard]] static GoalListModel::Row figuresOf(const Goal &goal,
-                                                      const std::function<double(const Goal &)> &amountSaved);
+                                                      const std::function<double(const Goal &)> &amountSaved,
+                                                      const QDateTime &now);
     // Whether a goal passes the search and the category chip.
     [[nodiscard]] bool matchesFilters(const Goal &goal) const;
     [[nodiscard]] Goal *goal(const QString &objectId) const;

@@ -1,6 +1,7 @@
 #include "model/DailyLog.h"
 #include "model/Expense.h"
 #include "model/Goal.h"
+#include "model/GoalCountdown.h"
 #include "model/Milestone.h"
 #include "model/Step.h"
 #include "platform/Clock.h"
@@ -219,21 +220,49 @@ bool Goal::isOverdue() const
     return m_deadline.msecs < Clock::now().toMSecsSinceEpoch() && overallProgress() < 1.0;
 }
 
+namespace {
+// Whole calendar days from now (local) to the deadline with the time of day
+// included, truncated towards zero: step back one day when the day count
+// overshoots.
+int daysFrom(const QDateTime &now, const QDateTime &deadline)
+{
+    qint64 days = now.date().daysTo(deadline.date());
+    if (days > 0 && now.addDays(days) > deadline)
+        --days;
+    else if (days < 0 && now.addDays(days) < deadline)
+        ++days;
+    // Dates read from a damaged row can lie millennia away.
+    return int(std::clamp<qint64>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
 std::optional<int> Goal::daysRemaining() const
 {
     const std::optional<QDateTime> deadline = this->deadline();
     if (!deadline)
         return std::nullopt;
-    const QDateTime now = Clock::now().toLocalTime();
-    // Whole calendar days with the time of day included, truncated towards
-    // zero: step back one day when the day count overshoots.
-    qint64 days = now.date().daysTo(deadline->date());
-    if (days > 0 && now.addDays(days) > *deadline)
-        --days;
-    else if (days < 0 && now.addDays(days) < *deadline)
-        ++days;
-    // Dates read from a damaged row can lie millennia away.
-    return int(std::clamp<qint64>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return daysFrom(Clock::now().toLocalTime(), *deadline);
+}
+
+std::optional<GoalCountdown> GoalCountdown::of(const Goal &goal, const QDateTime &now)
+{
+    const std::optional<QDateTime> deadline = goal.deadline();
+    if (!deadline)
+        return std::nullopt;
+    GoalCountdown countdown;
+    countdown.daysRemaining = daysFrom(now.toLocalTime(), *deadline);
+    // The candidates of Goal::nextDaysRemainingChange, earliest first (the
+    // same clock time on later days lies later): the first one not before
+    // now is the earliest of them.
+    const qint64 days = countdown.daysRemaining;
+    for (const qint64 shift : {-days - 1, -days, -days + 1}) {
+        const QDateTime candidate = deadline->addDays(shift);
+        if (candidate.isValid() && candidate >= now) {
+            countdown.nextChangeMsecs = candidate.toMSecsSinceEpoch();
+            break;
+        }
+    }
+    return countdown;
 }
 
 std::optional<QDateTime> Goal::nextDaysRemainingChange() const

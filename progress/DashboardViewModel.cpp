@@ -101,10 +101,11 @@ void DashboardViewModel::reloadGoals()
         // The context keeps the sums of money saved per goal until an
         // expense changes.
         auto amountSaved = [](const Goal &g) { return g.amountSaved(); };
+        const QDateTime now = Clock::now();
         for (const Goal *g : goals) {
             if (m_hidden.contains(QString::number(g->objectId())))
                 continue;
-            GoalListModel::Row row = GoalsViewModel::figuresOf(*g, amountSaved);
+            GoalListModel::Row row = GoalsViewModel::figuresOf(*g, amountSaved, now);
             row.appearDelay = 0.2 + 0.07 * rows.size();
             rows.append(row);
             if (rows.size() == 6)

@@ -84,6 +84,54 @@ TEST_F(DeadlineRulesTest, GoalBucketsAtTheirEdges)
     EXPECT_EQ(w.financeBucket(at(2025, 3, 10, 0)), Bucket::Today);
 }
 
+// The page buckets a goal by its stored instant: the same answer as
+// comparing the local date-times, for every hour around both clock changes
+// (the tests run in a zone that has them) and either side of each edge.
+TEST_F(DeadlineRulesTest, GoalBucketsByInstantMatchLocalComparisonsAroundClockChanges)
+{
+    const qint64 hour = 3600'000;
+    auto byDateTimes = [](const Window &w, const QDateTime &deadline, double progress) {
+        if (deadline < w.now)
+            return progress < 1.0 ? Bucket::Overdue : Bucket::None;
+        if (deadline < w.tomorrow)
+            return Bucket::Today;
+        if (deadline < w.week)
+            return Bucket::Week;
+        if (deadline < w.horizon)
+            return Bucket::Upcoming;
+        return Bucket::None;
+    };
+    int compared = 0;
+    for (const QDate changeDay : {QDate(2026, 3, 29), QDate(2026, 10, 25)}) {
+        const qint64 change = changeDay.startOfDay().toMSecsSinceEpoch();
+        // Now on the eve, the day and the morning after a change; a week
+        // before one, so the week's end falls on it; a month before, so the
+        // horizon does.
+        for (const qint64 nowMs : {change - 5 * hour, change + 2 * hour + 30 * 60'000, change + 3 * hour,
+                                   change + 26 * hour, change - 7 * 24 * hour + 2 * hour + 30 * 60'000,
+                                   change - 30 * 24 * hour + 2 * hour}) {
+            const Window w = Window::at(QDateTime::fromMSecsSinceEpoch(nowMs));
+            std::vector<qint64> deadlines;
+            for (qint64 h = -30; h <= 31 * 24; h += 1)
+                deadlines.push_back(nowMs + h * hour);
+            for (const QDateTime &edge : {w.now, w.startOfToday, w.tomorrow, w.week, w.horizon})
+                for (const qint64 d : {-1, 0, 1})
+                    deadlines.push_back(edge.toMSecsSinceEpoch() + d);
+            for (const qint64 deadline : deadlines) {
+                for (const double progress : {0.5, 1.0}) {
+                    const QDateTime local = QDateTime::fromMSecsSinceEpoch(deadline);
+                    ASSERT_EQ(w.goalBucket(deadline, progress), byDateTimes(w, local, progress))
+                        << local.toString(Qt::ISODateWithMs).toStdString() << " at "
+                        << w.now.toString(Qt::ISODateWithMs).toStdString();
+                    ASSERT_EQ(w.goalBucket(local, progress), byDateTimes(w, local, progress));
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000);
+}
+
 // A card due today is due today all day (its day starts before now), and
 // its bill is what was billed in that month.
 TEST_F(DeadlineRulesTest, CardBillsAndRenewals)

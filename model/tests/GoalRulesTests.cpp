@@ -1,4 +1,5 @@
 #include "model/Entities.h"
+#include "model/GoalCountdown.h"
 #include "model/PersistenceController.h"
 #include "platform/Clock.h"
 
@@ -273,6 +274,52 @@ TEST_F(GoalRules, NextDaysRemainingChangeComesNoLaterThanTheCountSteps)
         clock.set(next->addDays(1).addSecs(1));
         EXPECT_NE(g->daysRemaining(), before);
     }
+}
+
+// A list of goals reads both figures from one countdown: it must give what
+// the goal's own rules give, at any hour around both clock changes (the
+// tests run in a zone that has them), for deadlines in the skipped and the
+// repeated hour too.
+TEST_F(GoalRules, CountdownGivesTheGoalsOwnFiguresAroundClockChanges)
+{
+    ScopedClock clock(QDateTime(QDate(2026, 6, 10), QTime(12, 0)));
+    Goal *g = goal();
+    EXPECT_FALSE(GoalCountdown::of(*g, Clock::now()));
+
+    const qint64 hour = 3600'000;
+    // 2026-03-29 02:00 and 2026-10-25 03:00 local are the clock changes.
+    const QDateTime spring = QDate(2026, 3, 29).startOfDay();
+    const QDateTime autumn = QDate(2026, 10, 25).startOfDay();
+    std::vector<QDateTime> nows, deadlines;
+    for (const QDateTime &change : {spring, autumn}) {
+        for (qint64 h = -30; h <= 54; h += 5)
+            nows.push_back(change.addMSecs(h * hour + 17 * 60'000));
+        for (qint64 h = -50; h <= 74; h += 1)
+            deadlines.push_back(change.addMSecs(h * hour + (h % 3) * 20 * 60'000));
+    }
+    deadlines.push_back(QDateTime::fromMSecsSinceEpoch(autumn.toMSecsSinceEpoch() + 2 * hour + 30 * 60'000));
+    deadlines.push_back(QDateTime::fromMSecsSinceEpoch(autumn.toMSecsSinceEpoch() + 3 * hour + 30 * 60'000));
+    deadlines.push_back(QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+    deadlines.push_back(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59)));
+    int compared = 0;
+    for (const QDateTime &now : nows) {
+        clock.set(now);
+        for (const QDateTime &deadline : deadlines) {
+            g->setDeadline(deadline);
+            const auto countdown = GoalCountdown::of(*g, Clock::now());
+            ASSERT_TRUE(countdown);
+            const auto days = g->daysRemaining();
+            const auto next = g->nextDaysRemainingChange();
+            const std::string where = now.toString(Qt::ISODateWithMs).toStdString() + " -> "
+                + deadline.toString(Qt::ISODateWithMs).toStdString();
+            ASSERT_EQ(countdown->daysRemaining, days) << where;
+            ASSERT_EQ(countdown->nextChangeMsecs.has_value(), next.has_value()) << where;
+            if (next)
+                ASSERT_EQ(*countdown->nextChangeMsecs, next->toMSecsSinceEpoch()) << where;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 4000);
 }
 
 } // namespace
