@@ -137,7 +137,7 @@ Item {
                             ToolTip.visible: hovered
                             ToolTip.delay: 500
                             ToolTip.text: "Mark as Achieved"
-                            onClicked: achieveAlert.open()
+                            onClicked: root.askToAchieve()
                         }
                     }
 
@@ -423,23 +423,33 @@ Item {
         }
     }
 
-    AlertPopup {
-        id: achieveAlert
-        objectName: "achieveAlert"
-        title: "Mark as Achieved?"
-        message: detailModel.achieveMessage
-        accentColor: root.goalColor
-        actions: [
-            { text: "Add to Achievements", role: "default" },
-            { text: "Just Mark Complete", role: "plain" },
-            { text: "Cancel", role: "cancel" }
-        ]
-        onTriggered: index => {
-            if (index === 2)
-                return
-            detailModel.markAchieved()
-            if (index === 0)
-                achievementSheet.open()
+    // The alert is made the first time it is asked for, as the sheets'
+    // content is: the page's first frame has no use for it.
+    property AlertPopup achieveAlert: null
+    function askToAchieve() {
+        if (!achieveAlert)
+            achieveAlert = achieveAlertMaker.createObject(root)
+        achieveAlert.open()
+    }
+    Component {
+        id: achieveAlertMaker
+        AlertPopup {
+            objectName: "achieveAlert"
+            title: "Mark as Achieved?"
+            message: detailModel.achieveMessage
+            accentColor: root.goalColor
+            actions: [
+                { text: "Add to Achievements", role: "default" },
+                { text: "Just Mark Complete", role: "plain" },
+                { text: "Cancel", role: "cancel" }
+            ]
+            onTriggered: index => {
+                if (index === 2)
+                    return
+                detailModel.markAchieved()
+                if (index === 0)
+                    achievementSheet.open()
+            }
         }
     }
 
