@@ -19,10 +19,16 @@ Item {
         id: detailModel
         goalId: root.goalId
     }
-    // Handed to the goal editor and the add-win sheet. Building the
-    // achievements model seeds the default win categories on first use.
-    readonly property GoalsViewModel goalsViewModel: GoalsViewModel {}
-    readonly property AchievementsViewModel achievementsViewModel: AchievementsViewModel {}
+    // Handed to the goal editor, made when it first opens: it reads every
+    // goal, which the page itself never needs. (The add-win sheet makes its
+    // own achievements model, which seeds the default win categories.)
+    property GoalsViewModel goalsViewModel: null
+    Component { id: goalsViewModelMaker; GoalsViewModel {} }
+    function madeGoalsViewModel() {
+        if (!goalsViewModel)
+            goalsViewModel = goalsViewModelMaker.createObject(root)
+        return goalsViewModel
+    }
 
     function withAlpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
@@ -131,7 +137,7 @@ Item {
                             ToolTip.visible: hovered
                             ToolTip.delay: 500
                             ToolTip.text: "Mark as Achieved"
-                            onClicked: achieveAlert.open()
+                            onClicked: root.askToAchieve()
                         }
                     }
 
@@ -309,7 +315,8 @@ Item {
                         countText: model.countText
                         progress: model.progress
                         isExpanded: model.isExpanded
-                        steps: model.steps
+                        // A closed card shows no steps; their list is read when it opens.
+                        steps: model.isExpanded ? model.steps : []
                         goalColor: root.goalColor
                         onToggleExpandRequested: detailModel.toggleExpanded(milestoneId)
                         onTapped: {
@@ -410,29 +417,39 @@ Item {
                 // Loaded by name: the editor belongs to the goals page. Its
                 // goal is an initial property, so it opens with the values.
                 Component.onCompleted: setSource("qrc:/qt/qml/Velmora/goals/CreateGoalView.qml",
-                                                 { viewModel: root.goalsViewModel, goalId: root.goalId })
+                                                 { viewModel: root.madeGoalsViewModel(), goalId: root.goalId })
                 onLoaded: item.closed.connect(editSheet.close)
             }
         }
     }
 
-    AlertPopup {
-        id: achieveAlert
-        objectName: "achieveAlert"
-        title: "Mark as Achieved?"
-        message: detailModel.achieveMessage
-        accentColor: root.goalColor
-        actions: [
-            { text: "Add to Achievements", role: "default" },
-            { text: "Just Mark Complete", role: "plain" },
-            { text: "Cancel", role: "cancel" }
-        ]
-        onTriggered: index => {
-            if (index === 2)
-                return
-            detailModel.markAchieved()
-            if (index === 0)
-                achievementSheet.open()
+    // The alert is made the first time it is asked for, as the sheets'
+    // content is: the page's first frame has no use for it.
+    property AlertPopup achieveAlert: null
+    function askToAchieve() {
+        if (!achieveAlert)
+            achieveAlert = achieveAlertMaker.createObject(root)
+        achieveAlert.open()
+    }
+    Component {
+        id: achieveAlertMaker
+        AlertPopup {
+            objectName: "achieveAlert"
+            title: "Mark as Achieved?"
+            message: detailModel.achieveMessage
+            accentColor: root.goalColor
+            actions: [
+                { text: "Add to Achievements", role: "default" },
+                { text: "Just Mark Complete", role: "plain" },
+                { text: "Cancel", role: "cancel" }
+            ]
+            onTriggered: index => {
+                if (index === 2)
+                    return
+                detailModel.markAchieved()
+                if (index === 0)
+                    achievementSheet.open()
+            }
         }
     }
 
@@ -444,7 +461,6 @@ Item {
         surfaceColor: ThemeManager.backgroundPrimary
         sheet: Component {
             AddAchievementSheet {
-                viewModel: root.achievementsViewModel
                 title: detailModel.title
                 onClosed: achievementSheet.close()
             }

@@ -40,8 +40,7 @@ T *byObjectId(ObjectContext *context, const QString &objectId)
     const quint64 id = objectId.toULongLong(&ok);
     if (!ok)
         return nullptr;
-    const QList<T *> found = context->fetch<T>([id](const T *t) { return t->objectId() == id; });
-    return found.isEmpty() ? nullptr : found.first();
+    return context->objectWithId<T>(id);
 }
 
 QString frequencySymbol(MilestoneFrequency f)

@@ -108,67 +108,83 @@ Rectangle {
                                          DesignTokens.paletteCrimson.b, 0.08)
                     inset: 5
                     Accessible.name: "Delete milestone"
-                    onClicked: deleteConfirm.open()
+                    onClicked: root.confirmDelete()
                 }
             }
         }
 
-        ColumnLayout {
+        // The steps and "Add Step" are built when the card opens: a page
+        // of closed cards then builds only their headers.
+        Loader {
+            objectName: "stepsLoader"
             visible: root.isExpanded
+            active: root.isExpanded
             Layout.fillWidth: true
             Layout.bottomMargin: root.isExpanded ? 8 : 0
-            spacing: 2
+            sourceComponent: ColumnLayout {
+                spacing: 2
 
-            Repeater {
-                model: root.isExpanded ? root.steps : []
-                delegate: StepRowView {
-                    required property var modelData
-                    required property int index
-                    objectName: "stepRow_" + index
-                    Layout.fillWidth: true
-                    stepId: modelData.stepId
-                    title: modelData.title
-                    isCompleted: modelData.isCompleted
-                    priority: modelData.priority
-                    goalColor: root.goalColor
-                    onToggleRequested: root.toggleStepRequested(stepId)
-                    onDeleteRequested: root.deleteStepRequested(stepId)
-                }
-            }
-
-            AbstractButton {
-                id: addStep
-                objectName: "addStepButton"
-                Layout.leftMargin: 40
-                topPadding: 4
-                bottomPadding: 4
-                hoverEnabled: true
-                onClicked: root.addStepRequested()
-                contentItem: RowLayout {
-                    spacing: 6
-                    Icon {
-                        symbol: "plus"
-                        size: 11
-                        color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
-                    }
-                    Label {
-                        text: "Add Step"
-                        font: ThemeManager.font(12, Font.Medium)
-                        color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
+                Repeater {
+                    model: root.steps
+                    delegate: StepRowView {
+                        required property var modelData
+                        required property int index
+                        objectName: "stepRow_" + index
+                        Layout.fillWidth: true
+                        stepId: modelData.stepId
+                        title: modelData.title
+                        isCompleted: modelData.isCompleted
+                        priority: modelData.priority
+                        goalColor: root.goalColor
+                        onToggleRequested: root.toggleStepRequested(stepId)
+                        onDeleteRequested: root.deleteStepRequested(stepId)
                     }
                 }
-                background: Item {}
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                AbstractButton {
+                    id: addStep
+                    objectName: "addStepButton"
+                    Layout.leftMargin: 40
+                    topPadding: 4
+                    bottomPadding: 4
+                    hoverEnabled: true
+                    onClicked: root.addStepRequested()
+                    contentItem: RowLayout {
+                        spacing: 6
+                        Icon {
+                            symbol: "plus"
+                            size: 11
+                            color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
+                        }
+                        Label {
+                            text: "Add Step"
+                            font: ThemeManager.font(12, Font.Medium)
+                            color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
+                        }
+                    }
+                    background: Item {}
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
             }
         }
     }
 
-    ConfirmationPopup {
-        id: deleteConfirm
-        objectName: "deleteMilestoneConfirm"
-        title: "Delete \"" + (root.title.length > 0 ? root.title : "Untitled Milestone") + "\"?"
-        message: "This will also delete all steps inside this effort."
-        confirmText: "Delete Milestone"
-        onConfirmed: root.deleteRequested()
+    // The confirmation is made the first time it is asked for: a page of
+    // many cards would otherwise build a popup per card before its first frame.
+    property ConfirmationPopup deleteConfirm: null
+    function confirmDelete() {
+        if (!deleteConfirm)
+            deleteConfirm = deleteConfirmMaker.createObject(root)
+        deleteConfirm.open()
+    }
+    Component {
+        id: deleteConfirmMaker
+        ConfirmationPopup {
+            objectName: "deleteMilestoneConfirm"
+            title: "Delete \"" + (root.title.length > 0 ? root.title : "Untitled Milestone") + "\"?"
+            message: "This will also delete all steps inside this effort."
+            confirmText: "Delete Milestone"
+            onConfirmed: root.deleteRequested()
+        }
     }
 }
