@@ -19,7 +19,9 @@ void BM_FirstVisitToSettingsPage(benchmark::State &state)
         state.SetIterationTime(bench.nextFrame([&] { bench.show(settingsPage); }) / 1000);
     }
 }
-BENCHMARK(BM_FirstVisitToSettingsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// One repetition whatever the command line asks: a second would find the
+// glyphs cached.
+BENCHMARK(BM_FirstVisitToSettingsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_SwitchToSettingsPage(benchmark::State &state)
 {

@@ -13,10 +13,15 @@ shift || true
 SCALES=${*:-1}
 cd "$(dirname "$0")/../.."
 cmake --build "$BUILD" --target pages_bench >/dev/null
+LOG=$(mktemp)
+trap 'rm -f "$LOG"' EXIT
+failed=0
 for scale in $SCALES; do
+  # The figures go to standard output; Qt's and the benchmark's chatter to
+  # the log, shown only when the run breaks off, so a table cut short says so.
   VELMORA_HEAVY_SCALE=$scale xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
     env QT_QPA_PLATFORM=xcb "$BUILD/bench/pages/pages_bench" --benchmark_format=csv \
-    --benchmark_repetitions="${VELMORA_BENCH_REPETITIONS:-3}" --benchmark_report_aggregates_only=true 2>/dev/null |
+    --benchmark_repetitions="${VELMORA_BENCH_REPETITIONS:-3}" --benchmark_report_aggregates_only=true 2>"$LOG" |
     awk -F, -v scale="$scale" '
       $1 ~ /(_median|manual_time)"?$/ {
         name = $1; gsub(/"/, "", name); sub(/\/.*/, "", name)
@@ -35,5 +40,6 @@ for scale in $SCALES; do
           cost = switching ? ms[name] - empty : ms[name]
           printf "scale %s %s %.1f %+.1f %.1f %s\n", scale, name, ms[name], ms[name] - empty, budget, cost <= budget ? "ok" : "over"
         }
-      }'
+      }' || { echo "scale $scale: the page benchmarks broke off:" >&2; tail -5 "$LOG" >&2; failed=1; }
 done
+exit $failed
