@@ -12,11 +12,7 @@ const QUrl achievementsPage = PageBench::modulePage("progress/AchievementsView.q
 
 void BM_SwitchToAchievementsPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(achievementsPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, achievementsPage);
 }
 BENCHMARK(BM_SwitchToAchievementsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

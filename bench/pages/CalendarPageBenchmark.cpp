@@ -25,11 +25,7 @@ CalendarViewModel *shownCalendar(PageBench &bench)
 
 void BM_SwitchToCalendarPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(calendarPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, calendarPage);
 }
 BENCHMARK(BM_SwitchToCalendarPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -61,11 +57,7 @@ BENCHMARK(BM_CalendarSelectDay)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 void BM_SwitchToDeadlinesPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(deadlinesPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, deadlinesPage);
 }
 BENCHMARK(BM_SwitchToDeadlinesPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -12,11 +12,7 @@ const QUrl dashboardPage = PageBench::modulePage("progress/DashboardView.qml");
 
 void BM_SwitchToDashboardPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(dashboardPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, dashboardPage);
 }
 BENCHMARK(BM_SwitchToDashboardPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

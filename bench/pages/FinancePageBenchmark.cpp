@@ -40,12 +40,7 @@ BENCHMARK(BM_SwitchToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillise
 // The Monthly Allocations tab on its own, as the other ledger tabs are timed.
 void BM_SwitchToCashFlowPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    const QUrl cashFlowPage = PageBench::modulePage("finance/CashFlowView.qml");
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(cashFlowPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, PageBench::modulePage("finance/CashFlowView.qml"));
 }
 BENCHMARK(BM_SwitchToCashFlowPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -19,11 +19,7 @@ const QUrl goalPage = PageBench::modulePage("goal_detail/GoalDetailView.qml");
 
 void BM_SwitchToGoalsPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(goalsPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, goalsPage);
 }
 BENCHMARK(BM_SwitchToGoalsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -41,12 +37,7 @@ QString busiestGoalId()
 
 void BM_SwitchToGoalDetailPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    const QVariantMap properties{{QStringLiteral("goalId"), busiestGoalId()}};
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(goalPage, properties); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, goalPage, {{QStringLiteral("goalId"), busiestGoalId()}});
 }
 BENCHMARK(BM_SwitchToGoalDetailPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

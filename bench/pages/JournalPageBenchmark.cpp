@@ -13,11 +13,7 @@ const QUrl journalPage = PageBench::modulePage("progress/DailyLogView.qml");
 
 void BM_SwitchToJournalPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(journalPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, journalPage);
 }
 BENCHMARK(BM_SwitchToJournalPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -14,22 +14,13 @@ const QUrl billsPage = PageBench::modulePage("finance/ledgers/BillsView.qml");
 const QUrl commitmentsPage = PageBench::modulePage("finance/ledgers/CommitmentsView.qml");
 const QUrl investmentsPage = PageBench::modulePage("finance/ledgers/InvestmentsView.qml");
 
-void switchTo(benchmark::State &state, const QUrl &page)
-{
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(page); }) / 1000);
-    }
-}
-
-void BM_SwitchToBillsPage(benchmark::State &state) { switchTo(state, billsPage); }
+void BM_SwitchToBillsPage(benchmark::State &state) { PageBench::shared().timeSwitchingTo(state, billsPage); }
 BENCHMARK(BM_SwitchToBillsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_SwitchToCommitmentsPage(benchmark::State &state) { switchTo(state, commitmentsPage); }
+void BM_SwitchToCommitmentsPage(benchmark::State &state) { PageBench::shared().timeSwitchingTo(state, commitmentsPage); }
 BENCHMARK(BM_SwitchToCommitmentsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_SwitchToInvestmentsPage(benchmark::State &state) { switchTo(state, investmentsPage); }
+void BM_SwitchToInvestmentsPage(benchmark::State &state) { PageBench::shared().timeSwitchingTo(state, investmentsPage); }
 BENCHMARK(BM_SwitchToInvestmentsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_BillsSwitchMonth(benchmark::State &state)

@@ -14,11 +14,7 @@ const QUrl linksPage = PageBench::modulePage("links/LinksView.qml");
 
 void BM_SwitchToLinksPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(linksPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, linksPage);
 }
 BENCHMARK(BM_SwitchToLinksPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

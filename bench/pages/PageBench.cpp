@@ -87,6 +87,19 @@ void PageBench::showEmpty()
     nextFrame([this] { show(g_emptyPage); });
 }
 
+void PageBench::timeSwitchingTo(benchmark::State &state, const QUrl &url, const QVariantMap &initialProperties)
+{
+    for (auto _ : state) {
+        showEmpty();
+        state.SetIterationTime(nextFrame([&] {
+            if (initialProperties.isEmpty())
+                show(url);
+            else
+                show(url, initialProperties);
+        }) / 1000);
+    }
+}
+
 QObject *PageBench::pageViewModel() const
 {
     auto *page = m_window->property("page").value<QObject *>();

@@ -14,6 +14,10 @@
 // and times them from a change to the next frame on screen, against
 // BM_SwitchToEmptyPage in the same run. VELMORA_HEAVY_SCALE=4 runs them on
 // four times the records.
+namespace benchmark {
+class State;
+}
+
 class PageBench
 {
 public:
@@ -39,6 +43,9 @@ public:
     void show(const QUrl &url, const QVariantMap &initialProperties);
     // Shows the empty page and waits for its frame.
     void showEmpty();
+    // Times, in every iteration of state, switching from the empty page to
+    // url until its first frame is shown.
+    void timeSwitchingTo(benchmark::State &state, const QUrl &url, const QVariantMap &initialProperties = {});
     // The loaded page's `viewModel`, or null.
     [[nodiscard]] QObject *pageViewModel() const;
     [[nodiscard]] QQuickWindow *window() const { return m_window.get(); }

@@ -13,11 +13,7 @@ const QUrl settingsPage = PageBench::modulePage("settings/SettingsView.qml");
 
 void BM_FirstVisitToSettingsPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(settingsPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, settingsPage);
 }
 // One repetition whatever the command line asks: a second would find the
 // glyphs cached.
@@ -25,11 +21,7 @@ BENCHMARK(BM_FirstVisitToSettingsPage)->UseManualTime()->Unit(benchmark::kMillis
 
 void BM_SwitchToSettingsPage(benchmark::State &state)
 {
-    PageBench &bench = PageBench::shared();
-    for (auto _ : state) {
-        bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { bench.show(settingsPage); }) / 1000);
-    }
+    PageBench::shared().timeSwitchingTo(state, settingsPage);
 }
 BENCHMARK(BM_SwitchToSettingsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
