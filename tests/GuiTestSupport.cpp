@@ -84,19 +84,35 @@ void prepareEngine(QQmlEngine &engine)
     prepareQmlEngine(engine);
 }
 
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
+QQuickItem *findItem(QQuickItem *root, const std::function<bool(const QQuickItem *)> &matches, bool onlyVisible)
 {
     if (!root)
         return nullptr;
     for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
+        if (onlyVisible && !child->isVisible())
             continue;
-        if (child->objectName() == name)
+        if (matches(child))
             return child;
-        if (QQuickItem *found = findVisible(child, name))
+        if (QQuickItem *found = findItem(child, matches, onlyVisible))
             return found;
     }
     return nullptr;
+}
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    return findItem(root, [&name](const QQuickItem *item) { return item->objectName() == name; });
+}
+
+QQuickItem *destinationPage(QQuickItem *root, int destination)
+{
+    return findItem(
+        root,
+        [destination](const QQuickItem *item) {
+            return item->objectName() == QLatin1String("destinationPage")
+                && item->property("modelData").toInt() == destination;
+        },
+        false);
 }
 
 void scrollIntoView(QQuickItem *target)

@@ -51,6 +51,14 @@ void prepareEngine(QQmlEngine &engine);
 
 // The first visible item named `name` below `root`, depth first.
 [[nodiscard]] QQuickItem *findVisible(QQuickItem *root, const QString &name);
+// The first item below `root` that `matches`, depth first; with onlyVisible
+// an invisible item is passed over with everything under it.
+[[nodiscard]] QQuickItem *findItem(QQuickItem *root, const std::function<bool(const QQuickItem *)> &matches,
+                                   bool onlyVisible = true);
+// The page of a destination (an AppDestination value). The page left behind
+// may linger until it is deleted, so the one looked for is named by its
+// destination, seen or not.
+[[nodiscard]] QQuickItem *destinationPage(QQuickItem *root, int destination);
 
 // Scrolls every enclosing Flickable so that the item's centre is in view, as a
 // person would with the wheel before clicking.

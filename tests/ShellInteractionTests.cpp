@@ -194,18 +194,10 @@ TEST_F(ShellTest, QuitShortcutAndMenuEntryQuit)
     // The menu bar's first menu, opened and chosen with the mouse. The bar
     // and the overlay menus open in are children of the window's content item.
     QQuickItem *scene = m_window->contentItem();
-    const auto shownWithText = [&](const char *type, const QString &text) -> QQuickItem * {
-        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
-            if (!item->isVisible())
-                return nullptr;
-            if (item->inherits(type) && item->property("text").toString() == text)
-                return item;
-            for (QQuickItem *child : item->childItems())
-                if (QQuickItem *found = walk(child))
-                    return found;
-            return nullptr;
-        };
-        return walk(scene);
+    const auto shownWithText = [&](const char *type, const QString &text) {
+        return findItem(scene, [&](const QQuickItem *item) {
+            return item->inherits(type) && item->property("text").toString() == text;
+        });
     };
     QQuickItem *first = shownWithText("QQuickMenuBarItem", QStringLiteral("&Velmora"));
     ASSERT_TRUE(first);
@@ -364,18 +356,6 @@ TEST_F(ShellTest, SidebarSwitchesBringTheirPageInWithTheSpring)
     Goal *goal = addGoal(QStringLiteral("Read more"), QStringLiteral("#7C3AED"), 5, 1);
     PersistenceController::shared().save();
     launch();
-    // The page of a destination; the page left behind may linger until it
-    // is deleted, so the one looked for is named by its destination.
-    std::function<QQuickItem *(QQuickItem *, int)> pageOf = [&](QQuickItem *root, int destination) -> QQuickItem * {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == QLatin1String("destinationPage")
-                && child->property("modelData").toInt() == destination)
-                return child;
-            if (QQuickItem *found = pageOf(child, destination))
-                return found;
-        }
-        return nullptr;
-    };
     struct Switch
     {
         QString control;
@@ -400,7 +380,7 @@ TEST_F(ShellTest, SidebarSwitchesBringTheirPageInWithTheSpring)
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
         EXPECT_EQ(m_viewModel->selectedDestination(), step.destination);
         EXPECT_TRUE(m_viewModel->destinationAnimated());
-        QPointer<QQuickItem> page = pageOf(m_window->contentItem(), step.destination);
+        QPointer<QQuickItem> page = destinationPage(m_window->contentItem(), step.destination);
         expectFadesInFrameByFrame(clock, page);
     }
 }

@@ -733,20 +733,12 @@ TEST_F(DayPanelTest, AMilestoneCardScrolledOutAndBackStaysAsItWasLeft)
     ASSERT_TRUE(store().save());
 
     // Cards live in the list's delegates: searched through the drawn tree.
-    std::function<QQuickItem *(QQuickItem *, const QString &)> cardIn = [&](QQuickItem *root,
-                                                                          const QString &title) -> QQuickItem * {
-        for (QQuickItem *child : root->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->objectName() == QLatin1String("milestoneCard")
-                && child->property("milestoneTitle").toString() == title)
-                return child;
-            if (QQuickItem *found = cardIn(child, title))
-                return found;
-        }
-        return nullptr;
+    auto cardTitled = [&](const QString &title) {
+        return findItem(m_window->contentItem(), [&](const QQuickItem *item) {
+            return item->objectName() == QLatin1String("milestoneCard")
+                && item->property("milestoneTitle").toString() == title;
+        });
     };
-    auto cardTitled = [&](const QString &title) { return cardIn(m_window->contentItem(), title); };
     ASSERT_TRUE(waitUntil([&] { return cardTitled(QStringLiteral("Milestone 1")) != nullptr; }));
     QPointer<QQuickItem> closed = cardTitled(QStringLiteral("Milestone 0"));
     QPointer<QQuickItem> open = cardTitled(QStringLiteral("Milestone 1"));

@@ -37,6 +37,22 @@ protected:
     }
 };
 
+// The ranges the index tests ask for, over records dated around March 2026.
+struct DateRange
+{
+    QDateTime from, to;
+};
+QList<DateRange> rangesAroundMarch2026()
+{
+    return {
+        {at(2026, 3, 1), at(2026, 4, 1)},   // a month, both edges
+        {at(2026, 3, 15), at(2026, 3, 16)}, // a day with two records
+        {at(2026, 4, 1), at(2026, 3, 1)},   // reversed: nothing
+        {QDateTime(), at(2026, 4, 1)},      // no start: nothing
+        {at(2025, 1, 1), at(2027, 1, 1)},   // everything dated
+    };
+}
+
 TEST_F(StoreQueriesTest, MonthOfExpensesByBilledMonthOrDate)
 {
     const QUuid card = QUuid::createUuid();
@@ -191,23 +207,13 @@ TEST_F(StoreQueriesTest, IncomeAndTaskRangesAgreeWithAScanThroughEveryChange)
         t->setCreatedAt(at(2027, 1, 1).addSecs(-3600 * incomes.size()));
         tasks.append(t);
     }
-    struct Case
-    {
-        QDateTime from, to;
-    };
-    const Case ranges[] = {
-        {at(2026, 3, 1), at(2026, 4, 1)},   // a month, both edges
-        {at(2026, 3, 15), at(2026, 3, 16)}, // a day with two records
-        {at(2026, 4, 1), at(2026, 3, 1)},   // reversed: nothing
-        {QDateTime(), at(2026, 4, 1)},      // no start: nothing
-        {at(2025, 1, 1), at(2027, 1, 1)},   // everything dated
-    };
+    const QList<DateRange> ranges = rangesAroundMarch2026();
     const auto byCreation = [](const CalendarTask *a, const CalendarTask *b) {
         return a->createdAtStored().msecs < b->createdAtStored().msecs;
     };
     auto check = [&](const char *when) {
         for (int pass = 0; pass < 3; ++pass) {
-            for (const Case &c : ranges) {
+            for (const DateRange &c : ranges) {
                 SCOPED_TRACE(testing::Message() << when << " pass " << pass << " from " << c.from.toString(Qt::ISODate).toStdString()
                                                 << " to " << c.to.toString(Qt::ISODate).toStdString());
                 const qint64 from = c.from.isValid() ? c.from.toMSecsSinceEpoch() : 0;
@@ -294,22 +300,12 @@ TEST_F(StoreQueriesTest, ExpenseRangesAgreeWithAScanThroughEveryChange)
         e->setAmount(100.0 - double(i));
         expenses.append(e);
     }
-    struct Case
-    {
-        QDateTime from, to;
-    };
-    const Case ranges[] = {
-        {at(2026, 3, 1), at(2026, 4, 1)},   // a month, both edges
-        {at(2026, 3, 15), at(2026, 3, 16)}, // a day with two records
-        {at(2026, 4, 1), at(2026, 3, 1)},   // reversed: nothing
-        {QDateTime(), at(2026, 4, 1)},      // no start: nothing
-        {at(2025, 1, 1), at(2027, 1, 1)},   // everything dated
-    };
+    const QList<DateRange> ranges = rangesAroundMarch2026();
     const auto byAmount = [](const Expense *a, const Expense *b) { return a->amount() < b->amount(); };
     const QString fixed = u"fixed"_qs, dynamic = u"dynamic"_qs, note = u"note"_qs;
     auto check = [&](const char *when) {
         for (int pass = 0; pass < 3; ++pass) {
-            for (const Case &c : ranges) {
+            for (const DateRange &c : ranges) {
                 SCOPED_TRACE(testing::Message() << when << " pass " << pass << " from "
                                                 << c.from.toString(Qt::ISODate).toStdString() << " to "
                                                 << c.to.toString(Qt::ISODate).toStdString());

@@ -339,21 +339,7 @@ TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
     m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
     ASSERT_TRUE(store().save());
     openWindow();
-    // The page of a destination; the page left behind may linger until it
-    // is deleted, so the one looked for is named by its destination.
-    auto pageOf = [&](int destination) -> QQuickItem * {
-        std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *root) -> QQuickItem * {
-            for (QQuickItem *child : root->childItems()) {
-                if (child->objectName() == QLatin1String("destinationPage")
-                    && child->property("modelData").toInt() == destination)
-                    return child;
-                if (QQuickItem *found = search(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        return search(m_window->contentItem());
-    };
+    auto pageOf = [&](int destination) { return destinationPage(m_window->contentItem(), destination); };
     struct Link
     {
         const char *button;
