@@ -86,9 +86,8 @@ public:
     [[nodiscard]] std::optional<int> daysRemaining() const;
     // The next instant after now at which daysRemaining may change (the
     // count changes just after it); none without a deadline.
+    // Both read the clock once through GoalCountdown, as the pages do.
     [[nodiscard]] std::optional<QDateTime> nextDaysRemainingChange() const;
-    // The same for a caller that already holds daysRemaining().
-    [[nodiscard]] std::optional<QDateTime> nextDaysRemainingChange(int daysRemaining) const;
 
 private:
     // Dates, numbers and vocabulary texts first: scans over many records

@@ -238,10 +238,8 @@ int daysFrom(const QDateTime &now, const QDateTime &deadline)
 
 std::optional<int> Goal::daysRemaining() const
 {
-    const std::optional<QDateTime> deadline = this->deadline();
-    if (!deadline)
-        return std::nullopt;
-    return daysFrom(Clock::now().toLocalTime(), *deadline);
+    const std::optional<GoalCountdown> countdown = GoalCountdown::of(*this, Clock::now());
+    return countdown ? std::optional<int>(countdown->daysRemaining) : std::nullopt;
 }
 
 std::optional<GoalCountdown> GoalCountdown::of(const Goal &goal, const QDateTime &now)
@@ -251,9 +249,11 @@ std::optional<GoalCountdown> GoalCountdown::of(const Goal &goal, const QDateTime
         return std::nullopt;
     GoalCountdown countdown;
     countdown.daysRemaining = daysFrom(now.toLocalTime(), *deadline);
-    // The candidates of Goal::nextDaysRemainingChange, earliest first (the
-    // same clock time on later days lies later): the first one not before
-    // now is the earliest of them.
+    // The count is whole calendar days from now to the deadline, so it steps
+    // when now passes the deadline moved back by that many days, give or
+    // take one (the count holds at 0 for a day on either side). The same
+    // clock time on later days lies later, so the first candidate not before
+    // now is the earliest.
     const qint64 days = countdown.daysRemaining;
     for (const qint64 shift : {-days - 1, -days, -days + 1}) {
         const QDateTime candidate = deadline->addDays(shift);
@@ -267,27 +267,10 @@ std::optional<GoalCountdown> GoalCountdown::of(const Goal &goal, const QDateTime
 
 std::optional<QDateTime> Goal::nextDaysRemainingChange() const
 {
-    const std::optional<int> days = daysRemaining();
-    return days ? nextDaysRemainingChange(*days) : std::nullopt;
-}
-
-std::optional<QDateTime> Goal::nextDaysRemainingChange(int daysRemaining) const
-{
-    const std::optional<QDateTime> deadline = this->deadline();
-    if (!deadline)
+    const std::optional<GoalCountdown> countdown = GoalCountdown::of(*this, Clock::now());
+    if (!countdown || !countdown->nextChangeMsecs)
         return std::nullopt;
-    // The count is whole calendar days from now to the deadline, so it steps
-    // when now passes the deadline moved back by that many days, give or
-    // take one (the count holds at 0 for a day on either side).
-    const QDateTime now = Clock::now();
-    std::optional<QDateTime> next;
-    const qint64 days = daysRemaining;
-    for (const qint64 shift : {-days - 1, -days, -days + 1}) {
-        const QDateTime candidate = deadline->addDays(shift);
-        if (candidate.isValid() && candidate >= now && (!next || candidate < *next))
-            next = candidate;
-    }
-    return next;
+    return QDateTime::fromMSecsSinceEpoch(*countdown->nextChangeMsecs);
 }
 
 QList<Step *> Milestone::sortedSteps() const

@@ -314,8 +314,9 @@ TEST_F(GoalRules, CountdownGivesTheGoalsOwnFiguresAroundClockChanges)
                 + deadline.toString(Qt::ISODateWithMs).toStdString();
             ASSERT_EQ(countdown->daysRemaining, days) << where;
             ASSERT_EQ(countdown->nextChangeMsecs.has_value(), next.has_value()) << where;
-            if (next)
+            if (next) {
                 ASSERT_EQ(*countdown->nextChangeMsecs, next->toMSecsSinceEpoch()) << where;
+            }
             ++compared;
         }
     }
