@@ -174,6 +174,8 @@ void BillsViewModel::rebuildRows()
     rows.reserve(m_bills.size());
     // A bill deleted elsewhere is dropped here before the next fetch.
     m_bills.removeIf([](const Bill *b) { return b->isDeleted(); });
+    const std::optional<ledger::MonthBillPayments> paid =
+        m_context ? std::optional(ledger::MonthBillPayments(*m_context, m_currentMonth)) : std::nullopt;
     for (const Bill *bill : m_bills) {
         const QString category = bill->category().value_or(QStringLiteral("Other"));
         const ledger::BillMethodText method = ledger::billMethodText(*bill, m_creditCards);
@@ -187,7 +189,7 @@ void BillsViewModel::rebuildRows()
             {QStringLiteral("methodText"), method.text},
             {QStringLiteral("methodIsCard"), method.isCard},
             {QStringLiteral("amountText"), ledger::moneyText(bill->amount(), m_currencyCode)},
-            {QStringLiteral("isPaid"), isBillPaid(*bill, m_currentMonth)},
+            {QStringLiteral("isPaid"), paid && paid->isPaid(*bill)},
         });
     }
     m_rows->setRows(rows);

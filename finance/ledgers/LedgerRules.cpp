@@ -169,6 +169,20 @@ bool isBillPaid(const ObjectContext &context, const Bill &bill, const QDateTime 
                 .isEmpty();
 }
 
+MonthBillPayments::MonthBillPayments(const ObjectContext &context, const QDateTime &month)
+{
+    const MonthWindow window = monthWindow(month);
+    const QString prefix = billPaymentTag(std::nullopt);
+    for (const Expense *e : StoreQueries::expensesDated(context, window.start, window.end, {}))
+        if (const auto &notes = e->notes(); notes && notes->startsWith(prefix))
+            m_tags.insert(*notes);
+}
+
+bool MonthBillPayments::isPaid(const Bill &bill) const
+{
+    return bill.id() && m_tags.contains(billPaymentTag(bill.id()));
+}
+
 Expense *markBillPaid(ObjectContext &context, const Bill &bill, const QDateTime &month,
                       const QList<CreditCard *> &cards)
 {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -82,6 +83,18 @@ struct MonthWindow
 [[nodiscard]] QString expensePaymentMethodForBill(const std::optional<QString> &billMethod);
 
 [[nodiscard]] bool isBillPaid(const ObjectContext &context, const Bill &bill, const QDateTime &month);
+// Which bills were paid in the month of `month`, read from the month's
+// expenses in one pass: asking isBillPaid for every bill walks the month
+// once per bill, and both grow with the store. Answers as isBillPaid does.
+class MonthBillPayments
+{
+public:
+    MonthBillPayments(const ObjectContext &context, const QDateTime &month);
+    [[nodiscard]] bool isPaid(const Bill &bill) const;
+
+private:
+    QSet<QString> m_tags;
+};
 // Records one payment expense of the bill in the month of `month`; `cards`
 // resolve the bill's card for its statement rule. Does not save.
 Expense *markBillPaid(ObjectContext &context, const Bill &bill, const QDateTime &month,

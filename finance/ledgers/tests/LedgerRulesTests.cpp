@@ -78,6 +78,52 @@ TEST_F(BillRulesTest, PaidStateBelongsToOneMonthAndUnmarkDeletesOnlyThatMonth)
     EXPECT_FALSE(isBillPaid(context(), *other, at(2025, 3, 1)));
 }
 
+// The Bills tab reads a month's payments once for all its bills; it must
+// answer as asking bill by bill does, edges of the month included.
+TEST_F(BillRulesTest, AMonthsPaymentsAnswerAsEachBillAskedAlone)
+{
+    Bill *rent = addBill(QStringLiteral("Rent"), 1200, 1);
+    Bill *power = addBill(QStringLiteral("Power"), 80, 31);
+    Bill *water = addBill(QStringLiteral("Water"), 20, 15);
+    Bill *noId = addBill(QStringLiteral("Old"), 10, 3);
+    noId->setId(std::nullopt);
+    markBillPaid(context(), *rent, at(2025, 3, 1), {});  // the month's first instant
+    markBillPaid(context(), *power, at(2025, 3, 1), {}); // its last day
+    markBillPaid(context(), *power, at(2025, 4, 1), {});
+    markBillPaid(context(), *noId, at(2025, 3, 1), {});
+    // Look-alikes of water's tag, and one a moment outside March.
+    for (const QString &notes : {billPaymentTag(water->id()) + QStringLiteral(" extra"),
+                                 billPaymentTag(water->id()).toLower(), QStringLiteral("paid water")}) {
+        Expense *e = Expense::create(context());
+        e->setNotes(notes);
+        e->setDate(at(2025, 3, 15));
+    }
+    Expense *early = Expense::create(context());
+    early->setNotes(billPaymentTag(water->id()));
+    early->setDate(at(2025, 2, 28, 23, 59, 59));
+
+    struct Case
+    {
+        QDateTime month;
+        bool rent, power, water;
+    } cases[] = {
+        {at(2025, 2, 1), false, false, true},
+        {at(2025, 3, 1), true, true, false},
+        {at(2025, 3, 31, 23, 59, 59), true, true, false},
+        {at(2025, 4, 1), false, true, false},
+        {at(2025, 5, 1), false, false, false},
+    };
+    for (const Case &c : cases) {
+        const MonthBillPayments paid(context(), c.month);
+        const std::pair<Bill *, bool> expected[] = {{rent, c.rent}, {power, c.power}, {water, c.water}, {noId, false}};
+        for (const auto &[bill, isPaid] : expected) {
+            EXPECT_EQ(paid.isPaid(*bill), isPaid) << c.month.toString(Qt::ISODate).toStdString() << " "
+                                                  << bill->name()->toStdString();
+            EXPECT_EQ(isBillPaid(context(), *bill, c.month), isPaid);
+        }
+    }
+}
+
 TEST_F(BillRulesTest, BillWithoutIdIsNeverPaidAndUnmarkDoesNothing)
 {
     Bill *bill = addBill(QStringLiteral("Old"), 10, 3);
