@@ -148,7 +148,9 @@ void InvestmentsViewModel::deleteInvestment(const QString &key)
 
 QList<QVariantMap> InvestmentsViewModel::rowsFor(const QList<Investment *> &holdings) const
 {
-    const QDateTime now = Clock::now();
+    // In UTC: the rules only measure how long each holding was held, and a
+    // local date-time is turned into an instant afresh at every use.
+    const QDateTime now = Clock::now().toUTC();
     QList<QVariantMap> rows;
     rows.reserve(holdings.size());
     for (const Investment *h : holdings) {

@@ -457,12 +457,14 @@ double investedValue(const Investment &investment)
 }
 
 namespace {
+// From the stored instant: a local date-time made from it only to be turned
+// back into an instant costs two time-zone conversions per holding.
 double yearsHeld(const Investment &investment, const QDateTime &now)
 {
-    const std::optional<QDateTime> bought = investment.buyDate();
-    if (!bought)
+    const StoredDate bought = investment.buyDateStored();
+    if (!bought.hasValue() || !now.isValid())
         return 0;
-    return double(bought->msecsTo(now)) / 1000.0 / secondsPerYear;
+    return double(now.toMSecsSinceEpoch() - bought.msecs) / 1000.0 / secondsPerYear;
 }
 } // namespace
 
@@ -484,7 +486,7 @@ double currentValue(const Investment &investment, const QDateTime &now)
 
 std::optional<double> annualizedReturn(const Investment &investment, const QDateTime &now)
 {
-    if (!investment.buyDate())
+    if (!investment.buyDateStored().hasValue())
         return std::nullopt;
     const double years = yearsHeld(investment, now);
     if (years < shortestReturnYears)

@@ -451,6 +451,8 @@ TEST_F(HoldingRulesTest, AnnualizedReturn)
     for (const Case &c : cases) {
         Investment *h = addHolding(c.type, c.units, c.buy, c.current, c.invested, c.rate, c.bought);
         const std::optional<double> r = annualizedReturn(*h, now);
+        // The holdings page hands the rules the same instant in UTC.
+        EXPECT_EQ(annualizedReturn(*h, now.toUTC()), r) << c.label;
         ASSERT_EQ(r.has_value(), c.expected.has_value()) << c.label;
         if (r) {
             EXPECT_NEAR(*r, *c.expected, 1e-9) << c.label;
