@@ -22,30 +22,36 @@ StaggeredAppearModifier {
     property real goalCardHeight: 92
     property real financeCardHeight: 84
 
-    // Further than any card is tall: a card whose top lies this far above the
-    // view may still show its lower edge.
-    readonly property real cardReach: 200
+    readonly property real cardSpacing: 16
 
-    // Whether a card's place lies in view: a card costs a few milliseconds to
-    // make, so the first frame makes only those it shows and scrolling makes
-    // each as it comes in, one or two a frame. Until the page's layout has
-    // placed the section and the section its cards, every one of them sits
-    // at the top: only the first card of a placed section counts as placed
-    // there, and a section far down the page makes none before it is placed.
-    // It reads the slot's top, never its height: making the card sizes the
-    // slot while the layout is still placing it, which would ask again
-    // whether the slot is near before that answer is given.
-    function isNear(slot, index) {
-        return (index === 0 ? root.y > 0 : slot.y > 0) && slot.y < viewBottom && slot.y + cardReach > viewTop
+    // A card costs a few milliseconds to make, so the first frame makes only
+    // the cards whose places lie above the view's bottom, and scrolling makes
+    // each as its place comes in; a card made is kept. The rows not yet
+    // reached are one spacer as tall as their cards will be, so the page has
+    // its whole height at once. A section far down the page makes none until
+    // the page's layout has placed it.
+    FirstRowsModel { id: madeGoals; sourceModel: root.goals }
+    FirstRowsModel { id: madeFinance; sourceModel: root.finance }
+    readonly property real goalsTop: header.implicitHeight + cardSpacing
+    readonly property int goalCount: goals ? goals.count : 0
+    readonly property real financeTop: goalsTop + goalCount * (goalCardHeight + cardSpacing)
+    function rowsAbove(top, step, count) {
+        return Math.max(0, Math.min(count, Math.ceil((viewBottom - top) / step)))
     }
+    readonly property int goalsReached: y > 0 ? rowsAbove(goalsTop, goalCardHeight + cardSpacing, goalCount) : 0
+    readonly property int financeReached: y > 0 ? rowsAbove(financeTop, financeCardHeight + cardSpacing,
+                                                             finance ? finance.count : 0) : 0
+    onGoalsReachedChanged: madeGoals.limit = Math.max(madeGoals.limit, goalsReached)
+    onFinanceReachedChanged: madeFinance.limit = Math.max(madeFinance.limit, financeReached)
 
     visible: total > 0
 
     ColumnLayout {
         width: root.width
-        spacing: 16
+        spacing: root.cardSpacing
 
         RowLayout {
+            id: header
             spacing: 8
             Icon { symbol: root.symbol; size: 14; color: root.tint }
             Label {
@@ -60,57 +66,33 @@ StaggeredAppearModifier {
                 color: ThemeManager.textMuted
             }
         }
-        // A card is made when it comes into view and kept after,
-        // so a long list shows at once; until then its place keeps the height
-        // of the cards made so far.
         Repeater {
-            model: root.goals
-            delegate: Loader {
-                id: goalSlot
-                required property int index
-                required property var model
-                readonly property bool near: root.isNear(goalSlot, index)
-                property bool seen: false
-                onNearChanged: if (near) seen = true
-                Component.onCompleted: seen = near
+            model: madeGoals
+            delegate: DeadlineCardView {
                 Layout.fillWidth: true
-                Layout.preferredHeight: item ? item.implicitHeight : root.goalCardHeight
-                active: seen || near
-                onLoaded: root.goalCardHeight = item.implicitHeight
-                sourceComponent: DeadlineCardView {
-                    title: goalSlot.model.title
-                    priority: goalSlot.model.priority
-                    category: goalSlot.model.category
-                    goalColor: goalSlot.model.goalColor
-                    progress: goalSlot.model.progress
-                    deadlineMsecs: goalSlot.model.deadlineMsecs
-                    urgencyColor: root.tint
-                    viewModel: root.viewModel
-                }
+                urgencyColor: root.tint
+                viewModel: root.viewModel
+                Component.onCompleted: if (implicitHeight > 0) root.goalCardHeight = implicitHeight
             }
         }
+        Item {
+            readonly property int rest: root.goalCount - madeGoals.count
+            Layout.fillWidth: true
+            Layout.preferredHeight: rest * (root.goalCardHeight + root.cardSpacing) - root.cardSpacing
+            visible: rest > 0
+        }
         Repeater {
-            model: root.finance
-            delegate: Loader {
-                id: financeSlot
-                required property int index
-                required property var model
-                readonly property bool near: root.isNear(financeSlot, index)
-                property bool seen: false
-                onNearChanged: if (near) seen = true
-                Component.onCompleted: seen = near
+            model: madeFinance
+            delegate: FinanceDeadlineCardView {
                 Layout.fillWidth: true
-                Layout.preferredHeight: item ? item.implicitHeight : root.financeCardHeight
-                active: seen || near
-                onLoaded: root.financeCardHeight = item.implicitHeight
-                sourceComponent: FinanceDeadlineCardView {
-                    label: financeSlot.model.label
-                    amountText: financeSlot.model.amountText
-                    dueDateText: financeSlot.model.dueDateText
-                    icon: financeSlot.model.icon
-                    color: financeSlot.model.color
-                }
+                Component.onCompleted: if (implicitHeight > 0) root.financeCardHeight = implicitHeight
             }
+        }
+        Item {
+            readonly property int rest: (root.finance ? root.finance.count : 0) - madeFinance.count
+            Layout.fillWidth: true
+            Layout.preferredHeight: rest * (root.financeCardHeight + root.cardSpacing) - root.cardSpacing
+            visible: rest > 0
         }
     }
 }

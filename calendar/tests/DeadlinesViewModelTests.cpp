@@ -1,4 +1,6 @@
 #include "calendar/DeadlinesViewModel.h"
+#include "calendar/FirstRowsModel.h"
+#include "calendar/KeyedRowsModel.h"
 #include "calendar/tests/CalendarFixture.h"
 
 #include <QSignalSpy>
@@ -73,6 +75,75 @@ TEST_F(DeadlinesViewModelTest, SortsGoalsAndMoneyIntoTheirSections)
     tomorrow->setTitle(QStringLiteral("Tomorrow"));
     vm.refresh();
     EXPECT_EQ(column(vm.weekGoals(), "title"), (QStringList{"Tomorrow", "Friday"}));
+}
+
+// The deadlines page makes a section's cards as it reaches them: the rows it
+// shows must stay the first ones of the section however the section changes.
+TEST(FirstRowsModel, ShowsTheFirstRowsThroughEveryChangeOfItsSource)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        warnings.append(m);
+    });
+    KeyedRowsModel source({"key", "title"});
+    FirstRowsModel shown;
+    shown.setSourceModel(&source);
+    auto rowsOf = [](const QStringList &keys) {
+        QList<QVariantMap> rows;
+        for (const QString &k : keys)
+            rows.append({{QStringLiteral("key"), k}, {QStringLiteral("title"), QStringLiteral("Title ") + k}});
+        return rows;
+    };
+    auto keys = [&] {
+        QStringList list;
+        for (int r = 0; r < shown.rowCount(); ++r)
+            list.append(shown.index(r, 0).data(Qt::UserRole + 1).toString());
+        return list;
+    };
+    QSignalSpy counts(&shown, &FirstRowsModel::countChanged);
+
+    source.setRows(rowsOf({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(keys(), QStringList());
+    shown.setLimit(3);
+    EXPECT_EQ(keys(), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(shown.count(), 3);
+    EXPECT_FALSE(counts.isEmpty());
+
+    struct Step
+    {
+        const char *what;
+        QStringList rows;
+        QStringList expected;
+    } steps[] = {
+        {"two inserted at the top", {"x", "y", "a", "b", "c", "d", "e"}, {"x", "y", "a"}},
+        {"one inserted past the limit", {"x", "y", "a", "b", "z", "c", "d", "e"}, {"x", "y", "a"}},
+        {"a shown one removed", {"x", "a", "b", "z", "c", "d", "e"}, {"x", "a", "b"}},
+        {"moved into view", {"e", "x", "a", "b", "z", "c", "d"}, {"e", "x", "a"}},
+        {"moved out of view", {"x", "a", "b", "z", "c", "d", "e"}, {"x", "a", "b"}},
+        {"fewer than the limit", {"b", "d"}, {"b", "d"}},
+        {"none", {}, {}},
+        {"back again", {"a", "b", "c", "d"}, {"a", "b", "c"}},
+    };
+    for (const Step &step : steps) {
+        source.setRows(rowsOf(step.rows));
+        EXPECT_EQ(keys(), step.expected) << step.what;
+        EXPECT_EQ(shown.count(), step.expected.size()) << step.what;
+    }
+
+    // A shown row's data passes through; raising the limit adds rows below.
+    QList<QVariantMap> edited = rowsOf({"a", "b", "c", "d"});
+    edited[1][QStringLiteral("title")] = QStringLiteral("Renamed");
+    source.setRows(edited);
+    EXPECT_EQ(shown.index(1, 0).data(Qt::UserRole + 2).toString(), QStringLiteral("Renamed"));
+    shown.setLimit(10);
+    EXPECT_EQ(keys(), (QStringList{"a", "b", "c", "d"}));
+    shown.setLimit(-1);
+    EXPECT_EQ(shown.limit(), 0);
+    EXPECT_EQ(keys(), QStringList());
+
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 } // namespace
