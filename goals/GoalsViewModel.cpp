@@ -311,7 +311,7 @@ void GoalsViewModel::refilter()
             saved = &Goal::amountsSaved(*m_context);
         return g.id() ? saved->value(*g.id(), 0.0) : 0.0;
     };
-    const QDateTime now = Clock::now();
+    const QDateTime now = GoalCountdown::zonedNow(Clock::now());
     auto rowFor = [&](const Goal &g, bool active) {
         const auto cached = m_figures.constFind(g.objectId());
         GoalListModel::Row r = cached != m_figures.constEnd() ? *cached : figuresOf(g, amountSaved, now);

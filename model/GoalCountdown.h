@@ -17,6 +17,12 @@ struct GoalCountdown
     int daysRemaining = 0;
     std::optional<qint64> nextChangeMsecs;
 
-    // None without a deadline.
+    // None without a deadline. With `now` in a time zone (Qt::TimeZone) the
+    // days are counted in that zone, whose date-times keep their offset: a
+    // list that reads the system's zone once and hands it over here makes no
+    // system call per goal. In local time (any other `now`) each step asks
+    // the C library.
     [[nodiscard]] static std::optional<GoalCountdown> of(const Goal &goal, const QDateTime &now);
+    // Now in the system's zone, read once, for a list of countdowns.
+    [[nodiscard]] static QDateTime zonedNow(const QDateTime &now);
 };

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTimeZone>
 
 #include <sqlite3.h>
 
@@ -224,12 +225,31 @@ namespace {
 // Whole calendar days from now (local) to the deadline with the time of day
 // included, truncated towards zero: step back one day when the day count
 // overshoots.
+// t moved by whole days at the same clock time. In a zone (Qt::TimeZone) the
+// zone's own rules do it, except within hours of a clock change, where the
+// zone and the C library settle a skipped or doubled hour differently: there
+// it is done in local time, as everywhere else.
+QDateTime addDaysAsLocal(const QDateTime &t, qint64 days)
+{
+    const QDateTime moved = t.addDays(days);
+    if (t.timeSpec() != Qt::TimeZone || !moved.isValid())
+        return moved;
+    const QTimeZone zone = t.timeZone();
+    const qint64 at = moved.toMSecsSinceEpoch();
+    const qint64 margin = 3 * 3600'000;
+    const int offset = zone.offsetFromUtc(moved);
+    if (zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(at - margin, Qt::UTC)) == offset
+        && zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(at + margin, Qt::UTC)) == offset)
+        return moved;
+    return t.toLocalTime().addDays(days);
+}
+
 int daysFrom(const QDateTime &now, const QDateTime &deadline)
 {
     qint64 days = now.date().daysTo(deadline.date());
-    if (days > 0 && now.addDays(days) > deadline)
+    if (days > 0 && addDaysAsLocal(now, days) > deadline)
         --days;
-    else if (days < 0 && now.addDays(days) < deadline)
+    else if (days < 0 && addDaysAsLocal(now, days) < deadline)
         ++days;
     // Dates read from a damaged row can lie millennia away.
     return int(std::clamp<qint64>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -244,11 +264,14 @@ std::optional<int> Goal::daysRemaining() const
 
 std::optional<GoalCountdown> GoalCountdown::of(const Goal &goal, const QDateTime &now)
 {
-    const std::optional<QDateTime> deadline = goal.deadline();
-    if (!deadline)
+    const StoredDate stored = goal.deadlineStored();
+    if (!stored.hasValue())
         return std::nullopt;
+    const bool zoned = now.timeSpec() == Qt::TimeZone;
+    const std::optional<QDateTime> deadline = zoned ? QDateTime::fromMSecsSinceEpoch(stored.msecs, now.timeZone())
+                                                    : goal.deadline();
     GoalCountdown countdown;
-    countdown.daysRemaining = daysFrom(now.toLocalTime(), *deadline);
+    countdown.daysRemaining = daysFrom(zoned ? now : now.toLocalTime(), *deadline);
     // The count is whole calendar days from now to the deadline, so it steps
     // when now passes the deadline moved back by that many days, give or
     // take one (the count holds at 0 for a day on either side). The same
@@ -256,13 +279,19 @@ std::optional<GoalCountdown> GoalCountdown::of(const Goal &goal, const QDateTime
     // now is the earliest.
     const qint64 days = countdown.daysRemaining;
     for (const qint64 shift : {-days - 1, -days, -days + 1}) {
-        const QDateTime candidate = deadline->addDays(shift);
+        const QDateTime candidate = addDaysAsLocal(*deadline, shift);
         if (candidate.isValid() && candidate >= now) {
             countdown.nextChangeMsecs = candidate.toMSecsSinceEpoch();
             break;
         }
     }
     return countdown;
+}
+
+QDateTime GoalCountdown::zonedNow(const QDateTime &now)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone.isValid() ? now.toTimeZone(zone) : now;
 }
 
 std::optional<QDateTime> Goal::nextDaysRemainingChange() const

@@ -3,6 +3,7 @@
 #include "goals/GoalsViewModel.h"
 #include "model/Expense.h"
 #include "model/Goal.h"
+#include "model/GoalCountdown.h"
 #include "model/Milestone.h"
 #include "model/PersistenceController.h"
 #include "model/Step.h"
@@ -101,7 +102,7 @@ void DashboardViewModel::reloadGoals()
         // The context keeps the sums of money saved per goal until an
         // expense changes.
         auto amountSaved = [](const Goal &g) { return g.amountSaved(); };
-        const QDateTime now = Clock::now();
+        const QDateTime now = GoalCountdown::zonedNow(Clock::now());
         for (const Goal *g : goals) {
             if (m_hidden.contains(QString::number(g->objectId())))
                 continue;

@@ -279,7 +279,8 @@ TEST_F(GoalRules, NextDaysRemainingChangeComesNoLaterThanTheCountSteps)
 // A list of goals reads both figures from one countdown: it must give what
 // the goal's own rules give, at any hour around both clock changes (the
 // tests run in a zone that has them), for deadlines in the skipped and the
-// repeated hour too.
+// repeated hour too. The lists count in the system's zone read once; the
+// goal's own figures count in local time.
 TEST_F(GoalRules, CountdownGivesTheGoalsOwnFiguresAroundClockChanges)
 {
     ScopedClock clock(QDateTime(QDate(2026, 6, 10), QTime(12, 0)));
@@ -306,7 +307,7 @@ TEST_F(GoalRules, CountdownGivesTheGoalsOwnFiguresAroundClockChanges)
         clock.set(now);
         for (const QDateTime &deadline : deadlines) {
             g->setDeadline(deadline);
-            const auto countdown = GoalCountdown::of(*g, Clock::now());
+            const auto countdown = GoalCountdown::of(*g, GoalCountdown::zonedNow(Clock::now()));
             ASSERT_TRUE(countdown);
             const auto days = g->daysRemaining();
             const auto next = g->nextDaysRemainingChange();
