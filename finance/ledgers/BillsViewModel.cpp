@@ -42,8 +42,10 @@ BillsViewModel::BillsViewModel(ObjectContext *context, QObject *parent)
             rebuildRows();
         }
     });
-    fetchBills();
+    // The cards first: each fetch rebuilds the rows, and the bills' rows
+    // name their cards.
     fetchCreditCards();
+    fetchBills();
 }
 
 void BillsViewModel::setCurrentMonth(const QDateTime &month)
