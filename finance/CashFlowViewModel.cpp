@@ -388,9 +388,16 @@ CashFlowViewModel::CashFlowViewModel(ObjectContext *context, QObject *parent)
     , m_currencyCode(Settings().financeCurrencyCode())
     , m_pageRows(new CashFlowRowsModel(m_currencyCode, this))
 {
-    // The entry opening or closing adds or drops its row; what is typed
-    // into it is no row's business.
-    connect(this, &CashFlowViewModel::inlineEntryChanged, this, [this] { publishPageRows(false); });
+    // The entry opening or closing adds or drops its row, which follows the
+    // month's incomes; what is typed into it is no row's business and costs
+    // no pass over the month.
+    connect(this, &CashFlowViewModel::inlineEntryChanged, this, [this] {
+        const QList<CashFlowRowsModel::Row> &rows = m_pageRows->rows();
+        const qsizetype entry = 1 + m_month.incomes.size();
+        const bool shown = entry < rows.size() && rows.at(entry).kind == CashFlowRowsModel::Kind::IncomeEntry;
+        if (shown != (!hasIncomes() || m_inlineEntryOpen))
+            publishPageRows(false);
+    });
     if (m_context) {
         m_cards = CashFlowLedger::creditCards(*m_context);
         m_accounts = CashFlowLedger::bankAccounts(*m_context);

@@ -401,6 +401,12 @@ TEST_F(Allocations, RowsStayAcrossEditsAndOnlyTheTouchedOnesChange)
     vm.setInlineAmountText(QString());
     vm.insertInlineIncome(); // refused: the entry stays open
     EXPECT_EQ(rows->indexOf(QStringLiteral("incomeEntry")), entry);
+    // Stored: the income takes a row and the entry closes.
+    vm.setInlineAmountText(QStringLiteral("50"));
+    ASSERT_TRUE(vm.insertInlineIncome());
+    EXPECT_EQ(rows->indexOf(QStringLiteral("incomeEntry")), -1);
+    EXPECT_EQ(rows->indexOf(QStringLiteral("income") + QString::number(vm.month().incomes.front()->objectId())), 1);
+    EXPECT_EQ(rows->get(2).value(QStringLiteral("last")), true);
 
     // A new title: the row stays where it was and reads the new one.
     clearSpies();
