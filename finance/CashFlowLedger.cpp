@@ -8,7 +8,10 @@
 #include "model/StoreQueries.h"
 #include "platform/store/ObjectContext.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,10 +20,20 @@ std::optional<QString> noneIfEmpty(const QString &text)
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
+// Records in store order put in date order, ties kept in store order. Each
+// date is read once: a sort that reached into the records at every
+// comparison would miss the cache at each one on a month of thousands.
 template<class T>
-bool byDate(const T *a, const T *b)
+QList<T *> byDate(QList<T *> records)
 {
-    return a->dateStored().msecs < b->dateStored().msecs;
+    std::vector<std::pair<qint64, T *>> keyed;
+    keyed.reserve(size_t(records.size()));
+    for (T *r : records)
+        keyed.emplace_back(r->dateStored().msecs, r);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < records.size(); ++i)
+        records[i] = keyed[size_t(i)].second;
+    return records;
 }
 
 std::optional<QUuid> uuidFrom(const QVariant &value)
@@ -88,9 +101,9 @@ CashFlowMonth CashFlowLedger::loadMonth(const ObjectContext &ctx, const QDateTim
     const QDateTime start = FinanceMonths::monthStart(month);
     const QDateTime end = FinanceMonths::monthStart(month, 1);
     CashFlowMonth m;
-    m.incomes = StoreQueries::incomesDated(ctx, start, end, &byDate<Income>);
-    m.fixedExpenses = StoreQueries::expensesOfTypeBilled(ctx, QStringLiteral("fixed"), start, end, &byDate<Expense>);
-    m.dynamicExpenses = StoreQueries::expensesOfTypeDated(ctx, QStringLiteral("dynamic"), start, end, &byDate<Expense>);
+    m.incomes = byDate(StoreQueries::incomesDated(ctx, start, end));
+    m.fixedExpenses = byDate(StoreQueries::expensesOfTypeBilled(ctx, QStringLiteral("fixed"), start, end));
+    m.dynamicExpenses = byDate(StoreQueries::expensesOfTypeDated(ctx, QStringLiteral("dynamic"), start, end));
     return m;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 
@@ -29,9 +30,6 @@ constexpr std::array<const char *, 8> kAllocationPalette{
 constexpr double kDonutSize = 120;
 
 const QString kKey = QStringLiteral("key");
-const QString kKind = QStringLiteral("kind");
-const QString kFirst = QStringLiteral("first");
-const QString kLast = QStringLiteral("last");
 const QString kTitle = QStringLiteral("title");
 const QString kDate = QStringLiteral("date");
 const QString kAmount = QStringLiteral("amount");
@@ -99,6 +97,285 @@ QString uuidText(const std::optional<QUuid> &id)
 
 } // namespace
 
+// ---- The page's rows --------------------------------------------------------
+
+namespace {
+
+using Kind = CashFlowRowsModel::Kind;
+
+constexpr int kKindBits = 3;
+
+bool isIncome(Kind kind)
+{
+    return kind == Kind::Income;
+}
+
+bool isExpense(Kind kind)
+{
+    return kind == Kind::Allocation || kind == Kind::Dynamic;
+}
+
+const QString kUntitled = QStringLiteral("Untitled");
+
+template<class T>
+QString titleOf(const T *record)
+{
+    return record->title().value_or(kUntitled);
+}
+
+} // namespace
+
+quint64 CashFlowRowsModel::Row::id() const
+{
+    return (record ? quint64(record->objectId()) << kKindBits : 0) | quint64(kind);
+}
+
+CashFlowRowsModel::CashFlowRowsModel(const QString &currencyCode, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_currencyCode(currencyCode)
+{
+}
+
+QList<CashFlowRowsModel::Row> CashFlowRowsModel::pageRows(const CashFlowMonth &month, bool entryOpen)
+{
+    QList<Row> rows;
+    rows.reserve(month.incomes.size() + month.fixedExpenses.size() + month.dynamicExpenses.size() + 6);
+    auto open = [&rows](Kind kind) { rows.append({nullptr, 0, kind, true, false}); };
+    auto close = [&rows] { rows.last().last = true; };
+    // Only an allocation's place shows (its colour): the place of another
+    // row changing is no change of the row.
+    auto add = [&rows](Kind kind, const auto &records) {
+        for (qsizetype n = 0; n < records.size(); ++n)
+            rows.append({records[n], kind == Kind::Allocation ? n : 0, kind, false, false});
+    };
+
+    open(Kind::IncomeTop);
+    add(Kind::Income, month.incomes);
+    if (month.incomes.isEmpty() || entryOpen)
+        rows.append({nullptr, 0, Kind::IncomeEntry, false, false});
+    close();
+    if (month.incomes.isEmpty())
+        return rows;
+
+    open(Kind::AllocationTop);
+    add(Kind::Allocation, month.fixedExpenses);
+    close();
+
+    open(Kind::DynamicTop);
+    add(Kind::Dynamic, month.dynamicExpenses);
+    if (month.dynamicExpenses.isEmpty())
+        rows.append({nullptr, 0, Kind::DynamicEmpty, false, false});
+    close();
+    return rows;
+}
+
+QString CashFlowRowsModel::kindName(Kind kind)
+{
+    static const std::array<QString, 8> names{
+        QStringLiteral("incomeTop"),  QStringLiteral("income"),  QStringLiteral("incomeEntry"),
+        QStringLiteral("allocationTop"), QStringLiteral("allocation"), QStringLiteral("dynamicTop"),
+        QStringLiteral("dynamic"), QStringLiteral("dynamicEmpty"),
+    };
+    return names[size_t(kind)];
+}
+
+int CashFlowRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QHash<int, QByteArray> CashFlowRowsModel::roleNames() const
+{
+    return {{KeyRole, "key"},           {KindRole, "kind"},         {FirstRole, "first"},
+            {LastRole, "last"},         {TitleRole, "title"},       {DateTextRole, "dateText"},
+            {CategoryRole, "category"}, {AmountTextRole, "amountText"}, {ColorRole, "color"}};
+}
+
+QString CashFlowRowsModel::key(int row) const
+{
+    if (row < 0 || row >= count())
+        return {};
+    const Row &r = m_rows.at(row);
+    return r.record ? kindName(r.kind) + QString::number(r.record->objectId()) : kindName(r.kind);
+}
+
+int CashFlowRowsModel::indexOf(const QString &key) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (this->key(i) == key)
+            return i;
+    return -1;
+}
+
+QString CashFlowRowsModel::dayText(qint64 msecs) const
+{
+    if (msecs == StoredDate::kAbsent)
+        return {};
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(msecs);
+    const qint64 day = when.date().toJulianDay();
+    auto it = m_dayTexts.constFind(day);
+    if (it == m_dayTexts.cend())
+        it = m_dayTexts.insert(day, FinanceAmounts::shortDay(when));
+    return *it;
+}
+
+// What a row without a field reads is undefined, as a map without the
+// field gave; a record's date without a value reads as empty text.
+QVariant CashFlowRowsModel::value(const Row &row, int role) const
+{
+    const auto *income = isIncome(row.kind) ? static_cast<const Income *>(row.record) : nullptr;
+    const auto *expense = isExpense(row.kind) ? static_cast<const Expense *>(row.record) : nullptr;
+    switch (role) {
+    case KeyRole:
+        return row.record ? kindName(row.kind) + QString::number(row.record->objectId()) : kindName(row.kind);
+    case KindRole:
+        return kindName(row.kind);
+    case FirstRole:
+        return row.first;
+    case LastRole:
+        return row.last;
+    case TitleRole:
+        if (income)
+            return titleOf(income);
+        return expense ? QVariant(titleOf(expense)) : QVariant();
+    case DateTextRole:
+        if (income)
+            return dayText(income->dateStored().msecs);
+        return expense && row.kind == Kind::Dynamic ? QVariant(dayText(expense->dateStored().msecs)) : QVariant();
+    case CategoryRole:
+        return expense && row.kind == Kind::Dynamic ? QVariant(expense->category().value_or(QString())) : QVariant();
+    case AmountTextRole:
+        if (income)
+            return FinanceAmounts::cents(income->amount(), m_currencyCode);
+        return expense ? QVariant(FinanceAmounts::cents(expense->amount(), m_currencyCode)) : QVariant();
+    case ColorRole:
+        return row.kind == Kind::Allocation ? QVariant(CashFlowViewModel::allocationColor(row.position)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant CashFlowRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    return value(m_rows.at(index.row()), role);
+}
+
+QVariantMap CashFlowRowsModel::get(int row) const
+{
+    QVariantMap map;
+    if (row < 0 || row >= count())
+        return map;
+    const QHash<int, QByteArray> names = roleNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        const QVariant v = value(m_rows.at(row), it.key());
+        if (v.isValid())
+            map.insert(QString::fromLatin1(it.value()), v);
+    }
+    return map;
+}
+
+void CashFlowRowsModel::setRows(const QList<Row> &rows, bool recordsChanged)
+{
+    const int oldCount = count();
+    QHash<quint64, int> wanted; // where each row goes
+    wanted.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        wanted.insert(rows.at(i).id(), i);
+
+    // Rows that leave, from the bottom so indexes stay valid, a run at a
+    // time: a month's records leave as one run per card.
+    for (int i = count() - 1; i >= 0; --i) {
+        if (wanted.contains(m_rows.at(i).id()))
+            continue;
+        int first = i;
+        while (first > 0 && !wanted.contains(m_rows.at(first - 1).id()))
+            --first;
+        beginRemoveRows({}, first, i);
+        m_rows.remove(first, i - first + 1);
+        endRemoveRows();
+        i = first;
+    }
+
+    // Walk the target order: rows above i are final, so a row already present
+    // lies further down and moves up; new rows go in a run at a time. The
+    // rows that stayed and show a record are read again at the end, at once.
+    QSet<quint64> staying;
+    staying.reserve(m_rows.size());
+    for (const Row &r : std::as_const(m_rows))
+        staying.insert(r.id());
+    // Spans, not single rows: a deletion moves the colour of every
+    // allocation below it, and one signal then covers them all.
+    struct Span
+    {
+        int first = -1;
+        int last = -1;
+        void add(int i)
+        {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    } changed, reread;
+    auto keep = [&](int i) {
+        if (m_rows.at(i) != rows.at(i)) {
+            m_rows[i] = rows.at(i);
+            changed.add(i);
+        } else if (recordsChanged && m_rows.at(i).record) {
+            reread.add(i);
+        }
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const quint64 id = rows.at(i).id();
+        if (i < m_rows.size() && m_rows.at(i).id() == id) {
+            keep(i);
+            continue;
+        }
+        // The row here went further down (an edit moved its date on) and
+        // the rest rise by one: it moves down alone, where it belongs or as
+        // near as the list allows, and is not passed over row by row.
+        if (i + 1 < m_rows.size() && m_rows.at(i + 1).id() == id) {
+            const int to = std::min(wanted.value(m_rows.at(i).id()), int(m_rows.size()) - 1);
+            if (to > i) {
+                beginMoveRows({}, i, i, {}, to + 1);
+                m_rows.move(i, to);
+                endMoveRows();
+                keep(i);
+                continue;
+            }
+        }
+        int from = -1;
+        if (staying.contains(id)) {
+            for (int j = i + 1; j < m_rows.size() && from < 0; ++j)
+                if (m_rows.at(j).id() == id)
+                    from = j;
+        }
+        if (from < 0) {
+            int last = i;
+            while (last + 1 < rows.size() && !staying.contains(rows.at(last + 1).id()))
+                ++last;
+            beginInsertRows({}, i, last);
+            m_rows.insert(i, last - i + 1, Row{});
+            std::copy(rows.cbegin() + i, rows.cbegin() + last + 1, m_rows.begin() + i);
+            endInsertRows();
+            i = last;
+            continue;
+        }
+        beginMoveRows({}, from, from, {}, i);
+        m_rows.move(from, i);
+        endMoveRows();
+        keep(i);
+    }
+    if (changed.first >= 0)
+        emit dataChanged(index(changed.first), index(changed.last));
+    if (reread.first >= 0)
+        emit dataChanged(index(reread.first), index(reread.last), {TitleRole, DateTextRole, CategoryRole, AmountTextRole});
+    if (count() != oldCount)
+        emit countChanged();
+}
+
+// ---- The view model ---------------------------------------------------------
+
 CashFlowViewModel::CashFlowViewModel(QObject *parent)
     : CashFlowViewModel(PersistenceController::shared().viewContext(), parent)
 {
@@ -109,19 +386,18 @@ CashFlowViewModel::CashFlowViewModel(ObjectContext *context, QObject *parent)
     , m_context(context)
     , m_selectedMonth(FinanceMonths::monthStart(Clock::now()))
     , m_currencyCode(Settings().financeCurrencyCode())
-    , m_pageRows(new KeyedRowsModel({"key", "kind", "first", "last", "title", "dateText", "category", "amountText",
-                                     "color"},
-                                    this))
+    , m_pageRows(new CashFlowRowsModel(m_currencyCode, this))
 {
-    m_pageRows->setComputedField("amountText", [this](const QVariantMap &row) {
-        const auto amount = row.constFind(kAmount);
-        return amount == row.cend() ? QVariant() : QVariant(FinanceAmounts::cents(amount->toDouble(), m_currencyCode));
+    // The entry opening or closing adds or drops its row, which follows the
+    // month's incomes; what is typed into it is no row's business and costs
+    // no pass over the month.
+    connect(this, &CashFlowViewModel::inlineEntryChanged, this, [this] {
+        const QList<CashFlowRowsModel::Row> &rows = m_pageRows->rows();
+        const qsizetype entry = 1 + m_month.incomes.size();
+        const bool shown = entry < rows.size() && rows.at(entry).kind == CashFlowRowsModel::Kind::IncomeEntry;
+        if (shown != (!hasIncomes() || m_inlineEntryOpen))
+            publishPageRows(false);
     });
-    m_pageRows->setComputedField("dateText", [this](const QVariantMap &row) {
-        const auto date = row.constFind(kDate);
-        return date == row.cend() ? QVariant() : QVariant(dayText(*date));
-    });
-    connect(this, &CashFlowViewModel::inlineEntryChanged, this, &CashFlowViewModel::publishPageRows);
     if (m_context) {
         m_cards = CashFlowLedger::creditCards(*m_context);
         m_accounts = CashFlowLedger::bankAccounts(*m_context);
@@ -269,20 +545,13 @@ void CashFlowViewModel::loadMonth()
 {
     m_month = m_context ? CashFlowLedger::loadMonth(*m_context, m_selectedMonth) : CashFlowMonth{};
     publishDonut();
-    publishPageRows();
+    publishPageRows(true);
     emit monthChanged();
 }
 
 QString CashFlowViewModel::dayText(const QVariant &date) const
 {
-    if (date.isNull())
-        return {};
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(date.toLongLong());
-    const qint64 day = when.date().toJulianDay();
-    auto it = m_dayTexts.constFind(day);
-    if (it == m_dayTexts.cend())
-        it = m_dayTexts.insert(day, FinanceAmounts::shortDay(when));
-    return *it;
+    return date.isNull() ? QString() : m_pageRows->dayText(date.toLongLong());
 }
 
 // The rows a test or tool reads, with their texts.
@@ -317,47 +586,9 @@ QList<QVariantMap> CashFlowViewModel::dynamicExpenses() const
     return shownRows(rowsOf(m_month.dynamicExpenses, &dynamicRow), true);
 }
 
-void CashFlowViewModel::publishPageRows()
+void CashFlowViewModel::publishPageRows(bool recordsChanged)
 {
-    QList<QVariantMap> rows;
-    rows.reserve(m_month.incomes.size() + m_month.fixedExpenses.size() + m_month.dynamicExpenses.size() + 6);
-    // A card is its top row and its body; the first row opens it, the last
-    // closes it.
-    auto open = [&rows](const QString &kind) {
-        rows.append(QVariantMap{{kKey, kind}, {kKind, kind}, {kFirst, true}, {kLast, false}});
-    };
-    auto add = [&rows](const QString &kind, QVariantMap row) {
-        row[kKey] = kind + row.value(kKey).toString();
-        row[kKind] = kind;
-        row[kFirst] = false;
-        row[kLast] = false;
-        rows.append(std::move(row));
-    };
-    auto close = [&rows] { rows.last()[kLast] = true; };
-
-    open(QStringLiteral("incomeTop"));
-    for (QVariantMap &row : rowsOf(m_month.incomes, &incomeRow))
-        add(QStringLiteral("income"), std::move(row));
-    if (!hasIncomes() || m_inlineEntryOpen)
-        add(QStringLiteral("incomeEntry"), {});
-    close();
-    if (!hasIncomes()) {
-        m_pageRows->setRows(rows);
-        return;
-    }
-
-    open(QStringLiteral("allocationTop"));
-    for (QVariantMap &row : rowsOf(m_month.fixedExpenses, &allocationRow))
-        add(QStringLiteral("allocation"), std::move(row));
-    close();
-
-    open(QStringLiteral("dynamicTop"));
-    for (QVariantMap &row : rowsOf(m_month.dynamicExpenses, &dynamicRow))
-        add(QStringLiteral("dynamic"), std::move(row));
-    if (m_month.dynamicExpenses.isEmpty())
-        add(QStringLiteral("dynamicEmpty"), {});
-    close();
-    m_pageRows->setRows(rows);
+    m_pageRows->setRows(CashFlowRowsModel::pageRows(m_month, m_inlineEntryOpen), recordsChanged);
 }
 
 void CashFlowViewModel::moveMonth(int offset)

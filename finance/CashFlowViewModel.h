@@ -2,9 +2,9 @@
 
 #include "finance/CashFlowLedger.h"
 #include "finance/ChartGeometry.h"
-#include "calendar/KeyedRowsModel.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QAbstractListModel>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -14,6 +14,87 @@
 
 #include <memory>
 
+
+class Record;
+
+// The Monthly Allocations page below its month bar as one list: the income
+// card, the allocation card and the spending card, each a top row and a
+// row per record. A row holds its record, not a copy of it: a month of
+// thousands of expenses costs a small entry per row, and titles, amounts
+// and days are read or formatted only for the rows a delegate shows.
+// Rows are named by their key ("income42", "allocation7", "dynamicTop"),
+// and setRows keeps every row whose key stays, so a delegate keeps its
+// hover and focus across an edit, as KeyedRowsModel does.
+class CashFlowRowsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Rows belong to a view model")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum class Kind : quint8 { IncomeTop, Income, IncomeEntry, AllocationTop, Allocation, DynamicTop, Dynamic, DynamicEmpty };
+    enum Role {
+        KeyRole = Qt::UserRole + 1,
+        KindRole,
+        FirstRole,
+        LastRole,
+        TitleRole,
+        DateTextRole,
+        CategoryRole,
+        AmountTextRole,
+        ColorRole,
+    };
+    struct Row
+    {
+        const Record *record = nullptr; // an Income or an Expense, by kind; none for the other rows
+        qsizetype position = 0;         // an allocation's place in its card, which picks its colour
+        Kind kind = Kind::IncomeTop;
+        bool first = false;
+        bool last = false;
+
+        // Unique within a page: the kind and the record's object id.
+        [[nodiscard]] quint64 id() const;
+        friend bool operator==(const Row &, const Row &) = default;
+    };
+
+    explicit CashFlowRowsModel(const QString &currencyCode, QObject *parent = nullptr);
+
+    // The page's rows for a month: the income card (with the entry when
+    // there is no income or it is open), then, once there is income, the
+    // allocation card and the spending card ("No dynamic expenses yet" when
+    // empty). Each card's first row opens it and its last closes it.
+    [[nodiscard]] static QList<Row> pageRows(const CashFlowMonth &month, bool entryOpen);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+
+    // Brings the list to rows with the fewest row changes. recordsChanged
+    // says the records themselves may have been edited, so the rows that
+    // stay are read again.
+    void setRows(const QList<Row> &rows, bool recordsChanged);
+    [[nodiscard]] const QList<Row> &rows() const { return m_rows; }
+    [[nodiscard]] QString key(int row) const;
+    [[nodiscard]] int indexOf(const QString &key) const;
+    // The row as the delegate sees it, for tests and tools.
+    Q_INVOKABLE QVariantMap get(int row) const;
+
+    [[nodiscard]] static QString kindName(Kind kind);
+    // The day a stored date falls on, as a row shows it; empty for none.
+    [[nodiscard]] QString dayText(qint64 msecs) const;
+
+signals:
+    void countChanged();
+
+private:
+    [[nodiscard]] QVariant value(const Row &row, int role) const;
+
+    QList<Row> m_rows;
+    QString m_currencyCode;
+    // A month has at most 31 day texts, and most months share them.
+    mutable QHash<qint64, QString> m_dayTexts;
+};
 
 // The Monthly Allocations page: one month's incomes, its fixed allocations
 // (by billed month) and its dynamic spending (by date), with bank balances
@@ -27,9 +108,8 @@ class CashFlowViewModel : public QObject
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY monthChanged)
     // The page below the month bar as one list, so only the rows in view
     // are built however long a month is: each row names its kind and
-    // whether it opens or closes its card. Its amount and day texts are
-    // formatted only for the rows a delegate shows.
-    Q_PROPERTY(KeyedRowsModel *pageRows READ pageRows CONSTANT)
+    // whether it opens or closes its card.
+    Q_PROPERTY(CashFlowRowsModel *pageRows READ pageRows CONSTANT)
     Q_PROPERTY(bool hasIncomes READ hasIncomes NOTIFY monthChanged)
     Q_PROPERTY(bool hasAllocations READ hasAllocations NOTIFY monthChanged)
     Q_PROPERTY(double totalIncome READ totalIncome NOTIFY monthChanged)
@@ -64,7 +144,7 @@ public:
     [[nodiscard]] QList<QVariantMap> incomes() const;
     [[nodiscard]] QList<QVariantMap> fixedExpenses() const;
     [[nodiscard]] QList<QVariantMap> dynamicExpenses() const;
-    [[nodiscard]] KeyedRowsModel *pageRows() const { return m_pageRows; }
+    [[nodiscard]] CashFlowRowsModel *pageRows() const { return m_pageRows; }
     [[nodiscard]] bool hasIncomes() const { return !m_month.incomes.isEmpty(); }
     [[nodiscard]] bool hasAllocations() const { return !m_month.fixedExpenses.isEmpty(); }
     [[nodiscard]] double totalIncome() const;
@@ -137,7 +217,7 @@ private:
     [[nodiscard]] QList<QVariantMap> shownRows(QList<QVariantMap> rows, bool markLast) const;
     [[nodiscard]] QString dayText(const QVariant &date) const;
     void publishDonut();
-    void publishPageRows();
+    void publishPageRows(bool recordsChanged);
     void moveMonth(int offset);
 
     QPointer<ObjectContext> m_context;
@@ -147,10 +227,8 @@ private:
     QDateTime m_selectedMonth;
     CashFlowMonth m_month;
     QString m_currencyCode;
-    // A month has at most 31 day texts, and most months share them.
-    mutable QHash<qint64, QString> m_dayTexts;
     QVariantList m_donutLayers;
-    KeyedRowsModel *m_pageRows = nullptr;
+    CashFlowRowsModel *m_pageRows = nullptr;
     bool m_inlineEntryOpen = false;
     QString m_inlineAmountText;
     QString m_inlineBankID;

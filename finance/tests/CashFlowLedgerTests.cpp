@@ -114,4 +114,28 @@ TEST_F(Ledger, MonthListsIncomesFixedByBilledMonthAndDynamicByDate)
     EXPECT_EQ(apr.fixedExpenses.size(), 1);
 }
 
+// Each list runs by date whatever order the records were entered in; a
+// date shared keeps the entry order, and an allocation without a date
+// comes first.
+TEST_F(Ledger, MonthListsRunByDateAndTiesKeepTheEntryOrder)
+{
+    const QDateTime march = at(2025, 3, 1, 0);
+    Expense *late = addExpense(1, at(2025, 3, 20), QStringLiteral("dynamic"));
+    Expense *tieA = addExpense(2, at(2025, 3, 5), QStringLiteral("dynamic"));
+    Expense *early = addExpense(3, at(2025, 3, 2), QStringLiteral("dynamic"));
+    Expense *tieB = addExpense(4, at(2025, 3, 5), QStringLiteral("dynamic"));
+    Expense *rent = addExpense(5, at(2025, 3, 9), QStringLiteral("fixed"));
+    Expense *undated = addExpense(6, at(2025, 3, 3), QStringLiteral("fixed"));
+    undated->setDate(std::nullopt);
+    undated->setBilledMonth(march);
+    Expense *phone = addExpense(7, at(2025, 3, 4), QStringLiteral("fixed"));
+    Income *bonus = addIncome(8, at(2025, 3, 25));
+    Income *salary = addIncome(9, at(2025, 3, 1));
+
+    const CashFlowMonth month = CashFlowLedger::loadMonth(context(), march);
+    EXPECT_EQ(month.dynamicExpenses, (QList<Expense *>{early, tieA, tieB, late}));
+    EXPECT_EQ(month.fixedExpenses, (QList<Expense *>{undated, phone, rent}));
+    EXPECT_EQ(month.incomes, (QList<Income *>{salary, bonus}));
+}
+
 } // namespace

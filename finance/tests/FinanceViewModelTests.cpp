@@ -12,6 +12,7 @@
 #include "platform/auth/OwnerAuthenticator.h"
 #include "tests/Patience.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -281,6 +282,185 @@ TEST_F(Allocations, MonthsPageAcrossTheYearAndTheDonutSharesTheIncome)
     vm.previousMonth();
     vm.previousMonth();
     EXPECT_EQ(vm.selectedMonth(), at(2024, 11, 1, 0));
+}
+
+// The page below the month bar, row by row: each card in order, each
+// record's row reading what the record holds, as the shown rows do.
+TEST_F(Allocations, PageRowsAreTheMonthsCardsInOrder)
+{
+    CashFlowViewModel vm(&context());
+    CashFlowRowsModel *rows = vm.pageRows();
+    auto keysOf = [rows] {
+        QStringList keys;
+        for (int i = 0; i < rows->count(); ++i)
+            keys << rows->key(i);
+        return keys;
+    };
+    auto edgesOf = [rows] {
+        QString edges;
+        for (int i = 0; i < rows->count(); ++i) {
+            const QVariantMap row = rows->get(i);
+            edges += row.value(QStringLiteral("first")).toBool() ? u'(' : u'.';
+            edges += row.value(QStringLiteral("last")).toBool() ? u')' : u'.';
+        }
+        return edges;
+    };
+    // A month without income: its card asks for one, and nothing else shows.
+    EXPECT_EQ(keysOf(), (QStringList{QStringLiteral("incomeTop"), QStringLiteral("incomeEntry")}));
+    EXPECT_EQ(edgesOf(), QStringLiteral("(..)"));
+
+    Income *salary = addIncome(1000, at(2025, 3, 2));
+    Expense *rent = addExpense(400, at(2025, 3, 3), QStringLiteral("fixed"));
+    rent->setTitle(QStringLiteral("Rent"));
+    Expense *gym = addExpense(50.5, at(2025, 3, 5), QStringLiteral("fixed"));
+    gym->setTitle(std::nullopt);
+    Expense *lunch = addExpense(12.25, at(2025, 3, 7), QStringLiteral("dynamic"));
+    lunch->setCategory(QStringLiteral("Food"));
+    addExpense(9, at(2025, 4, 1), QStringLiteral("dynamic"));
+    vm.loadMonth();
+    const auto id = [](const Record *r) { return QString::number(r->objectId()); };
+    EXPECT_EQ(keysOf(), (QStringList{QStringLiteral("incomeTop"), QStringLiteral("income") + id(salary),
+                                     QStringLiteral("allocationTop"), QStringLiteral("allocation") + id(rent),
+                                     QStringLiteral("allocation") + id(gym), QStringLiteral("dynamicTop"),
+                                     QStringLiteral("dynamic") + id(lunch)}));
+    EXPECT_EQ(edgesOf(), QStringLiteral("(..)(....)(..)"));
+
+    // A record's row reads as the page's shown rows do; a card's top row
+    // has no record fields at all.
+    const auto expectSame = [&](int row, const QVariantMap &shown, const QStringList &fields) {
+        const QVariantMap read = rows->get(row);
+        for (const QString &field : fields)
+            EXPECT_EQ(read.value(field), shown.value(field)) << row << " " << field.toStdString();
+        EXPECT_EQ(read.value(QStringLiteral("key")).toString().endsWith(shown.value(QStringLiteral("key")).toString()),
+                  true);
+    };
+    const QStringList texts{QStringLiteral("title"), QStringLiteral("amountText")};
+    expectSame(1, vm.incomes().at(0), texts + QStringList{QStringLiteral("dateText")});
+    expectSame(3, vm.fixedExpenses().at(0), texts + QStringList{QStringLiteral("color")});
+    expectSame(4, vm.fixedExpenses().at(1), texts + QStringList{QStringLiteral("color")});
+    expectSame(6, vm.dynamicExpenses().at(0), texts + QStringList{QStringLiteral("dateText"), QStringLiteral("category")});
+    EXPECT_EQ(rows->get(4).value(QStringLiteral("title")), QStringLiteral("Untitled"));
+    EXPECT_EQ(rows->get(4).value(QStringLiteral("amountText")), QStringLiteral("₹50.50"));
+    EXPECT_NE(rows->get(3).value(QStringLiteral("color")), rows->get(4).value(QStringLiteral("color")));
+    EXPECT_EQ(rows->get(6).value(QStringLiteral("category")), QStringLiteral("Food"));
+    EXPECT_FALSE(rows->get(6).value(QStringLiteral("dateText")).toString().isEmpty());
+    for (int top : {0, 2, 5})
+        EXPECT_EQ(rows->get(top).keys(), (QStringList{QStringLiteral("first"), QStringLiteral("key"),
+                                                      QStringLiteral("kind"), QStringLiteral("last")}))
+            << top;
+
+    // Income without spending: the spending card says so.
+    vm.deleteExpense(id(lunch));
+    EXPECT_EQ(keysOf().mid(5), (QStringList{QStringLiteral("dynamicTop"), QStringLiteral("dynamicEmpty")}));
+    EXPECT_EQ(edgesOf().mid(10), QStringLiteral("(..)"));
+}
+
+// An edit changes the rows it touches and no other: every other row keeps
+// its place (and its delegate, with its hover and focus), and typing into
+// the income entry changes no row at all.
+TEST_F(Allocations, RowsStayAcrossEditsAndOnlyTheTouchedOnesChange)
+{
+    BankAccount *account = addAccount(QStringLiteral("A"), 1000);
+    addIncome(1000, at(2025, 3, 2));
+    QList<Expense *> spent;
+    for (int day = 3; day <= 8; ++day)
+        spent << addExpense(day, at(2025, 3, day), QStringLiteral("dynamic"));
+    addExpense(400, at(2025, 3, 3), QStringLiteral("fixed"));
+    CashFlowViewModel vm(&context());
+    CashFlowRowsModel *rows = vm.pageRows();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(rows, &QAbstractItemModel::rowsMoved);
+    QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    auto clearSpies = [&] {
+        for (QSignalSpy *spy : {&inserted, &removed, &moved, &resets, &changed})
+            spy->clear();
+    };
+    const auto key = [](const Expense *e) { return QString::number(e->objectId()); };
+    const int count = rows->count();
+    QList<QPersistentModelIndex> kept;
+    for (int i = 0; i < count; ++i)
+        kept << QPersistentModelIndex(rows->index(i));
+    QStringList keysBefore;
+    for (int i = 0; i < count; ++i)
+        keysBefore << rows->key(i);
+
+    // Typing into the entry once it is open.
+    vm.openInlineIncomeEntry();
+    EXPECT_EQ(inserted.count(), 1);
+    const int entry = rows->indexOf(QStringLiteral("incomeEntry"));
+    EXPECT_EQ(entry, 2);
+    clearSpies();
+    vm.setInlineAmountText(QStringLiteral("1"));
+    vm.setInlineAmountText(QStringLiteral("12"));
+    vm.setInlineBankID(idText(account));
+    for (QSignalSpy *spy : {&inserted, &removed, &moved, &resets, &changed})
+        EXPECT_EQ(spy->count(), 0);
+    vm.setInlineAmountText(QString());
+    vm.insertInlineIncome(); // refused: the entry stays open
+    EXPECT_EQ(rows->indexOf(QStringLiteral("incomeEntry")), entry);
+    // Stored: the income takes a row and the entry closes.
+    vm.setInlineAmountText(QStringLiteral("50"));
+    ASSERT_TRUE(vm.insertInlineIncome());
+    EXPECT_EQ(rows->indexOf(QStringLiteral("incomeEntry")), -1);
+    EXPECT_EQ(rows->indexOf(QStringLiteral("income") + QString::number(vm.month().incomes.front()->objectId())), 1);
+    EXPECT_EQ(rows->get(2).value(QStringLiteral("last")), true);
+
+    // A new title: the row stays where it was and reads the new one.
+    clearSpies();
+    const int third = rows->indexOf(QStringLiteral("dynamic") + key(spent[2]));
+    QVariantMap values = vm.expenseValues(key(spent[2]));
+    values[QStringLiteral("title")] = QStringLiteral("Dinner");
+    vm.updateExpense(key(spent[2]), values);
+    EXPECT_EQ(inserted.count() + removed.count() + moved.count() + resets.count(), 0);
+    EXPECT_EQ(rows->indexOf(QStringLiteral("dynamic") + key(spent[2])), third);
+    EXPECT_EQ(rows->get(third).value(QStringLiteral("title")), QStringLiteral("Dinner"));
+    ASSERT_FALSE(changed.isEmpty());
+    const auto covers = [&](int row) {
+        return std::any_of(changed.cbegin(), changed.cend(), [row](const QList<QVariant> &args) {
+            return args.at(0).toModelIndex().row() <= row && row <= args.at(1).toModelIndex().row();
+        });
+    };
+    EXPECT_TRUE(covers(third));
+
+    // A later day: the row moves below the others, and only it moves.
+    clearSpies();
+    values = vm.expenseValues(key(spent[0]));
+    values[QStringLiteral("date")] = at(2025, 3, 20);
+    vm.updateExpense(key(spent[0]), values);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(inserted.count() + removed.count() + resets.count(), 0);
+    EXPECT_EQ(rows->indexOf(QStringLiteral("dynamic") + key(spent[0])), rows->count() - 1);
+
+    // A deletion takes out its row alone; an insertion adds its own.
+    clearSpies();
+    vm.deleteExpense(key(spent[4]));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1), removed.at(0).at(2));
+    EXPECT_EQ(inserted.count() + moved.count() + resets.count(), 0);
+    QVariantMap more = expense(7, account, QStringLiteral("dynamic"));
+    vm.insertExpense(more);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+
+    // Every row but the deleted one kept its index; the moved one moved.
+    for (int i = 0; i < count; ++i) {
+        const bool deleted = keysBefore[i] == QStringLiteral("dynamic") + key(spent[4]);
+        EXPECT_EQ(kept[i].isValid(), !deleted) << keysBefore[i].toStdString();
+        if (!deleted) {
+            EXPECT_EQ(rows->key(kept[i].row()), keysBefore[i]);
+        }
+    }
+
+    // Another month swaps the records' rows and keeps the cards' top rows.
+    clearSpies();
+    vm.nextMonth();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_TRUE(kept[0].isValid());
+    EXPECT_EQ(rows->key(kept[0].row()), QStringLiteral("incomeTop"));
+    EXPECT_EQ(rows->count(), 2);
 }
 
 // ---- Overview ---------------------------------------------------------------
