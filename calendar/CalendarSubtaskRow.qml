@@ -30,7 +30,7 @@ FocusScope {
 
     function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
     function beginRename() {
-        editText = title
+        editText = row.title
         isEditing = true
         renameLoader.item.forceActiveFocus()
     }
@@ -42,72 +42,95 @@ FocusScope {
         notesText = hasNotes ? notes : ""
         showingNotes = !showingNotes
         if (showingNotes)
-            noteLoader.item.field.forceActiveFocus()
+            note.item.field.forceActiveFocus()
     }
     function saveNotes() {
         viewModel.updateSubtaskNotes(key, notesText)
         showingNotes = false
     }
 
-    implicitHeight: column.implicitHeight
+    // Placed by anchors rather than layouts, and its rarely shown parts made
+    // only while shown: a day lists dozens of these, and each selected day
+    // builds a screenful of them at once.
+    implicitHeight: line.height + (note.visible ? note.height : 0)
     HoverHandler { id: hover }
 
-    ColumnLayout {
-        id: column
+    // ---- the line: arrow, check, title (or its editor), actions ------------
+    Item {
+        id: line
         width: parent.width
-        spacing: 0
+        height: Math.max(arrow.implicitHeight, check.implicitHeight,
+                         row.isEditing ? renameLoader.implicitHeight : titleText.implicitHeight,
+                         trailing.implicitHeight) + 8
+        // What the check and the trailing actions leave of the line.
+        readonly property real middleX: check.x + check.width + 8
+        readonly property real middleWidth: Math.max(0, (trailing.width > 0 ? trailing.x - 8 : width - 8) - middleX)
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.topMargin: 4
-            Layout.bottomMargin: 4
+        Icon {
+            id: arrow
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "arrow.turn.down.right"
+            size: 10
+            color: ThemeManager.textMuted
+        }
+        IconButton {
+            id: check
+            objectName: "subtaskCheck"
+            x: arrow.x + arrow.width + 8
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: row.isCompleted ? "checkmark.circle.fill" : "circle"
+            iconSize: 13
+            iconColor: row.isCompleted ? DesignTokens.palettePurple : ThemeManager.textMuted
+            Accessible.name: row.isCompleted ? "Mark subtask as not done" : "Mark subtask as done"
+            onClicked: row.viewModel.toggleSubtask(row.key)
+        }
+        Loader {
+            id: renameLoader
+            x: line.middleX
+            width: line.middleWidth
+            anchors.verticalCenter: parent.verticalCenter
+            active: row.isEditing
+            visible: active
+            sourceComponent: TextField {
+                id: renameField
+                objectName: "subtaskRenameField"
+                padding: 0
+                background: null
+                placeholderText: "Subtask title"
+                placeholderTextColor: ThemeManager.textMuted
+                text: row.editText
+                onTextEdited: row.editText = text
+                onAccepted: row.commitRename()
+                font: ThemeManager.font(12, Font.Normal)
+                color: ThemeManager.textPrimary
+                selectByMouse: true
+            }
+        }
+        Label {
+            id: titleText
+            objectName: "subtaskTitle"
+            x: line.middleX
+            width: line.middleWidth
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !row.isEditing
+            text: row.title
+            wrapMode: Text.Wrap
+            font.family: ThemeManager.fontFamily
+            font.pixelSize: 12
+            font.strikeout: row.isCompleted
+            color: row.isCompleted ? ThemeManager.textMuted : ThemeManager.textSecondary
+        }
+
+        Row {
+            id: trailing
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-
-            Icon { symbol: "arrow.turn.down.right"; size: 10; color: ThemeManager.textMuted }
-            IconButton {
-                objectName: "subtaskCheck"
-                symbol: row.isCompleted ? "checkmark.circle.fill" : "circle"
-                iconSize: 13
-                iconColor: row.isCompleted ? DesignTokens.palettePurple : ThemeManager.textMuted
-                Accessible.name: row.isCompleted ? "Mark subtask as not done" : "Mark subtask as done"
-                onClicked: row.viewModel.toggleSubtask(row.key)
-            }
-            Loader {
-                id: renameLoader
-                active: row.isEditing
-                Layout.fillWidth: true
-                visible: active
-                sourceComponent: TextField {
-                    id: renameField
-                    objectName: "subtaskRenameField"
-                    padding: 0
-                    background: null
-                    placeholderText: "Subtask title"
-                    placeholderTextColor: ThemeManager.textMuted
-                    text: row.editText
-                    onTextEdited: row.editText = text
-                    onAccepted: row.commitRename()
-                    font: ThemeManager.font(12, Font.Normal)
-                    color: ThemeManager.textPrimary
-                    selectByMouse: true
-                }
-            }
-            Label {
-                objectName: "subtaskTitle"
-                Layout.fillWidth: true
-                visible: !row.isEditing
-                text: row.title
-                wrapMode: Text.Wrap
-                font.family: ThemeManager.fontFamily
-                font.pixelSize: 12
-                font.strikeout: row.isCompleted
-                color: row.isCompleted ? ThemeManager.textMuted : ThemeManager.textSecondary
-            }
-
             Loader {
                 objectName: "subtaskHoverActions"
+                anchors.verticalCenter: parent.verticalCenter
                 active: (row.isHovered || row.keyboardFocusInside) && !row.isEditing
                 visible: active
                 sourceComponent: RowLayout {
@@ -142,6 +165,7 @@ FocusScope {
                 }
             }
             Loader {
+                anchors.verticalCenter: parent.verticalCenter
                 active: row.isEditing
                 visible: active
                 sourceComponent: IconButton {
@@ -156,17 +180,27 @@ FocusScope {
                 }
             }
         }
+    }
 
-        Loader {
-            id: noteLoader
-            active: row.showingNotes
-            Layout.fillWidth: true
-            Layout.leftMargin: 38
-            Layout.rightMargin: 8
-            Layout.bottomMargin: 4
-            visible: active
-            sourceComponent: RowLayout {
-                property alias field: noteField
+    // ---- the note: its editor while open, else its text if there is one ---
+    Loader {
+        id: note
+        x: 38
+        y: line.height
+        width: parent.width - 46
+        active: row.showingNotes || row.hasNotes
+        visible: active
+        sourceComponent: row.showingNotes ? noteEditor : noteText
+    }
+    // The loaded part carries the gap below it.
+    Component {
+        id: noteEditor
+        Item {
+            property alias field: noteField
+            implicitHeight: editorLine.implicitHeight + 4
+            RowLayout {
+                id: editorLine
+                width: parent.width
                 spacing: 8
                 TextArea {
                     id: noteField
@@ -195,17 +229,20 @@ FocusScope {
                 }
             }
         }
-        Label {
-            objectName: "subtaskNoteText"
-            Layout.fillWidth: true
-            Layout.leftMargin: 38
-            Layout.rightMargin: 8
-            Layout.bottomMargin: 4
-            visible: !row.showingNotes && row.hasNotes
-            text: row.notes
-            wrapMode: Text.Wrap
-            font: ThemeManager.font(11, Font.Normal)
-            color: ThemeManager.textMuted
+    }
+    Component {
+        id: noteText
+        Item {
+            implicitHeight: noteLabel.implicitHeight + 4
+            Label {
+                id: noteLabel
+                objectName: "subtaskNoteText"
+                width: parent.width
+                text: row.notes
+                wrapMode: Text.Wrap
+                font: ThemeManager.font(11, Font.Normal)
+                color: ThemeManager.textMuted
+            }
         }
     }
 }

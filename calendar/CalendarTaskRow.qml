@@ -50,7 +50,7 @@ FocusScope {
 
     function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
     function beginRename() {
-        editText = title
+        editText = row.title
         isEditing = true
         renameLoader.item.forceActiveFocus()
     }
@@ -87,27 +87,39 @@ FocusScope {
 
     HoverHandler { id: hover }
 
+    // Placed by anchors and columns rather than layouts, and its rarely shown
+    // parts made only while shown: selecting a day builds a screenful of
+    // these rows at once.
     Rectangle {
         id: frame
         width: parent.width
-        implicitHeight: column.implicitHeight
+        // The subtasks keep 4 below them.
+        implicitHeight: column.implicitHeight + (subtaskSection.visible ? 4 : 0)
         radius: 8
         color: ThemeManager.backgroundSecondary
         clip: true
 
-        ColumnLayout {
+        Column {
             id: column
             width: parent.width
-            spacing: 0
 
             // ---- main line ---------------------------------------------------
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.margins: 8
-                spacing: 8
+            Item {
+                id: line
+                width: parent.width
+                height: Math.max(check.implicitHeight,
+                                 row.isEditing ? renameLoader.implicitHeight : leading.implicitHeight,
+                                 trailing.implicitHeight) + 16
+                // What the check and the trailing buttons leave of the line.
+                readonly property real middleX: check.x + check.width + 8
+                readonly property real middleWidth: Math.max(40, (trailing.width > 0 ? trailing.x - 8 : width - 8)
+                                                                 - middleX)
 
                 IconButton {
+                    id: check
                     objectName: "taskCheck"
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
                     symbol: row.isCompleted ? "checkmark.circle.fill" : "circle"
                     iconSize: 16
                     iconColor: row.isCompleted ? DesignTokens.palettePurple : ThemeManager.textMuted
@@ -116,8 +128,10 @@ FocusScope {
                 }
                 Loader {
                     id: renameLoader
+                    x: line.middleX
+                    width: line.middleWidth
+                    anchors.verticalCenter: parent.verticalCenter
                     active: row.isEditing
-                    Layout.fillWidth: true
                     visible: active
                     sourceComponent: TextField {
                         id: renameField
@@ -140,24 +154,24 @@ FocusScope {
                 Flow {
                     id: leading
                     objectName: "taskLeading"
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 40
                     // Its own width comes from the line; asking the Flow for a
                     // natural width would ask its title, which takes that width.
-                    Layout.preferredWidth: 40
+                    x: line.middleX
+                    width: line.middleWidth
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: !row.isEditing
                     spacing: 8
                     // The height of one line, so that the title and the
                     // marks sit on one centre as in a row.
-                    readonly property real lineHeight: Math.max(title.implicitHeight / Math.max(1, title.lineCount),
+                    readonly property real lineHeight: Math.max(titleText.implicitHeight / Math.max(1, titleText.lineCount),
                                                                  categoryChip.implicitHeight)
 
                     Item {
                         id: titleLine
-                        width: Math.min(title.implicitWidth, leading.width)
-                        height: Math.max(title.implicitHeight, leading.lineHeight)
+                        width: Math.min(titleText.implicitWidth, leading.width)
+                        height: Math.max(titleText.implicitHeight, leading.lineHeight)
                         Text {
-                            id: title
+                            id: titleText
                             textFormat: Text.PlainText
                             objectName: "taskTitle"
                             width: parent.width
@@ -208,296 +222,271 @@ FocusScope {
                             color: DesignTokens.withOpacity(DesignTokens.palettePurple, 0.7)
                         }
                     }
-                    Item {
-                        visible: row.isFollowUp || row.isCarried
-                        width: originBadge.implicitWidth
-                        height: leading.lineHeight
-                        Row {
-                            id: originBadge
-                            objectName: row.isFollowUp ? "followUpBadge" : "carriedBadge"
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 2
-                            Icon {
+                    // Few tasks carry one: made only for those.
+                    Loader {
+                        active: row.isFollowUp || row.isCarried
+                        visible: active
+                        sourceComponent: Item {
+                            width: originBadge.implicitWidth
+                            height: leading.lineHeight
+                            Row {
+                                id: originBadge
+                                objectName: row.isFollowUp ? "followUpBadge" : "carriedBadge"
                                 anchors.verticalCenter: parent.verticalCenter
-                                symbol: row.isFollowUp ? "bell.badge" : "arrow.uturn.right"
-                                size: 9
-                                color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
-                            }
-                            Text {
-                                textFormat: Text.PlainText
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: row.isFollowUp ? "follow-up" : "carried"
-                                font: ThemeManager.font(9, Font.Medium)
-                                color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                                spacing: 2
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: row.isFollowUp ? "bell.badge" : "arrow.uturn.right"
+                                    size: 9
+                                    color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                                }
+                                Text {
+                                    textFormat: Text.PlainText
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: row.isFollowUp ? "follow-up" : "carried"
+                                    font: ThemeManager.font(9, Font.Medium)
+                                    color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.8)
+                                }
                             }
                         }
                     }
                 }
 
-                Loader {
-                    active: row.isEditing
-                    visible: active
-                    sourceComponent: IconButton {
-                        objectName: "renameConfirm"
-                        enabled: !row.blank(row.editText)
-                        opacity: enabled ? 1 : 0.4
-                        symbol: "checkmark.circle.fill"
-                        iconSize: 16
-                        iconColor: DesignTokens.palettePurple
-                        Accessible.name: "Save title"
-                        onClicked: row.commitRename()
-                    }
-                }
+                Row {
+                    id: trailing
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
 
-                Loader {
-                    objectName: "taskHoverActions"
-                    active: !row.isEditing && row.showActions
-                    visible: active
-                    sourceComponent: RowLayout {
-                        spacing: 6
-
-                        AbstractButton {
-                            id: tomorrowButton
-                            objectName: "tomorrowButton"
-                            visible: !row.isCompleted
-                            focusPolicy: Qt.StrongFocus
-                            leftPadding: 7
-                            rightPadding: 7
-                            topPadding: 3
-                            bottomPadding: 3
-                            Accessible.name: "Tomorrow"
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 500
-                            ToolTip.text: "Carry forward to tomorrow"
-                            hoverEnabled: true
-                            onClicked: row.viewModel.carryForward(row.key)
-                            contentItem: Row {
-                                spacing: 3
-                                Icon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    symbol: "arrow.right.to.line"
-                                    size: 10
-                                    color: DesignTokens.paletteAmber
-                                }
-                                Text {
-                                    textFormat: Text.PlainText
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: "Tomorrow"
-                                    font: ThemeManager.font(10, Font.Medium)
-                                    color: DesignTokens.paletteAmber
-                                }
-                            }
-                            background: Rectangle {
-                                radius: height / 2
-                                color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.12)
-                            }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    Loader {
+                        anchors.verticalCenter: parent.verticalCenter
+                        active: row.isEditing
+                        visible: active
+                        sourceComponent: IconButton {
+                            objectName: "renameConfirm"
+                            enabled: !row.blank(row.editText)
+                            opacity: enabled ? 1 : 0.4
+                            symbol: "checkmark.circle.fill"
+                            iconSize: 16
+                            iconColor: DesignTokens.palettePurple
+                            Accessible.name: "Save title"
+                            onClicked: row.commitRename()
                         }
+                    }
 
-                        AbstractButton {
-                            id: followUpButton
-                            objectName: "followUpButton"
-                            focusPolicy: Qt.StrongFocus
-                            leftPadding: 7
-                            rightPadding: 7
-                            topPadding: 3
-                            bottomPadding: 3
-                            hoverEnabled: true
-                            Accessible.name: "Follow-up"
-                            ToolTip.visible: hovered && !followUpPopover.visible
-                            ToolTip.delay: 500
-                            ToolTip.text: "Schedule a follow-up"
-                            onClicked: {
-                                row.showingFollowUpPopover = true
-                                followUpPopover.open()
-                            }
-                            contentItem: Row {
-                                spacing: 3
-                                readonly property color tint: row.isFollowUp ? DesignTokens.paletteAmber
-                                                                             : ThemeManager.textMuted
-                                Icon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    symbol: "bell.badge"
-                                    size: 10
-                                    color: parent.tint
-                                }
-                                Text {
-                                    textFormat: Text.PlainText
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: "Follow-up"
-                                    font: ThemeManager.font(10, Font.Medium)
-                                    color: parent.tint
-                                }
-                            }
-                            background: Rectangle {
-                                radius: height / 2
-                                color: ThemeManager.backgroundTertiary
-                            }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    Loader {
+                        objectName: "taskHoverActions"
+                        anchors.verticalCenter: parent.verticalCenter
+                        active: !row.isEditing && row.showActions
+                        visible: active
+                        sourceComponent: RowLayout {
+                            spacing: 6
 
-                            Popup {
-                                id: followUpPopover
-                                objectName: "followUpPopover"
-                                y: followUpButton.height + 6
-                                x: followUpButton.width - width
-                                width: 300
-                                padding: 24
-                                focus: true
-                                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-                                onClosed: row.showingFollowUpPopover = false
+                            AbstractButton {
+                                id: tomorrowButton
+                                objectName: "tomorrowButton"
+                                visible: !row.isCompleted
+                                focusPolicy: Qt.StrongFocus
+                                leftPadding: 7
+                                rightPadding: 7
+                                topPadding: 3
+                                bottomPadding: 3
+                                Accessible.name: "Tomorrow"
+                                ToolTip.visible: hovered
+                                ToolTip.delay: 500
+                                ToolTip.text: "Carry forward to tomorrow"
+                                hoverEnabled: true
+                                onClicked: row.viewModel.carryForward(row.key)
+                                contentItem: Row {
+                                    spacing: 3
+                                    Icon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        symbol: "arrow.right.to.line"
+                                        size: 10
+                                        color: DesignTokens.paletteAmber
+                                    }
+                                    Text {
+                                        textFormat: Text.PlainText
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: "Tomorrow"
+                                        font: ThemeManager.font(10, Font.Medium)
+                                        color: DesignTokens.paletteAmber
+                                    }
+                                }
                                 background: Rectangle {
-                                    radius: 12
-                                    color: ThemeManager.backgroundSecondary
-                                    border.width: 1
-                                    border.color: DesignTokens.glassBorder
+                                    radius: height / 2
+                                    color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.12)
                                 }
-                                // Built while open only: a month grid per row adds up.
-                                contentItem: Loader {
-                                    active: followUpPopover.visible
-                                    sourceComponent: ColumnLayout {
-                                        spacing: 16
-                                        Label {
-                                            text: "Schedule Follow-up"
-                                            font: ThemeManager.font(15, Font.Bold)
-                                            color: ThemeManager.textPrimary
-                                        }
-                                        GraphicalDatePicker {
-                                            objectName: "followUpPicker"
-                                            Layout.alignment: Qt.AlignHCenter
-                                            selectedDate: row.followUpDate
-                                            // No follow-up before tomorrow.
-                                            minimumDate: row.viewModel.followUpMinimum()
-                                            accentColor: DesignTokens.paletteAmber
-                                            onPicked: value => row.followUpDate = value
-                                        }
-                                        RowLayout {
-                                            Layout.fillWidth: true
-                                            TextButton {
-                                                objectName: "followUpCancel"
-                                                text: "Cancel"
-                                                font: ThemeManager.font(13, Font.Medium)
-                                                textColor: ThemeManager.textSecondary
-                                                onClicked: followUpPopover.close()
+                                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            }
+
+                            AbstractButton {
+                                id: followUpButton
+                                objectName: "followUpButton"
+                                focusPolicy: Qt.StrongFocus
+                                leftPadding: 7
+                                rightPadding: 7
+                                topPadding: 3
+                                bottomPadding: 3
+                                hoverEnabled: true
+                                Accessible.name: "Follow-up"
+                                ToolTip.visible: hovered && !followUpPopover.visible
+                                ToolTip.delay: 500
+                                ToolTip.text: "Schedule a follow-up"
+                                onClicked: {
+                                    row.showingFollowUpPopover = true
+                                    followUpPopover.open()
+                                }
+                                contentItem: Row {
+                                    spacing: 3
+                                    readonly property color tint: row.isFollowUp ? DesignTokens.paletteAmber
+                                                                                 : ThemeManager.textMuted
+                                    Icon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        symbol: "bell.badge"
+                                        size: 10
+                                        color: parent.tint
+                                    }
+                                    Text {
+                                        textFormat: Text.PlainText
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: "Follow-up"
+                                        font: ThemeManager.font(10, Font.Medium)
+                                        color: parent.tint
+                                    }
+                                }
+                                background: Rectangle {
+                                    radius: height / 2
+                                    color: ThemeManager.backgroundTertiary
+                                }
+                                HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                                Popup {
+                                    id: followUpPopover
+                                    objectName: "followUpPopover"
+                                    y: followUpButton.height + 6
+                                    x: followUpButton.width - width
+                                    width: 300
+                                    padding: 24
+                                    focus: true
+                                    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                                    onClosed: row.showingFollowUpPopover = false
+                                    background: Rectangle {
+                                        radius: 12
+                                        color: ThemeManager.backgroundSecondary
+                                        border.width: 1
+                                        border.color: DesignTokens.glassBorder
+                                    }
+                                    // Built while open only: a month grid per row adds up.
+                                    contentItem: Loader {
+                                        active: followUpPopover.visible
+                                        sourceComponent: ColumnLayout {
+                                            spacing: 16
+                                            Label {
+                                                text: "Schedule Follow-up"
+                                                font: ThemeManager.font(15, Font.Bold)
+                                                color: ThemeManager.textPrimary
                                             }
-                                            Item { Layout.fillWidth: true }
-                                            FilledButton {
-                                                objectName: "followUpConfirm"
-                                                text: "Confirm"
-                                                font: ThemeManager.font(13, Font.Medium)
-                                                verticalPadding: 4
-                                                fillColor: DesignTokens.paletteAmber
-                                                onClicked: {
-                                                    row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
-                                                    followUpPopover.close()
+                                            GraphicalDatePicker {
+                                                objectName: "followUpPicker"
+                                                Layout.alignment: Qt.AlignHCenter
+                                                selectedDate: row.followUpDate
+                                                // No follow-up before tomorrow.
+                                                minimumDate: row.viewModel.followUpMinimum()
+                                                accentColor: DesignTokens.paletteAmber
+                                                onPicked: value => row.followUpDate = value
+                                            }
+                                            RowLayout {
+                                                Layout.fillWidth: true
+                                                TextButton {
+                                                    objectName: "followUpCancel"
+                                                    text: "Cancel"
+                                                    font: ThemeManager.font(13, Font.Medium)
+                                                    textColor: ThemeManager.textSecondary
+                                                    onClicked: followUpPopover.close()
+                                                }
+                                                Item { Layout.fillWidth: true }
+                                                FilledButton {
+                                                    objectName: "followUpConfirm"
+                                                    text: "Confirm"
+                                                    font: ThemeManager.font(13, Font.Medium)
+                                                    verticalPadding: 4
+                                                    fillColor: DesignTokens.paletteAmber
+                                                    onClicked: {
+                                                        row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
+                                                        followUpPopover.close()
+                                                    }
                                                 }
                                             }
                                         }
                                     }
                                 }
                             }
-                        }
 
-                        IconButton {
-                            objectName: "taskNoteButton"
-                            symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
-                            iconSize: 11
-                            iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
-                            Accessible.name: row.hasNotes ? "Edit note" : "Add note"
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 500
-                            ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
-                            onClicked: row.toggleNoteEditor()
-                        }
-                        IconButton {
-                            objectName: "taskRenameButton"
-                            symbol: "pencil"
-                            iconSize: 11
-                            iconColor: ThemeManager.textMuted
-                            Accessible.name: "Rename"
-                            onClicked: row.beginRename()
-                        }
-                        IconButton {
-                            objectName: "taskDeleteButton"
-                            symbol: "trash"
-                            iconSize: 11
-                            iconColor: ThemeManager.textMuted
-                            Accessible.name: "Delete task"
-                            onClicked: row.viewModel.deleteTask(row.key)
+                            IconButton {
+                                objectName: "taskNoteButton"
+                                symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
+                                iconSize: 11
+                                iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
+                                Accessible.name: row.hasNotes ? "Edit note" : "Add note"
+                                ToolTip.visible: hovered
+                                ToolTip.delay: 500
+                                ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
+                                onClicked: row.toggleNoteEditor()
+                            }
+                            IconButton {
+                                objectName: "taskRenameButton"
+                                symbol: "pencil"
+                                iconSize: 11
+                                iconColor: ThemeManager.textMuted
+                                Accessible.name: "Rename"
+                                onClicked: row.beginRename()
+                            }
+                            IconButton {
+                                objectName: "taskDeleteButton"
+                                symbol: "trash"
+                                iconSize: 11
+                                iconColor: ThemeManager.textMuted
+                                Accessible.name: "Delete task"
+                                onClicked: row.viewModel.deleteTask(row.key)
+                            }
                         }
                     }
-                }
 
-                IconButton {
-                    objectName: "taskExpandButton"
-                    visible: row.subtaskCount > 0
-                    symbol: row.isExpanded ? "chevron.up" : "chevron.down"
-                    iconSize: 10
-                    iconColor: ThemeManager.textMuted
-                    font.weight: Font.DemiBold
-                    Accessible.name: row.isExpanded ? "Hide subtasks" : "Show subtasks"
-                    onClicked: row.isExpanded = !row.isExpanded
+                    IconButton {
+                        objectName: "taskExpandButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.subtaskCount > 0
+                        symbol: row.isExpanded ? "chevron.up" : "chevron.down"
+                        iconSize: 10
+                        iconColor: ThemeManager.textMuted
+                        font.weight: Font.DemiBold
+                        Accessible.name: row.isExpanded ? "Hide subtasks" : "Show subtasks"
+                        onClicked: row.isExpanded = !row.isExpanded
+                    }
                 }
             }
 
             // ---- note ----------------------------------------------------------
+            // The editor while open, else the note if there is one; the loaded
+            // part carries the gap below it.
             Loader {
                 id: noteLoader
-                active: row.showingNotes
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.rightMargin: 8
-                Layout.bottomMargin: 8
+                x: 8
+                width: parent.width - 16
+                active: row.showingNotes || row.hasNotes
                 visible: active
-                sourceComponent: RowLayout {
-                    property alias field: noteField
-                    spacing: 8
-                    TextArea {
-                        id: noteField
-                        objectName: "taskNoteField"
-                        Layout.fillWidth: true
-                        Layout.maximumHeight: 4 * 17 + 4
-                        padding: 0
-                        background: null
-                        placeholderText: "Add a note..."
-                        placeholderTextColor: ThemeManager.textMuted
-                        text: row.notesText
-                        onTextChanged: if (activeFocus) row.notesText = text
-                        wrapMode: TextEdit.Wrap
-                        font: ThemeManager.font(12, Font.Normal)
-                        color: ThemeManager.textPrimary
-                        selectByMouse: true
-                    }
-                    IconButton {
-                        objectName: "taskNoteSave"
-                        Layout.alignment: Qt.AlignTop
-                        symbol: "checkmark.circle.fill"
-                        iconSize: 14
-                        iconColor: DesignTokens.palettePurple
-                        Accessible.name: "Save note"
-                        onClicked: row.saveNotes()
-                    }
-                }
-            }
-            Label {
-                objectName: "taskNoteText"
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.rightMargin: 8
-                Layout.bottomMargin: 4
-                visible: !row.showingNotes && row.hasNotes
-                text: row.notes
-                wrapMode: Text.Wrap
-                font: ThemeManager.font(12, Font.Normal)
-                color: ThemeManager.textMuted
+                sourceComponent: row.showingNotes ? noteEditor : noteText
             }
 
             // ---- subtasks ------------------------------------------------------
             // Shown while expanded, and always while there is no subtask, so a
             // task whose last subtask went can take a new one.
-            ColumnLayout {
+            Column {
+                id: subtaskSection
                 objectName: "subtaskSection"
-                Layout.fillWidth: true
-                Layout.bottomMargin: 4
+                width: parent.width
                 visible: row.isExpanded || row.subtaskCount === 0
                 spacing: 2
 
@@ -506,64 +495,67 @@ FocusScope {
                     delegate: CalendarSubtaskRow {
                         required property int index
                         objectName: "subtaskRow_" + index
-                        Layout.fillWidth: true
+                        width: subtaskSection.width
                         viewModel: row.viewModel
                     }
                 }
 
                 Loader {
                     id: newSubtaskLoader
+                    x: 28
+                    width: parent.width - 36
                     active: row.showingAddSubtask
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 28
-                    Layout.topMargin: 4
-                    Layout.bottomMargin: 4
-                    Layout.rightMargin: 8
                     visible: active
-                    sourceComponent: RowLayout {
+                    sourceComponent: Item {
                         property alias field: subtaskField
-                        spacing: 8
-                        Icon { symbol: "arrow.turn.down.right"; size: 10; color: ThemeManager.textMuted }
-                        TextField {
-                            id: subtaskField
-                            objectName: "newSubtaskField"
-                            Layout.fillWidth: true
-                            padding: 0
-                            background: null
-                            placeholderText: "New subtask..."
-                            placeholderTextColor: ThemeManager.textMuted
-                            text: row.newSubtaskTitle
-                            onTextEdited: row.newSubtaskTitle = text
-                            onAccepted: row.commitNewSubtask()
-                            Keys.onEscapePressed: row.cancelNewSubtask()
-                            font: ThemeManager.font(12, Font.Normal)
-                            color: ThemeManager.textPrimary
-                            selectByMouse: true
-                        }
-                        IconButton {
-                            objectName: "newSubtaskConfirm"
-                            enabled: !row.blank(row.newSubtaskTitle)
-                            opacity: enabled ? 1 : 0.4
-                            symbol: "checkmark.circle.fill"
-                            iconSize: 16
-                            iconColor: DesignTokens.palettePurple
-                            Accessible.name: "Add subtask"
-                            onClicked: row.commitNewSubtask()
-                        }
-                        IconButton {
-                            objectName: "newSubtaskCancel"
-                            symbol: "xmark.circle"
-                            iconSize: 16
-                            iconColor: ThemeManager.textMuted
-                            Accessible.name: "Cancel"
-                            onClicked: row.cancelNewSubtask()
+                        implicitHeight: newSubtaskLine.implicitHeight + 8
+                        RowLayout {
+                            id: newSubtaskLine
+                            y: 4
+                            width: parent.width
+                            spacing: 8
+                            Icon { symbol: "arrow.turn.down.right"; size: 10; color: ThemeManager.textMuted }
+                            TextField {
+                                id: subtaskField
+                                objectName: "newSubtaskField"
+                                Layout.fillWidth: true
+                                padding: 0
+                                background: null
+                                placeholderText: "New subtask..."
+                                placeholderTextColor: ThemeManager.textMuted
+                                text: row.newSubtaskTitle
+                                onTextEdited: row.newSubtaskTitle = text
+                                onAccepted: row.commitNewSubtask()
+                                Keys.onEscapePressed: row.cancelNewSubtask()
+                                font: ThemeManager.font(12, Font.Normal)
+                                color: ThemeManager.textPrimary
+                                selectByMouse: true
+                            }
+                            IconButton {
+                                objectName: "newSubtaskConfirm"
+                                enabled: !row.blank(row.newSubtaskTitle)
+                                opacity: enabled ? 1 : 0.4
+                                symbol: "checkmark.circle.fill"
+                                iconSize: 16
+                                iconColor: DesignTokens.palettePurple
+                                Accessible.name: "Add subtask"
+                                onClicked: row.commitNewSubtask()
+                            }
+                            IconButton {
+                                objectName: "newSubtaskCancel"
+                                symbol: "xmark.circle"
+                                iconSize: 16
+                                iconColor: ThemeManager.textMuted
+                                Accessible.name: "Cancel"
+                                onClicked: row.cancelNewSubtask()
+                            }
                         }
                     }
                 }
                 AbstractButton {
                     id: addSubtaskButton
                     objectName: "addSubtaskButton"
-                    Layout.leftMargin: 28
+                    x: 28
                     visible: !row.showingAddSubtask
                     focusPolicy: Qt.StrongFocus
                     topPadding: 4
@@ -593,6 +585,59 @@ FocusScope {
                     background: Rectangle { color: "transparent"; radius: 6 }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
+            }
+        }
+    }
+
+    Component {
+        id: noteEditor
+        Item {
+            property alias field: noteField
+            implicitHeight: noteLine.implicitHeight + 8
+            RowLayout {
+                id: noteLine
+                width: parent.width
+                spacing: 8
+                TextArea {
+                    id: noteField
+                    objectName: "taskNoteField"
+                    Layout.fillWidth: true
+                    Layout.maximumHeight: 4 * 17 + 4
+                    padding: 0
+                    background: null
+                    placeholderText: "Add a note..."
+                    placeholderTextColor: ThemeManager.textMuted
+                    text: row.notesText
+                    onTextChanged: if (activeFocus) row.notesText = text
+                    wrapMode: TextEdit.Wrap
+                    font: ThemeManager.font(12, Font.Normal)
+                    color: ThemeManager.textPrimary
+                    selectByMouse: true
+                }
+                IconButton {
+                    objectName: "taskNoteSave"
+                    Layout.alignment: Qt.AlignTop
+                    symbol: "checkmark.circle.fill"
+                    iconSize: 14
+                    iconColor: DesignTokens.palettePurple
+                    Accessible.name: "Save note"
+                    onClicked: row.saveNotes()
+                }
+            }
+        }
+    }
+    Component {
+        id: noteText
+        Item {
+            implicitHeight: noteLabel.implicitHeight + 4
+            Label {
+                id: noteLabel
+                objectName: "taskNoteText"
+                width: parent.width
+                text: row.notes
+                wrapMode: Text.Wrap
+                font: ThemeManager.font(12, Font.Normal)
+                color: ThemeManager.textMuted
             }
         }
     }

@@ -357,6 +357,12 @@ void CalendarViewModel::publishTasks()
     QList<QVariantMap> rows;
     QSet<quint64> shown;
     QSet<QString> listed;
+    const std::array<quint64, 3> stamp = taskRowsStamp();
+    if (stamp != m_taskRowsStamp) {
+        m_taskRowCache.clear();
+        m_dayTaskRowCache.clear();
+        m_taskRowsStamp = stamp;
+    }
     for (CalendarTask *task : std::as_const(m_dayTasks)) {
         const TaskCategory *category = task->category();
         if (m_filterCategory && (!category || category->objectId() != m_filterCategory))
@@ -365,6 +371,13 @@ void CalendarViewModel::publishTasks()
         listed.insert(idOf(task));
         for (const CalendarSubtask *s : task->subtasks())
             listed.insert(idOf(s));
+        // Its subtask list is still there while its row is cached (both go
+        // when the task leaves the day), and nothing changed since.
+        const auto cached = m_taskRowCache.constFind(task->objectId());
+        if (cached != m_taskRowCache.cend()) {
+            rows.append(*cached);
+            continue;
+        }
         const QString notes = task->notes().value_or(QString());
         rows.append(QVariantMap{
             {QStringLiteral("key"), idOf(task)},
@@ -382,6 +395,7 @@ void CalendarViewModel::publishTasks()
             {QStringLiteral("subtaskCount"), int(task->subtasks().size())},
             {QStringLiteral("subtasks"), QVariant::fromValue(subtaskRowsFor(*task))},
         });
+        m_taskRowCache.insert(task->objectId(), rows.constLast());
     }
     // Before the rows go: a row that leaves must not leave its state behind.
     m_listedTasks = listed;
@@ -395,6 +409,7 @@ void CalendarViewModel::publishTasks()
             continue;
         }
         it.value()->deleteLater();
+        m_taskRowCache.remove(it.key());
         it = m_subtaskRows.erase(it);
     }
     reloadCategoriesInUse();
@@ -465,18 +480,53 @@ void CalendarViewModel::reloadBills()
     emit billsChanged();
 }
 
+std::array<quint64, 3> CalendarViewModel::taskRowsStamp() const
+{
+    if (!m_context)
+        return {};
+    return {m_context->generation<CalendarTask>(), m_context->generation<CalendarSubtask>(),
+            m_context->generation<TaskCategory>()};
+}
+
+namespace {
+// Whether a day-list row was made from this task row: every field of the
+// task row but the key, which the day list prefixes.
+bool rowCameFrom(const QVariantMap &row, const QVariantMap &task)
+{
+    for (auto it = task.cbegin(); it != task.cend(); ++it) {
+        if (it.key() == QLatin1String("key"))
+            continue;
+        const auto found = row.constFind(it.key());
+        if (found == row.cend() || found.value() != it.value())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void CalendarViewModel::publishDayRows()
 {
     if (!m_dayRows)
         return;
     QList<QVariantMap> rows;
     int taskIndex = 0;
-    for (QVariantMap row : m_tasks->rows()) {
-        row.insert(QStringLiteral("key"), QStringLiteral("t") + row.value(QStringLiteral("key")).toString());
-        row.insert(QStringLiteral("kind"), QStringLiteral("task"));
-        row.insert(QStringLiteral("taskIndex"), taskIndex++);
+    QHash<QString, QVariantMap> dayTaskRows;
+    for (const QVariantMap &task : m_tasks->rows()) {
+        const QString key = task.value(QStringLiteral("key")).toString();
+        // The task's row and its place as last time: the same row again.
+        QVariantMap row = m_dayTaskRowCache.value(key);
+        if (row.value(QStringLiteral("taskIndex")).toInt() != taskIndex || row.isEmpty()
+            || !rowCameFrom(row, task)) {
+            row = task;
+            row.insert(QStringLiteral("key"), QStringLiteral("t") + key);
+            row.insert(QStringLiteral("kind"), QStringLiteral("task"));
+            row.insert(QStringLiteral("taskIndex"), taskIndex);
+        }
+        ++taskIndex;
+        dayTaskRows.insert(key, row);
         rows.append(row);
     }
+    m_dayTaskRowCache = dayTaskRows;
     if (!m_bills.isEmpty())
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("bills")},
                                 {QStringLiteral("kind"), QStringLiteral("bills")},

@@ -4,6 +4,8 @@
 #include "calendar/KeyedRowsModel.h"
 #include "theme/RowStateStore.h"
 
+#include <array>
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -218,4 +220,12 @@ private:
     QSet<QString> m_listedTasks;
     QSet<QString> m_listedMilestones;
     QHash<quint64, KeyedRowsModel *> m_subtaskRows;
+    // Each shown task's row as last published, and its row in the day list
+    // with the place it had there. They stand while no task, subtask or
+    // category changed (taskRowsStamp), so another day reuses the rows of the
+    // tasks that repeat, and the lists find them unchanged at a glance.
+    [[nodiscard]] std::array<quint64, 3> taskRowsStamp() const;
+    std::array<quint64, 3> m_taskRowsStamp{};
+    QHash<quint64, QVariantMap> m_taskRowCache;
+    QHash<QString, QVariantMap> m_dayTaskRowCache;
 };

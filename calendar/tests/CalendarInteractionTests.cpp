@@ -632,6 +632,51 @@ TEST_F(DayPanelTest, HoverActionsFollowThePointerAfterAClick)
     EXPECT_EQ(actionsOf(secondRow), nullptr);
 }
 
+// Renaming a task or a subtask starts from the title it has: End and a few
+// more words, then Return, store the longer title.
+TEST_F(DayPanelTest, RenamingStartsFromTheTitleShown)
+{
+    WarningCollector warnings;
+    CalendarTask *task = addTask(QStringLiteral("Draft"), QDate(2026, 3, 10), nullptr, 0);
+    CalendarSubtask *part = addSubtask(task, QStringLiteral("Outline"));
+    ASSERT_TRUE(store().save());
+    QQuickItem *row = taskRowTitled(QStringLiteral("Draft"));
+    ASSERT_TRUE(row);
+
+    struct Case {
+        const char *within;
+        const char *button;
+        const char *field;
+        const char *added;
+        std::function<QString()> stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {nullptr, "taskRenameButton", "taskRenameField", " report", [&] { return *task->title(); },
+         QStringLiteral("Draft report")},
+        {"subtaskRow_0", "subtaskRenameButton", "subtaskRenameField", " first", [&] { return *part->title(); },
+         QStringLiteral("Outline first")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        QQuickItem *within = c.within ? waitFor(QLatin1String(c.within), row) : row;
+        ASSERT_TRUE(within);
+        hover(within);
+        click(waitFor(QLatin1String(c.button), within));
+        QQuickItem *field = waitFor(QLatin1String(c.field), row);
+        ASSERT_TRUE(field);
+        EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+        const QString shown = c.expected.left(c.expected.indexOf(u' '));
+        EXPECT_EQ(field->property("text").toString(), shown);
+        QTest::keyClick(m_window, Qt::Key_End);
+        type(QLatin1String(c.added));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return c.stored() == c.expected; })) << c.stored().toStdString();
+    }
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
 // Rows are built only while in view; a task row scrolled out and back has
 // its editors open with what was typed and its subtasks as collapsed as it
 // left them. Another day starts its rows afresh.

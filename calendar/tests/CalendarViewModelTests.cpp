@@ -3,6 +3,8 @@
 #include "calendar/tests/CalendarFixture.h"
 #include "model/Settings.h"
 
+#include <functional>
+
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -248,6 +250,52 @@ TEST_F(CalendarViewModelTest, RowsUpdateInPlace)
 
     vm.deleteTask(id(t));
     EXPECT_EQ(titles(vm.tasks()), QStringList{"Other"});
+}
+
+// A daily task's row goes from day to day untouched while nothing changes,
+// and shows every change made between two days: its title, its category's
+// name, a new subtask, and its place when a one-off task comes before it.
+TEST_F(CalendarViewModelTest, ARepeatingTasksRowFollowsEveryChangeFromDayToDay)
+{
+    TaskCategory *category = TaskCategory::create(context());
+    category->setId(QUuid::createUuid());
+    category->setName(QStringLiteral("Home"));
+    CalendarTask *daily = addTask(QStringLiteral("Stretch"), at(2025, 3, 10), QStringLiteral("Daily"));
+    daily->setCategory(category);
+    addSubtask(daily, QStringLiteral("neck"));
+    CalendarViewModel vm(&context());
+    const auto row = [&] { return vm.dayRows()->get(vm.dayRows()->indexOf(QStringLiteral("t") + id(daily))); };
+    vm.selectDay(QDate(2025, 3, 11));
+    ASSERT_EQ(row().value(QStringLiteral("title")).toString(), QStringLiteral("Stretch"));
+    QSignalSpy changed(vm.dayRows(), &QAbstractItemModel::dataChanged);
+    vm.selectDay(QDate(2025, 3, 12));
+    EXPECT_EQ(changed.count(), 0) << "an unchanged row was replaced";
+
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+        const char *field;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"title", [&] { vm.renameTask(id(daily), QStringLiteral("Stretch well")); }, "title",
+         QStringLiteral("Stretch well")},
+        {"category", [&] { category->setName(QStringLiteral("House")); }, "categoryName", QStringLiteral("House")},
+        {"subtask", [&] { vm.addSubtask(id(daily), QStringLiteral("back")); }, "subtaskCount", 2},
+        {"place", [&] { addTask(QStringLiteral("Dentist"), at(2025, 3, 17)); }, "taskIndex", 1},
+    };
+    int day = 13;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        settle();
+        vm.selectDay(QDate(2025, 3, day++));
+        vm.selectDay(QDate(2025, 3, day));
+        EXPECT_EQ(row().value(QLatin1String(c.field)), c.expected);
+        const auto *subtasks = row().value(QStringLiteral("subtasks")).value<KeyedRowsModel *>();
+        ASSERT_TRUE(subtasks);
+        EXPECT_EQ(subtasks->count(), row().value(QStringLiteral("subtaskCount")).toInt());
+    }
 }
 
 TEST_F(CalendarViewModelTest, HiddenGoalsLeaveTheDayAndTheGrid)

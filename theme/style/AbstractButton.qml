@@ -17,10 +17,25 @@ T.AbstractButton {
     Keys.onReturnPressed: event => ButtonKeys.activate(control, event)
     Keys.onEnterPressed: event => ButtonKeys.activate(control, event)
 
+    // The ring is made the first time the keyboard brings focus, then kept:
+    // lists show many of these buttons and most never take focus. It comes
+    // in at 0 and fades in as one made up front would.
+    property Item _focusRing: null
+    function _showFocusRing() {
+        if (_focusRing || !visualFocus)
+            return
+        _focusRing = focusRing.createObject(control, {opacity: 0})
+        _focusRing.opacity = Qt.binding(() => _focusRing.shown ? 1 : 0)
+    }
+    onVisualFocusChanged: _showFocusRing()
+    Component.onCompleted: _showFocusRing()
     // Follows the corner of what the page draws: round for a circle or a
     // capsule, rounded for a card.
-    FocusRing {
-        radius: (control.background && control.background.radius !== undefined
-                 ? Math.min(control.background.radius, control.height / 2) : 8) + gap + border.width
+    Component {
+        id: focusRing
+        FocusRing {
+            radius: (control.background && control.background.radius !== undefined
+                     ? Math.min(control.background.radius, control.height / 2) : 8) + gap + border.width
+        }
     }
 }

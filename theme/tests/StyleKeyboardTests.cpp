@@ -33,6 +33,12 @@ ApplicationWindow {
         SpinBox { objectName: "stepper"; from: 1; to: 28; value: 3 }
         Button { objectName: "button"; text: "Save" }
         TextField { objectName: "after"; text: "B" }
+        AbstractButton {
+            objectName: "plain"
+            implicitWidth: 40
+            implicitHeight: 24
+            background: Rectangle { radius: 6; color: "transparent" }
+        }
     }
 }
 )";
@@ -103,6 +109,37 @@ TEST_F(StyleKeyboardTest, TabVisitsEachControlOnceInOrderBothWays)
         back << focusedControl();
     }
     EXPECT_EQ(back.join(u' ').toStdString(), "button stepper spin before");
+    EXPECT_TRUE(m_warnings.take().isEmpty());
+}
+
+// A plain button makes its focus ring only when the keyboard first brings
+// focus, not for a click; the ring fades in, fades out when Tab moves on and
+// stays for the next time.
+TEST_F(StyleKeyboardTest, APlainButtonMakesItsRingWhenTheKeyboardFirstFocusesIt)
+{
+    QQuickItem *plain = item("plain");
+    ASSERT_TRUE(plain);
+    const auto ring = [&]() -> QQuickItem * {
+        for (QQuickItem *child : plain->childItems())
+            if (QByteArray(child->metaObject()->className()).startsWith("FocusRing"))
+                return child;
+        return nullptr;
+    };
+    EXPECT_EQ(ring(), nullptr) << "a ring made before any focus";
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, plain->mapToScene(QPointF(20, 12)).toPoint());
+    ASSERT_TRUE(waitForFrame(m_window));
+    EXPECT_TRUE(plain->hasActiveFocus());
+    EXPECT_EQ(ring(), nullptr) << "a click made a ring";
+
+    item("after")->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "plain");
+    QQuickItem *made = ring();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(waitUntil([&] { return made->isVisible() && made->opacity() == 1.0; }));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(waitUntil([&] { return !made->isVisible(); }));
+    EXPECT_EQ(ring(), made);
     EXPECT_TRUE(m_warnings.take().isEmpty());
 }
 
