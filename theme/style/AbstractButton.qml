@@ -18,14 +18,13 @@ T.AbstractButton {
     Keys.onEnterPressed: event => ButtonKeys.activate(control, event)
 
     // The ring is made the first time the keyboard brings focus, then kept:
-    // lists show many of these buttons and most never take focus. It comes
-    // in at 0 and fades in as one made up front would.
+    // lists show many of these buttons and most never take focus. It fades
+    // in as one made up front would.
     property Item _focusRing: null
     function _showFocusRing() {
         if (_focusRing || !visualFocus)
             return
-        _focusRing = focusRing.createObject(control, {opacity: 0})
-        _focusRing.opacity = Qt.binding(() => _focusRing.shown ? 1 : 0)
+        _focusRing = focusRing.createObject(control)
     }
     onVisualFocusChanged: _showFocusRing()
     Component.onCompleted: _showFocusRing()

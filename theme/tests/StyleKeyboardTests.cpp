@@ -136,10 +136,14 @@ TEST_F(StyleKeyboardTest, APlainButtonMakesItsRingWhenTheKeyboardFirstFocusesIt)
     ASSERT_EQ(focusedControl(), "plain");
     QQuickItem *made = ring();
     ASSERT_TRUE(made);
-    EXPECT_TRUE(waitUntil([&] { return made->isVisible() && made->opacity() == 1.0; }));
+    // What the ring draws, made with it as the keyboard first shows it.
+    ASSERT_EQ(made->childItems().size(), 1);
+    QQuickItem *drawn = made->childItems().first();
+    EXPECT_TRUE(waitUntil([&] { return drawn->isVisible() && drawn->opacity() == 1.0; }));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(waitUntil([&] { return !made->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return !drawn->isVisible(); }));
     EXPECT_EQ(ring(), made);
+    EXPECT_EQ(made->childItems(), QList<QQuickItem *>{drawn});
     EXPECT_TRUE(m_warnings.take().isEmpty());
 }
 
@@ -177,4 +181,97 @@ TEST_F(StyleKeyboardTest, ASpinBoxTabbedOntoTakesKeysAndShowsItsRing)
     press(Qt::Key_Down);
     EXPECT_EQ(spin->property("value").toInt(), 41);
     EXPECT_TRUE(m_warnings.take().isEmpty());
+}
+
+namespace {
+
+// Rings on items that are not controls: one on its parent, one beside its
+// target with a wider gap, one told when to show.
+const char *const kRings = R"(
+import QtQuick
+import Velmora
+
+Window {
+    width: 400
+    height: 200
+    visible: true
+    property bool told: false
+    Rectangle {
+        objectName: "box"
+        x: 20; y: 20; width: 100; height: 40
+        activeFocusOnTab: true
+        FocusRing { objectName: "boxRing"; radius: 12 + gap + border.width }
+    }
+    Rectangle {
+        id: field
+        objectName: "field"
+        x: 160; y: 30; width: 80; height: 30
+        activeFocusOnTab: true
+    }
+    FocusRing { objectName: "fieldRing"; target: field; gap: 4 }
+    FocusRing { objectName: "toldRing"; target: field; shown: told }
+}
+)";
+
+QQuickItem *ring(QQuickWindow *window, const char *name)
+{
+    return findItem(window->contentItem(), [name](const QQuickItem *i) { return i->objectName() == QLatin1String(name); });
+}
+
+} // namespace
+
+// A ring sits just outside its target, follows it, shows with the focus the
+// keyboard gives (or when told), and draws nothing until it first shows.
+TEST(FocusRingTest, FollowsItsTargetAndDrawsOnlyOnceShown)
+{
+    WarningCollector warnings;
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(kRings, QUrl(QStringLiteral("qrc:/style-keyboard-test/Rings.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window, kPatientMs));
+
+    QQuickItem *boxRing = ring(window, "boxRing");
+    QQuickItem *fieldRing = ring(window, "fieldRing");
+    QQuickItem *toldRing = ring(window, "toldRing");
+    ASSERT_TRUE(boxRing && fieldRing && toldRing);
+    // Gap 2 and a 2-point line outside the parent; gap 4 beside the target.
+    EXPECT_EQ(boxRing->position(), QPointF(-4, -4));
+    EXPECT_EQ(boxRing->size(), QSizeF(108, 48));
+    EXPECT_EQ(boxRing->property("radius").toReal(), 16);
+    EXPECT_EQ(fieldRing->position(), QPointF(154, 24));
+    EXPECT_EQ(fieldRing->size(), QSizeF(92, 42));
+    for (QQuickItem *r : {boxRing, fieldRing, toldRing}) {
+        EXPECT_FALSE(r->property("shown").toBool()) << r->objectName().toStdString();
+        EXPECT_TRUE(r->childItems().isEmpty()) << "drawn before it showed: " << r->objectName().toStdString();
+    }
+
+    QQuickItem *field = findVisible(window->contentItem(), QStringLiteral("field"));
+    field->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(fieldRing->property("shown").toBool());
+    EXPECT_FALSE(toldRing->property("shown").toBool()) << "a ring told when to show followed the focus";
+    EXPECT_FALSE(boxRing->property("shown").toBool());
+    ASSERT_EQ(fieldRing->childItems().size(), 1);
+    QQuickItem *drawn = fieldRing->childItems().first();
+    EXPECT_TRUE(waitUntil([&] { return drawn->opacity() == 1; }));
+
+    field->setPosition({170, 50});
+    field->setSize({60, 20});
+    EXPECT_EQ(fieldRing->position(), QPointF(164, 44));
+    EXPECT_EQ(fieldRing->size(), QSizeF(72, 32));
+
+    // Focus moves on: the ring fades out and keeps what it drew.
+    findVisible(window->contentItem(), QStringLiteral("box"))->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(fieldRing->property("shown").toBool());
+    EXPECT_TRUE(boxRing->property("shown").toBool());
+    EXPECT_TRUE(waitUntil([&] { return !drawn->isVisible(); }));
+    EXPECT_EQ(fieldRing->childItems(), QList<QQuickItem *>{drawn});
+
+    root->setProperty("told", true);
+    EXPECT_TRUE(toldRing->property("shown").toBool());
+    EXPECT_EQ(toldRing->childItems().size(), 1);
+    EXPECT_TRUE(warnings.take().isEmpty());
 }
