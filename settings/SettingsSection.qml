@@ -38,6 +38,9 @@ Item {
                 cornerRadius: 18
                 intensity: 1
                 accentColor: "white"
+                // The rows keep cardPadding from every edge, beyond the
+                // corners' reach.
+                clipsContent: root.cardPadding < cornerRadius
 
                 Column {
                     id: body

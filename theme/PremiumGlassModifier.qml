@@ -14,6 +14,10 @@ Item {
     property real cornerRadius: 16
     property real intensity: 1
     property color accentColor: DesignTokens.paletteIndigo
+    // Whether the content is cut along the rounded corners. The cut draws the
+    // content into a layer of its own and masks it; content kept clear of
+    // the corners (padded at least by the corner radius) needs neither.
+    property bool clipsContent: true
     default property alias content: holder.data
 
     implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
@@ -42,7 +46,7 @@ Item {
         id: holder
         objectName: "glassContent"
         anchors.fill: parent
-        layer.enabled: true
+        layer.enabled: root.clipsContent
         layer.effect: OpacityMask { maskSource: clipShape }
     }
     GradientRoundedRect {
