@@ -21,20 +21,8 @@ T.AbstractButton {
     // lists show many of these buttons and most never take focus. It fades
     // in as one made up front would.
     property Item _focusRing: null
-    function _showFocusRing() {
-        if (_focusRing || !visualFocus)
-            return
-        _focusRing = focusRing.createObject(control)
-    }
-    onVisualFocusChanged: _showFocusRing()
-    Component.onCompleted: _showFocusRing()
-    // Follows the corner of what the page draws: round for a circle or a
-    // capsule, rounded for a card.
-    Component {
-        id: focusRing
-        FocusRing {
-            radius: (control.background && control.background.radius !== undefined
-                     ? Math.min(control.background.radius, control.height / 2) : 8) + gap + border.width
-        }
+    onVisualFocusChanged: {
+        if (visualFocus && !_focusRing)
+            _focusRing = ButtonRing.ring.createObject(control)
     }
 }

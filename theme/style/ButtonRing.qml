@@ -1,0 +1,18 @@
+pragma Singleton
+import QtQuick
+import Velmora
+
+// The focus ring a plain button makes the first time the keyboard focuses
+// it. One component serves every button: lists show many buttons, and a
+// component of its own in each cost an object or two per button for a ring
+// most of them never draw.
+QtObject {
+    // Made as a child of the button; follows the corner of what the page
+    // draws: round for a circle or a capsule, rounded for a card.
+    readonly property Component ring: Component {
+        FocusRing {
+            radius: (parent && parent.background && parent.background.radius !== undefined
+                     ? Math.min(parent.background.radius, parent.height / 2) : 8) + gap + border.width
+        }
+    }
+}
