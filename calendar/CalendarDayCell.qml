@@ -20,53 +20,57 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.name: String(dayNumber)
 
-    background: Item {}
-    contentItem: Item {
-        Column {
+    // The cell draws with its own children: a month makes some forty of
+    // these, and a background and content item apiece would add objects
+    // that draw nothing.
+    Rectangle {
+        id: circle
+        width: 30
+        height: 30
+        radius: 15
+        // Where a centred column of the circle over the marks put it, rounded
+        // up as that column was.
+        x: Math.round((cell.width - width) / 2)
+        y: Math.floor((cell.height - height - 2 - marks.height) / 2)
+        color: cell.isSelected ? DesignTokens.palettePurple
+                               : cell.hovered ? ThemeManager.backgroundTertiary : "transparent"
+        Behavior on color {
+            enabled: !cell.isSelected
+            ColorAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
+        }
+        Text {
             anchors.centerIn: parent
-            spacing: 2
-            Rectangle {
-                width: 30
-                height: 30
-                radius: 15
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: cell.isSelected ? DesignTokens.palettePurple
-                                       : cell.hovered ? ThemeManager.backgroundTertiary : "transparent"
-                Behavior on color {
-                    enabled: !cell.isSelected
-                    ColorAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
-                }
-                Label {
-                    anchors.centerIn: parent
-                    text: cell.dayNumber
-                    font: ThemeManager.font(13, Font.Medium)
-                    color: cell.isSelected ? "white"
-                                           : cell.isToday ? DesignTokens.paletteCyan : ThemeManager.textPrimary
-                }
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                height: 5
-                spacing: 3
-                Rectangle {
-                    objectName: "milestoneDot"
-                    visible: cell.intensity > 0
-                    width: 5; height: 5; radius: 2.5
-                    color: DesignTokens.withOpacity(DesignTokens.paletteEmeraldAlt, 0.3 + 0.7 * cell.intensity)
-                }
-                Rectangle {
-                    objectName: "taskDot"
-                    visible: cell.hasTasks
-                    width: 5; height: 5; radius: 2.5
-                    color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.85)
-                }
-                Rectangle {
-                    objectName: "billDot"
-                    visible: cell.hasBill
-                    width: 5; height: 5; radius: 2.5
-                    color: DesignTokens.withOpacity(DesignTokens.paletteCrimson, 0.85)
-                }
-            }
+            text: cell.dayNumber
+            textFormat: Text.PlainText
+            font: ThemeManager.font(13, Font.Medium)
+            color: cell.isSelected ? "white"
+                                   : cell.isToday ? DesignTokens.paletteCyan : ThemeManager.textPrimary
+        }
+    }
+    Row {
+        id: marks
+        anchors.horizontalCenter: circle.horizontalCenter
+        anchors.top: circle.bottom
+        anchors.topMargin: 2
+        height: 5
+        spacing: 3
+        Rectangle {
+            objectName: "milestoneDot"
+            visible: cell.intensity > 0
+            width: 5; height: 5; radius: 2.5
+            color: DesignTokens.withOpacity(DesignTokens.paletteEmeraldAlt, 0.3 + 0.7 * cell.intensity)
+        }
+        Rectangle {
+            objectName: "taskDot"
+            visible: cell.hasTasks
+            width: 5; height: 5; radius: 2.5
+            color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.85)
+        }
+        Rectangle {
+            objectName: "billDot"
+            visible: cell.hasBill
+            width: 5; height: 5; radius: 2.5
+            color: DesignTokens.withOpacity(DesignTokens.paletteCrimson, 0.85)
         }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
