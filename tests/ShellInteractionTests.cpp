@@ -439,13 +439,15 @@ void collectItems(QQuickItem *root, QList<QQuickItem *> &out)
     }
 }
 
-// Whether a keyboard-focus ring is drawn for the focused item.
-bool focusRingShownFor(QQuickWindow *window, QQuickItem *focused)
+// How many keyboard-focus rings are drawn for the focused item: one, or a
+// second ring drawn over or around the first.
+int focusRingsShownFor(QQuickWindow *window, QQuickItem *focused)
 {
     QList<QQuickItem *> all;
     collectItems(window->contentItem(), all);
     if (window->contentItem()->parentItem())
         collectItems(window->contentItem()->parentItem(), all);
+    int shown = 0;
     for (QQuickItem *item : all) {
         if (!QByteArray(item->metaObject()->className()).startsWith("FocusRing") || !item->property("shown").toBool())
             continue;
@@ -454,11 +456,13 @@ bool focusRingShownFor(QQuickWindow *window, QQuickItem *focused)
         // count, it shows whenever anything inside it has focus.
         auto *target = item->property("target").value<QQuickItem *>();
         for (QQuickItem *it = target; it; it = it->parentItem()) {
-            if (it == focused)
-                return true;
+            if (it == focused) {
+                ++shown;
+                break;
+            }
         }
     }
-    return false;
+    return shown;
 }
 
 QString describe(QQuickItem *item)
@@ -472,7 +476,7 @@ QString describe(QQuickItem *item)
 } // namespace
 
 // Every stop that Tab reaches on every page, at the smallest window, shows
-// the keyboard-focus ring.
+// the keyboard-focus ring, and only one.
 TEST_F(ShellTest, TabThroughEveryPageShowsAFocusRingOnEachStop)
 {
     ASSERT_TRUE(DemoData::fill(*PersistenceController::shared().viewContext(), Clock::now()));
@@ -503,7 +507,7 @@ TEST_F(ShellTest, TabThroughEveryPageShowsAFocusRingOnEachStop)
             seen.insert(focused);
             if (!focused->isVisible() || focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
                 continue;
-            EXPECT_TRUE(focusRingShownFor(m_window, focused)) << "no focus ring on " << describe(focused).toStdString();
+            EXPECT_EQ(focusRingsShownFor(m_window, focused), 1) << "focus rings on " << describe(focused).toStdString();
         }
         EXPECT_GE(seen.size(), 1) << "Tab reached nothing on the page";
     }

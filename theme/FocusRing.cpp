@@ -67,6 +67,8 @@ void FocusRing::setShown(bool shown)
 
 void FocusRing::showFocus(bool shown)
 {
+    if (shown && m_fallback && targetHasOwnRing())
+        shown = false;
     if (shown == m_shown)
         return;
     m_shown = shown;
@@ -90,6 +92,36 @@ void FocusRing::setRadius(qreal radius)
         return;
     m_radius = radius;
     emit radiusChanged();
+}
+
+void FocusRing::setFallback(bool fallback)
+{
+    if (fallback == m_fallback)
+        return;
+    m_fallback = fallback;
+    emit fallbackChanged();
+    if (fallback && m_shown)
+        showFocus(true);
+}
+
+// Looked for each time the ring would show, not once: a page may make its
+// own ring late (in a loader, or when the control first takes focus).
+bool FocusRing::targetHasOwnRing() const
+{
+    QQuickItem *t = target();
+    if (!t)
+        return false;
+    QList<QQuickItem *> pending = t->childItems();
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (auto *ring = qobject_cast<FocusRing *>(item); ring && ring != this && !ring->m_fallback) {
+            for (QQuickItem *at = ring->target(); at; at = at->parentItem())
+                if (at == t)
+                    return true;
+        }
+        pending.append(item->childItems());
+    }
+    return false;
 }
 
 FocusRingBorder *FocusRing::border()

@@ -39,6 +39,10 @@ class FocusRing : public QQuickItem
     Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY gapChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(FocusRingBorder *border READ border CONSTANT)
+    // The ring the control style gives every button: it stands aside while
+    // another ring (not a fallback) rings its target or a part of it, so a
+    // button that a page rings in its own shape shows that ring alone.
+    Q_PROPERTY(bool fallback READ isFallback WRITE setFallback NOTIFY fallbackChanged)
 
 public:
     explicit FocusRing(QQuickItem *parent = nullptr);
@@ -52,12 +56,15 @@ public:
     [[nodiscard]] qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
     [[nodiscard]] FocusRingBorder *border();
+    [[nodiscard]] bool isFallback() const { return m_fallback; }
+    void setFallback(bool fallback);
 
 signals:
     void targetChanged();
     void shownChanged();
     void gapChanged();
     void radiusChanged();
+    void fallbackChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
@@ -71,11 +78,13 @@ private:
     void place();
     void showFocus(bool shown);
     void draw();
+    [[nodiscard]] bool targetHasOwnRing() const;
 
     QPointer<QQuickItem> m_target;
     bool m_targetSet = false;
     bool m_shown = false;
     bool m_shownSet = false;
+    bool m_fallback = false;
     qreal m_gap = 2;
     qreal m_radius = 8;
     FocusRingBorder *m_border = nullptr;

@@ -8,9 +8,11 @@ import Velmora
 // most of them never draw.
 QtObject {
     // Made as a child of the button; follows the corner of what the page
-    // draws: round for a circle or a capsule, rounded for a card.
+    // draws: round for a circle or a capsule, rounded for a card. A button
+    // that the page rings itself shows the page's ring instead.
     readonly property Component ring: Component {
         FocusRing {
+            fallback: true
             radius: (parent && parent.background && parent.background.radius !== undefined
                      ? Math.min(parent.background.radius, parent.height / 2) : 8) + gap + border.width
         }

@@ -21,6 +21,7 @@ const char *const kRow = R"(
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora
 
 ApplicationWindow {
     width: 640
@@ -38,6 +39,13 @@ ApplicationWindow {
             implicitWidth: 40
             implicitHeight: 24
             background: Rectangle { radius: 6; color: "transparent" }
+        }
+        AbstractButton {
+            objectName: "ringed"
+            implicitWidth: 40
+            implicitHeight: 24
+            background: Rectangle { radius: 12; color: "transparent" }
+            FocusRing { objectName: "ownRing"; radius: 4 }
         }
     }
 }
@@ -144,6 +152,40 @@ TEST_F(StyleKeyboardTest, APlainButtonMakesItsRingWhenTheKeyboardFirstFocusesIt)
     EXPECT_TRUE(waitUntil([&] { return !drawn->isVisible(); }));
     EXPECT_EQ(ring(), made);
     EXPECT_EQ(made->childItems(), QList<QQuickItem *>{drawn});
+    EXPECT_TRUE(m_warnings.take().isEmpty());
+}
+
+// A page that rings a button in its own shape gets that ring alone: the
+// style's ring for the button stands aside, and still serves a plain button.
+// Two rings, one over the other, were drawn on every such button before.
+TEST_F(StyleKeyboardTest, AButtonWithARingOfItsOwnShowsOnlyThatRing)
+{
+    const auto shownRings = [](QQuickItem *control) {
+        QStringList shown;
+        QList<QQuickItem *> pending{control};
+        while (!pending.isEmpty()) {
+            QQuickItem *at = pending.takeFirst();
+            if (QByteArray(at->metaObject()->className()).startsWith("FocusRing") && at->property("shown").toBool())
+                shown << (at->objectName().isEmpty() ? QStringLiteral("style") : at->objectName());
+            pending.append(at->childItems());
+        }
+        return shown;
+    };
+    item("after")->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "plain");
+    EXPECT_EQ(shownRings(item("plain")), QStringList{QStringLiteral("style")});
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "ringed");
+    EXPECT_EQ(shownRings(item("ringed")), QStringList{QStringLiteral("ownRing")});
+    EXPECT_TRUE(shownRings(item("plain")).isEmpty());
+
+    // Back and forth: the style's ring, made by now, still stands aside.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(), "ringed");
+    EXPECT_EQ(shownRings(item("ringed")), QStringList{QStringLiteral("ownRing")});
     EXPECT_TRUE(m_warnings.take().isEmpty());
 }
 
