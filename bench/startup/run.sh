@@ -84,7 +84,7 @@ printf 'start to first frame (median of %s): floor %s ms, empty store %s ms, hea
 awk -v h="$heavy" -v e="$empty" -v f="$floor" 'BEGIN {
   printf "heavy/empty %.2f (target <= 1.15), empty/floor %.2f (target <= 2.5)\n", h / e, e / f }'
 awk -v c="$cpu" -v i="$inactive" -v r="$rss" 'BEGIN {
-  printf "idle on the dashboard for 10 s: active %.1f%% of one core (target <= 10), inactive %.1f%% (target < 1); RSS %.0f MB\n", c / 100, i / 100, r / 1024 }'
+  printf "idle on the dashboard for 10 s: active %.1f%% of one core (target <= 5), inactive %.1f%% (target < 1); RSS %.0f MB\n", c / 100, i / 100, r / 1024 }'
 every_page() { awk '$1 == "every-page" { r = $4 } END { print r }' "$WORK/$1.tour"; }
 awk -v e="$(every_page empty)" -v h="$(every_page heavy)" 'BEGIN {
   printf "after visiting every page: empty store %.0f MB, heavy store %.0f MB (target <= 250)\n", e, h }'
