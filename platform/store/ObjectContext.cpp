@@ -8,6 +8,7 @@
 #include <QMetaObject>
 
 #include <sqlite3.h>
+#include <sched.h>
 
 #include <QScopeGuard>
 
@@ -114,6 +115,15 @@ constexpr qint64 kParallelRows = 20000;
 // Rows (by row id span) one slice of a large entity covers.
 constexpr qint64 kSliceRows = 16384;
 constexpr unsigned kMaxReaders = 4;
+
+unsigned usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return unsigned(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 } // namespace
 
@@ -421,8 +431,9 @@ void ObjectContext::readAhead(std::vector<ReadAheadIndex> indexes)
     static quint64 serials = 0;
     ahead->serial = ++serials;
 
-    // One core stays with the window.
-    const unsigned cores = std::thread::hardware_concurrency();
+    // One core stays with the window: of the cores this process may run on,
+    // which may be fewer than the machine has.
+    const unsigned cores = usableCores();
     const unsigned readers = rows < kParallelRows ? 1 : std::clamp(cores, 2u, kMaxReaders) - 1;
     ReadAhead *raw = ahead.get();
     raw->thread = std::thread([this, raw, readers, path = options.path.toUtf8()] {
