@@ -10,6 +10,7 @@
 #include "model/Income.h"
 #include "model/Investment.h"
 #include "model/PersistenceController.h"
+#include "model/StoreQueries.h"
 #include "model/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
@@ -62,6 +63,10 @@ void OverviewViewModel::loadAll()
     const QDateTime now = Clock::now();
     m_totalInvestmentValue = OverviewFigures::totalInvestmentValue(ctx, now);
     MonthFigures figures = OverviewFigures::monthFigures(ctx, now);
+    // Answered from the stored rows: the records are read behind the page,
+    // so that the next visit and the other tabs find them ready.
+    if (!ctx.isLoaded(Expense::entityDescription()) && !ctx.isReadingAhead())
+        m_context->readAhead(StoreQueries::readAheadIndexes());
     m_pendingCCBills = figures.pendingCardBills;
     m_thisMonth = figures.thisMonth;
     m_monthlySubsCost = OverviewFigures::monthlySubscriptionCost(ctx);
