@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QScopeGuard>
 
@@ -115,6 +117,9 @@ constexpr qint64 kParallelRows = 20000;
 // Rows (by row id span) one slice of a large entity covers.
 constexpr qint64 kSliceRows = 16384;
 constexpr unsigned kMaxReaders = 4;
+
+// How much less the reading ahead asks of the scheduler than the window.
+constexpr int kReadAheadNice = 10;
 
 unsigned usableCores()
 {
@@ -437,6 +442,9 @@ void ObjectContext::readAhead(std::vector<ReadAheadIndex> indexes)
     const unsigned readers = rows < kParallelRows ? 1 : std::clamp(cores, 2u, kMaxReaders) - 1;
     ReadAhead *raw = ahead.get();
     raw->thread = std::thread([this, raw, readers, path = options.path.toUtf8()] {
+        // Background work: where cores are few, the window's threads go first
+        // (the readers this thread starts inherit it).
+        setpriority(PRIO_PROCESS, id_t(gettid()), kReadAheadNice);
         if (readPlanned(path, raw->slices, readers, &raw->cancelled)) {
             for (size_t i = 0; i < raw->indexes.size() && !raw->cancelled; ++i) {
                 std::vector<Record *> records;
