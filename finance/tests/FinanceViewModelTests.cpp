@@ -536,7 +536,9 @@ TEST_F(OverviewPage, AnUnreadStoreIsShownAtOnceAndReadBehindThePage)
             e->setAmount(0.1 * i);
             e->setDate(at(2025, 3, 1 + i % 28));
             e->setExpenseType(i % 2 ? QStringLiteral("fixed") : QStringLiteral("dynamic"));
-            e->setBilledMonth(at(2025, 3, 1, 0));
+            e->setBilledMonth(at(2025, i % 5 ? 3 : 4, 1, 0));
+            if (i % 5 == 0)
+                e->setCreditCardID(QUuid::createUuid());
         }
         ASSERT_TRUE(writer->save());
     }
@@ -544,14 +546,24 @@ TEST_F(OverviewPage, AnUnreadStoreIsShownAtOnceAndReadBehindThePage)
     options.path = path;
     auto ctx = std::move(openObjectStore(storeModel(), options).context);
     OverviewViewModel vm(ctx.get());
-    EXPECT_TRUE(ctx->isReadingAhead());
     const double net = vm.thisMonthNet();
     const double spendable = vm.spendable();
+    const double pending = vm.pendingCCBills();
+    const QList<MonthlyFlowPoint> flow = vm.flowPoints();
     EXPECT_NE(net, 0);
+    EXPECT_NE(pending, 0);
+    EXPECT_FALSE(ctx->isLoaded(Expense::entityDescription()));
+    EXPECT_TRUE(ctx->isReadingAhead());
     ASSERT_TRUE(QTest::qWaitFor([&] { return ctx->isLoaded(Expense::entityDescription()); }, kPatientMs));
     vm.loadAll();
     EXPECT_EQ(vm.thisMonthNet(), net);
     EXPECT_EQ(vm.spendable(), spendable);
+    EXPECT_EQ(vm.pendingCCBills(), pending);
+    ASSERT_EQ(vm.flowPoints().size(), flow.size());
+    for (qsizetype m = 0; m < flow.size(); ++m) {
+        EXPECT_EQ(vm.flowPoints()[m].income, flow[m].income) << m;
+        EXPECT_EQ(vm.flowPoints()[m].spend, flow[m].spend) << m;
+    }
     EXPECT_FALSE(ctx->isReadingAhead());
 }
 
