@@ -105,6 +105,43 @@ QList<MonthlyFlowPoint> OverviewFigures::sixMonthFlow(const ObjectContext &ctx, 
     return points;
 }
 
+MonthFigures OverviewFigures::monthFigures(const ObjectContext &ctx, const QDateTime &now)
+{
+    // The current month last, as sixMonthFlow lists it.
+    std::vector<std::vector<StoreQueries::ExpenseSumClause>> expenseSums;
+    std::vector<std::pair<QDateTime, QDateTime>> incomeRanges;
+    QList<QDateTime> months;
+    for (int offset = -5; offset <= 0; ++offset) {
+        const QDateTime start = FinanceMonths::monthStart(now, offset);
+        const QDateTime end = FinanceMonths::monthStart(now, offset + 1);
+        months.append(start);
+        expenseSums.push_back({{true, start, end, kFixed}, {false, start, end, kDynamic}});
+        incomeRanges.emplace_back(start, end);
+    }
+    const QDateTime start = FinanceMonths::monthStart(now);
+    const QDateTime end = FinanceMonths::monthStart(now, 1);
+    expenseSums.push_back({{true, start, end, kFixed}});
+    expenseSums.push_back({{false, start, end, kDynamic}});
+    expenseSums.push_back({{true, end, QDateTime(), std::nullopt, true}});
+
+    const auto expenses = StoreQueries::storedExpenseSums(ctx, expenseSums);
+    const auto incomes = expenses ? StoreQueries::storedIncomeSums(ctx, incomeRanges) : std::nullopt;
+    MonthFigures figures;
+    if (!expenses || !incomes) {
+        figures.thisMonth = monthFlow(ctx, now);
+        figures.sixMonthFlow = sixMonthFlow(ctx, now);
+        figures.pendingCardBills = pendingCardBills(ctx, now);
+        return figures;
+    }
+    for (qsizetype m = 0; m < months.size(); ++m)
+        figures.sixMonthFlow.append({months[m], (*incomes)[size_t(m)], (*expenses)[size_t(m)]});
+    figures.thisMonth.income = incomes->back();
+    figures.thisMonth.fixed = (*expenses)[6];
+    figures.thisMonth.dynamic = (*expenses)[7];
+    figures.pendingCardBills = (*expenses)[8];
+    return figures;
+}
+
 double OverviewFigures::newlyInvested(const ObjectContext &ctx, const QDateTime &now)
 {
     double sum = 0;

@@ -35,6 +35,14 @@ struct ThisMonthFlow
     double dynamic = 0; // "dynamic" expenses dated this month
 };
 
+// The overview's figures that add up expenses and incomes.
+struct MonthFigures
+{
+    ThisMonthFlow thisMonth;
+    QList<MonthlyFlowPoint> sixMonthFlow;
+    double pendingCardBills = 0;
+};
+
 // One active holding for the diversification score.
 struct Holding
 {
@@ -62,6 +70,12 @@ public:
     [[nodiscard]] static double monthlySubscriptionCost(const ObjectContext &ctx);
     // The six months ending with the current one, oldest first.
     [[nodiscard]] static QList<MonthlyFlowPoint> sixMonthFlow(const ObjectContext &ctx, const QDateTime &now);
+
+    // monthFlow, sixMonthFlow and pendingCardBills together, each to the
+    // same bit. While the expenses wait for their first use (or are still
+    // being read ahead) they come from one pass over the stored rows, so a
+    // first visit does not wait for every expense to be read.
+    [[nodiscard]] static MonthFigures monthFigures(const ObjectContext &ctx, const QDateTime &now);
 
     // Money put into holdings created since the start of the current month.
     [[nodiscard]] static double newlyInvested(const ObjectContext &ctx, const QDateTime &now);

@@ -10,6 +10,7 @@
 #include "model/Income.h"
 #include "model/Investment.h"
 #include "model/PersistenceController.h"
+#include "model/StoreQueries.h"
 #include "model/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Formatting.h"
@@ -61,10 +62,15 @@ void OverviewViewModel::loadAll()
     const ObjectContext &ctx = *m_context;
     const QDateTime now = Clock::now();
     m_totalInvestmentValue = OverviewFigures::totalInvestmentValue(ctx, now);
-    m_pendingCCBills = OverviewFigures::pendingCardBills(ctx, now);
-    m_thisMonth = OverviewFigures::monthFlow(ctx, now);
+    MonthFigures figures = OverviewFigures::monthFigures(ctx, now);
+    // Answered from the stored rows: the records are read behind the page,
+    // so that the next visit and the other tabs find them ready.
+    if (!ctx.isLoaded(Expense::entityDescription()) && !ctx.isReadingAhead())
+        m_context->readAhead(StoreQueries::readAheadIndexes());
+    m_pendingCCBills = figures.pendingCardBills;
+    m_thisMonth = figures.thisMonth;
     m_monthlySubsCost = OverviewFigures::monthlySubscriptionCost(ctx);
-    m_flow = OverviewFigures::sixMonthFlow(ctx, now);
+    m_flow = std::move(figures.sixMonthFlow);
     // Only an income above 0 needs the two investment reads.
     m_scores = m_thisMonth.income > 0
         ? OverviewFigures::healthScores(m_thisMonth, m_monthlySubsCost, OverviewFigures::newlyInvested(ctx, now),

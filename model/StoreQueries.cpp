@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -343,9 +345,15 @@ struct Clause
 
     [[nodiscard]] bool matches(const Expense *e) const
     {
-        return range.contains(billedMonth ? e->billedMonthStored() : e->dateStored())
-            && (!type || textIs(e->expenseType(), *type)) && (!paidByCard || e->creditCardID().has_value())
+        return matchesFields(e->dateStored(), e->billedMonthStored(), e->expenseType(), e->creditCardID().has_value())
             && (!filter || filter(e));
+    }
+    // The same test on an expense's fields as the store holds them.
+    [[nodiscard]] bool matchesFields(StoredDate date, StoredDate billed, const std::optional<QString> &expenseType,
+                                     bool hasCard) const
+    {
+        return range.contains(billedMonth ? billed : date) && (!type || textIs(expenseType, *type))
+            && (!paidByCard || hasCard);
     }
 };
 
@@ -657,6 +665,112 @@ double StoreQueries::amountOfExpensesBilledOrDated(const ObjectContext &ctx, con
 {
     return sumOfExpenses(ctx, {{true, Range(billedFrom, billedTo), &billedType},
                                {false, Range(datedFrom, datedTo), &datedType}});
+}
+
+namespace {
+// Runs a statement over an unread table's rows in row order, handing each
+// row to the visitor. False when the store could not be asked.
+template<class Visit>
+bool eachStoredRow(const ObjectContext &ctx, const QByteArray &sql, const std::vector<qint64> &binds, const Visit &visit)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(ctx.store().handle(), sql.constData(), -1, &st, nullptr);
+    for (size_t i = 0; rc == SQLITE_OK && i < binds.size(); ++i)
+        rc = sqlite3_bind_int64(st, int(i + 1), binds[i]);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        visit(st);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+// The lowest bound of the ranges, to let the store skip the rows no range
+// can match; a range without a valid start needs no row.
+qint64 lowestStart(const std::vector<Range> &ranges)
+{
+    qint64 lowest = std::numeric_limits<qint64>::max();
+    for (const Range &r : ranges)
+        if (r.valid && r.from < r.to)
+            lowest = std::min(lowest, r.from);
+    return lowest;
+}
+
+// A stored date outside whole numbers is converted as the records read it,
+// so those rows are always handed over and the exact test decides.
+QByteArray storedDateAtOrAfter(const QByteArray &column)
+{
+    const QByteArray c = quoteIdentifier(column);
+    return '(' + c + " >= ?1 OR typeof(" + c + ") = 'real')";
+}
+} // namespace
+
+std::optional<std::vector<double>> StoreQueries::storedExpenseSums(
+    const ObjectContext &ctx, const std::vector<std::vector<ExpenseSumClause>> &sums)
+{
+    const EntityDescription &entity = Expense::entityDescription();
+    if (ctx.isLoaded(entity))
+        return std::nullopt;
+    std::vector<std::vector<Clause>> clauses(sums.size());
+    std::vector<Range> ranges;
+    for (size_t i = 0; i < sums.size(); ++i) {
+        for (const ExpenseSumClause &c : sums[i]) {
+            const Range range = c.to.isValid() ? Range(c.from, c.to) : Range::atOrAfter(c.from);
+            clauses[i].push_back({c.billedMonth, range, c.type ? &*c.type : nullptr, c.paidByCard});
+            ranges.push_back(range);
+        }
+    }
+    std::vector<double> amounts(sums.size(), 0.0);
+    const QByteArray sql = "SELECT " + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + ','
+        + quoteIdentifier("billedMonth") + ',' + quoteIdentifier("expenseType") + ','
+        + quoteIdentifier("creditCardID") + " FROM " + quoteIdentifier(entity.name) + " WHERE "
+        + storedDateAtOrAfter("date") + " OR " + storedDateAtOrAfter("billedMonth") + " ORDER BY _pk";
+    double amount = 0;
+    StoredDate date;
+    StoredDate billed;
+    std::optional<QString> type;
+    std::optional<QUuid> card;
+    const bool asked = eachStoredRow(ctx, sql, {lowestStart(ranges)}, [&](sqlite3_stmt *st) {
+        StoreColumn::read(st, 0, amount, nullptr);
+        StoreColumn::read(st, 1, date, nullptr);
+        StoreColumn::read(st, 2, billed, nullptr);
+        StoreColumn::read(st, 3, type, nullptr);
+        StoreColumn::read(st, 4, card, nullptr);
+        for (size_t i = 0; i < clauses.size(); ++i)
+            if (std::any_of(clauses[i].begin(), clauses[i].end(), [&](const Clause &c) {
+                    return c.matchesFields(date, billed, type, card.has_value());
+                }))
+                amounts[i] += amount;
+    });
+    if (!asked)
+        return std::nullopt;
+    return amounts;
+}
+
+std::optional<std::vector<double>> StoreQueries::storedIncomeSums(
+    const ObjectContext &ctx, const std::vector<std::pair<QDateTime, QDateTime>> &ranges)
+{
+    const EntityDescription &entity = Income::entityDescription();
+    if (ctx.isLoaded(entity))
+        return std::nullopt;
+    std::vector<Range> wanted;
+    for (const auto &[from, to] : ranges)
+        wanted.emplace_back(from, to);
+    std::vector<double> amounts(wanted.size(), 0.0);
+    const QByteArray sql = "SELECT " + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + " FROM "
+        + quoteIdentifier(entity.name) + " WHERE " + storedDateAtOrAfter("date") + " ORDER BY _pk";
+    double amount = 0;
+    StoredDate date;
+    const bool asked = eachStoredRow(ctx, sql, {lowestStart(wanted)}, [&](sqlite3_stmt *st) {
+        StoreColumn::read(st, 0, amount, nullptr);
+        StoreColumn::read(st, 1, date, nullptr);
+        for (size_t i = 0; i < wanted.size(); ++i)
+            if (wanted[i].contains(date))
+                amounts[i] += amount;
+    });
+    if (!asked)
+        return std::nullopt;
+    return amounts;
 }
 
 QList<DailyLog *> StoreQueries::dailyLogsDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,

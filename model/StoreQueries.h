@@ -85,6 +85,28 @@ public:
                                                               const QDateTime &billedFrom, const QDateTime &billedTo,
                                                               const QString &datedType, const QDateTime &datedFrom,
                                                               const QDateTime &datedTo);
+    // Several of the sums above at once, answered from the stored rows when
+    // the records wait for their first use and have not been read (even
+    // while they are read ahead): one pass over the table, without waiting
+    // for the records. Nothing of an unread table is pending, and its rows
+    // in row order are what a fetch gives in store order, so each sum is
+    // the one the functions above give, to the last bit. Empty when the
+    // records are read (or being taken over) or the store could not be
+    // asked: the caller then uses the functions above.
+    struct ExpenseSumClause
+    {
+        bool billedMonth = false; // key: billedMonth, else date
+        QDateTime from;
+        QDateTime to; // invalid: without end
+        std::optional<QString> type; // none: any type
+        bool paidByCard = false;
+    };
+    // Each sum adds the expenses matching any of its clauses.
+    [[nodiscard]] static std::optional<std::vector<double>> storedExpenseSums(
+        const ObjectContext &ctx, const std::vector<std::vector<ExpenseSumClause>> &sums);
+    // Each sum adds the incomes dated in its range, [from, to).
+    [[nodiscard]] static std::optional<std::vector<double>> storedIncomeSums(
+        const ObjectContext &ctx, const std::vector<std::pair<QDateTime, QDateTime>> &ranges);
     // DailyLog: "date >= %@ AND date < %@".
     [[nodiscard]] static QList<DailyLog *> dailyLogsDated(const ObjectContext &ctx, const QDateTime &from,
                                                         const QDateTime &to, const Order<DailyLog> &order = {});

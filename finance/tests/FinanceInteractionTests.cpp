@@ -322,6 +322,41 @@ TEST_F(FinanceSectionTest, AHugeBalanceKeepsTheRowsButtonsInTheWindow)
     }
 }
 
+// The overview's sheets are made when first asked for: the account sheet
+// opens on the account to edit and saves it, opens again empty to add one,
+// and the quick-entry income sheet stores what is typed into it.
+TEST_F(FinanceSectionTest, TheOverviewsSheetsOpenWhenAskedAndStoreWhatTheyHandBack)
+{
+    start(false);
+    click(waitFor(QStringLiteral("financeTab0")));
+    EXPECT_FALSE(findVisible(m_window->contentItem(), QStringLiteral("addBankAccountSheet")));
+
+    click(waitFor(QStringLiteral("editBankAccountButton")));
+    QQuickItem *name = waitFor(QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("Checking"));
+    replaceText(name, QStringLiteral("Savings"));
+    click(waitFor(QStringLiteral("primaryButton")));
+    EXPECT_TRUE(waitUntil([&] { return m_checking->name() == std::optional<QString>(QStringLiteral("Savings")); }));
+    EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("addBankAccountSheet")); }));
+
+    click(waitFor(QStringLiteral("addBankAccountButton")));
+    name = waitFor(QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->property("text").toString().isEmpty());
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !findVisible(m_window->contentItem(), QStringLiteral("addBankAccountSheet")); }));
+    EXPECT_EQ(store().count<BankAccount>(), 1);
+
+    click(waitFor(QStringLiteral("quickAddIncome")));
+    ASSERT_TRUE(waitFor(QStringLiteral("addIncomeSheet")));
+    replaceText(waitFor(QStringLiteral("titleField")), QStringLiteral("Bonus"));
+    replaceText(waitFor(QStringLiteral("amountField")), QStringLiteral("250"));
+    click(waitFor(QStringLiteral("primaryButton")));
+    ASSERT_TRUE(waitUntil([&] { return store().count<Income>() == 1; }));
+    EXPECT_EQ(store().fetch<Income>().constFirst()->amount(), 250);
+}
+
 // In the smallest window Tab goes down the allocations page in the order it
 // is drawn (month buttons, incomes, "Allocate", each allocation's edit then
 // delete, the spending card) and each stop scrolls into view; Shift+Tab

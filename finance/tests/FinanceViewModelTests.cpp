@@ -8,6 +8,7 @@
 #include "finance/tests/FinanceFixture.h"
 #include "model/CashReserve.h"
 #include "model/Settings.h"
+#include "model/StoreModel.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/auth/OwnerAuthenticator.h"
 #include "tests/Patience.h"
@@ -15,6 +16,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -513,6 +515,56 @@ TEST_F(OverviewPage, NetWorthAndThePortfolioValueHoldingsAlike)
     EXPECT_EQ(overview.totalInvestmentValue(), 11000);
     EXPECT_EQ(investments.portfolioValue(), overview.totalInvestmentValue());
     EXPECT_EQ(overview.netWorth(), 12000);
+}
+
+// Opened on a store whose expenses wait for their first use, the overview
+// shows its figures without reading them, then reads them behind the page;
+// once read they give the same figures.
+TEST_F(OverviewPage, AnUnreadStoreIsShownAtOnceAndReadBehindThePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+    {
+        SqliteStore::Options options;
+        options.path = path;
+        auto writer = std::move(openObjectStore(storeModel(), options).context);
+        auto *income = writer->insert<Income>();
+        income->setAmount(1200.5);
+        income->setDate(at(2025, 3, 3));
+        for (int i = 0; i < 40; ++i) {
+            auto *e = writer->insert<Expense>();
+            e->setAmount(0.1 * i);
+            e->setDate(at(2025, 3, 1 + i % 28));
+            e->setExpenseType(i % 2 ? QStringLiteral("fixed") : QStringLiteral("dynamic"));
+            e->setBilledMonth(at(2025, i % 5 ? 3 : 4, 1, 0));
+            if (i % 5 == 0)
+                e->setCreditCardID(QUuid::createUuid());
+        }
+        ASSERT_TRUE(writer->save());
+    }
+    SqliteStore::Options options;
+    options.path = path;
+    auto ctx = std::move(openObjectStore(storeModel(), options).context);
+    OverviewViewModel vm(ctx.get());
+    const double net = vm.thisMonthNet();
+    const double spendable = vm.spendable();
+    const double pending = vm.pendingCCBills();
+    const QList<MonthlyFlowPoint> flow = vm.flowPoints();
+    EXPECT_NE(net, 0);
+    EXPECT_NE(pending, 0);
+    EXPECT_FALSE(ctx->isLoaded(Expense::entityDescription()));
+    EXPECT_TRUE(ctx->isReadingAhead());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ctx->isLoaded(Expense::entityDescription()); }, kPatientMs));
+    vm.loadAll();
+    EXPECT_EQ(vm.thisMonthNet(), net);
+    EXPECT_EQ(vm.spendable(), spendable);
+    EXPECT_EQ(vm.pendingCCBills(), pending);
+    ASSERT_EQ(vm.flowPoints().size(), flow.size());
+    for (qsizetype m = 0; m < flow.size(); ++m) {
+        EXPECT_EQ(vm.flowPoints()[m].income, flow[m].income) << m;
+        EXPECT_EQ(vm.flowPoints()[m].spend, flow[m].spend) << m;
+    }
+    EXPECT_FALSE(ctx->isReadingAhead());
 }
 
 TEST_F(OverviewPage, QuickEntriesTouchNoBalance)

@@ -2,9 +2,19 @@
 #include "finance/OverviewFigures.h"
 #include "finance/tests/FinanceFixture.h"
 #include "finance/ledgers/LedgerRules.h"
+#include "model/StoreModel.h"
+#include "model/StoreQueries.h"
+
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -214,6 +224,228 @@ TEST(HealthScore, AbsurdLedgersStayWithinBounds)
             EXPECT_LE(v, 25);
         }
         EXPECT_LE(s.healthScore, 100);
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void execSql(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::unique_ptr<ObjectContext> openFile(const QString &path)
+{
+    SqliteStore::Options options;
+    options.path = path;
+    return std::move(openObjectStore(storeModel(), options).context);
+}
+
+// The month figures of a store reopened from its file, where the expenses
+// wait for their first use, against the ones its records give once read.
+class StoredMonthFigures : public FinanceFixture
+{
+protected:
+    QTemporaryDir dir;
+    int stores = 0;
+
+    struct Row
+    {
+        double amount;
+        QDateTime date;
+        std::optional<QString> type;
+        std::optional<QDateTime> billed;
+        bool card = false;
+        bool deleted = false; // deleted and saved before the store is reopened
+    };
+
+    // Writes the rows (and incomes dated as the expenses) to a new store
+    // file and returns its path.
+    QString write(const QList<Row> &rows)
+    {
+        const QString path = dir.filePath(QStringLiteral("store%1.sqlite").arg(++stores));
+        auto ctx = openFile(path);
+        const QUuid card = QUuid::createUuid();
+        QList<Record *> doomed;
+        for (const Row &r : rows) {
+            auto *e = ctx->insert<Expense>();
+            e->setAmount(r.amount);
+            e->setDate(r.date);
+            e->setExpenseType(r.type);
+            e->setBilledMonth(r.billed);
+            if (r.card)
+                e->setCreditCardID(card);
+            auto *i = ctx->insert<Income>();
+            i->setAmount(r.amount * 3);
+            i->setDate(r.date);
+            if (r.deleted)
+                doomed << e << i;
+        }
+        EXPECT_TRUE(ctx->save());
+        for (Record *r : doomed)
+            ctx->deleteObject(r);
+        EXPECT_TRUE(ctx->save());
+        return path;
+    }
+
+    static void expectSame(const MonthFigures &a, const MonthFigures &b, const std::string &when)
+    {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(sameBits(a.thisMonth.income, b.thisMonth.income)) << a.thisMonth.income << " " << b.thisMonth.income;
+        EXPECT_TRUE(sameBits(a.thisMonth.fixed, b.thisMonth.fixed)) << a.thisMonth.fixed << " " << b.thisMonth.fixed;
+        EXPECT_TRUE(sameBits(a.thisMonth.dynamic, b.thisMonth.dynamic)) << a.thisMonth.dynamic << " " << b.thisMonth.dynamic;
+        EXPECT_TRUE(sameBits(a.pendingCardBills, b.pendingCardBills)) << a.pendingCardBills << " " << b.pendingCardBills;
+        ASSERT_EQ(a.sixMonthFlow.size(), b.sixMonthFlow.size());
+        for (qsizetype m = 0; m < a.sixMonthFlow.size(); ++m) {
+            EXPECT_EQ(a.sixMonthFlow[m].month, b.sixMonthFlow[m].month);
+            EXPECT_TRUE(sameBits(a.sixMonthFlow[m].income, b.sixMonthFlow[m].income)) << m;
+            EXPECT_TRUE(sameBits(a.sixMonthFlow[m].spend, b.sixMonthFlow[m].spend)) << m;
+        }
+    }
+
+    static bool differs(const MonthFigures &a, const MonthFigures &b)
+    {
+        bool same = sameBits(a.thisMonth.income, b.thisMonth.income) && sameBits(a.thisMonth.fixed, b.thisMonth.fixed)
+            && sameBits(a.thisMonth.dynamic, b.thisMonth.dynamic) && sameBits(a.pendingCardBills, b.pendingCardBills);
+        for (qsizetype m = 0; m < a.sixMonthFlow.size() && m < b.sixMonthFlow.size(); ++m)
+            same = same && sameBits(a.sixMonthFlow[m].income, b.sixMonthFlow[m].income)
+                && sameBits(a.sixMonthFlow[m].spend, b.sixMonthFlow[m].spend);
+        return !same;
+    }
+
+    // The figures as the overview computed them before any of them could
+    // come from the stored rows.
+    static MonthFigures fromRecords(const ObjectContext &ctx, const QDateTime &now)
+    {
+        MonthFigures f;
+        f.thisMonth = OverviewFigures::monthFlow(ctx, now);
+        f.sixMonthFlow = OverviewFigures::sixMonthFlow(ctx, now);
+        f.pendingCardBills = OverviewFigures::pendingCardBills(ctx, now);
+        return f;
+    }
+};
+
+TEST_F(StoredMonthFigures, AnUnreadStoreGivesTheRecordsFiguresBitForBitAtEveryMonthEdge)
+{
+    const QString fixed = QStringLiteral("fixed");
+    const QString dynamic = QStringLiteral("dynamic");
+    // Amounts whose sum depends on the order they are added in.
+    const double big = 1e16;
+    const QList<Row> rows = {
+        {0.1, at(2025, 3, 1, 0), dynamic, at(2025, 3, 1, 0)},
+        {big, at(2025, 3, 1, 0).addMSecs(-1), dynamic, at(2025, 2, 1, 0)},
+        {0.2, at(2025, 3, 31, 23, 59).addSecs(59).addMSecs(999), dynamic, at(2025, 3, 1, 0)},
+        {-big, at(2025, 2, 28, 23, 30), fixed, at(2025, 3, 1, 0)},
+        {0.3, at(2025, 2, 3), fixed, at(2025, 2, 1, 0), true},
+        {0.7, at(2025, 3, 26), fixed, at(2025, 4, 1, 0), true},
+        {5.5, at(2026, 1, 26), dynamic, at(2026, 2, 1, 0), true},
+        {13, at(2025, 3, 5), dynamic, at(2025, 3, 1, 0), true},
+        {17, at(2024, 9, 30, 23, 59), fixed, at(2024, 10, 1, 0)},
+        {19, at(2024, 10, 1, 0), dynamic, at(2024, 10, 1, 0)},
+        {23, at(2024, 9, 30, 23, 59), dynamic, at(2024, 9, 1, 0)},
+        {500, at(2025, 3, 5), std::nullopt, at(2025, 3, 1, 0)},
+        {29, at(2025, 3, 5), QStringLiteral("Fixed"), at(2025, 3, 1, 0)},
+        {31, at(2025, 3, 6), dynamic, std::nullopt},
+        {37, QDateTime(), fixed, at(2025, 3, 1, 0)},
+        {1000, at(2025, 3, 7), dynamic, at(2025, 3, 1, 0), true, true},
+        {2000, at(2025, 1, 7), fixed, at(2025, 1, 1, 0), false, true},
+    };
+    const QString path = write(rows);
+    // Values no page writes but a store may hold: a fraction of a
+    // millisecond, a date as text.
+    execSql(path, "UPDATE \"Expense\" SET \"date\" = \"date\" + 0.75 WHERE \"amount\" = 19");
+    execSql(path, "UPDATE \"Expense\" SET \"billedMonth\" = \"billedMonth\" - 0.5 WHERE \"amount\" = 17");
+    execSql(path, "UPDATE \"Expense\" SET \"date\" = 'March' WHERE \"amount\" = 31");
+    execSql(path, "UPDATE \"Income\" SET \"date\" = \"date\" - 0.25 WHERE \"amount\" = 39");
+
+    // Months that end and start the year, the window's first and last
+    // instants, the month of the edits.
+    const QDateTime nows[] = {at(2025, 3, 10), at(2025, 3, 1, 0), at(2025, 3, 31, 23, 59), at(2025, 2, 28, 23, 59),
+                              at(2024, 12, 31, 23, 59), at(2025, 1, 1, 0), at(2025, 8, 31), at(2026, 1, 15)};
+    for (const QDateTime &now : nows) {
+        const std::string when = now.toString(Qt::ISODate).toStdString();
+        auto ctx = openFile(path);
+        ASSERT_FALSE(ctx->isLoaded(Expense::entityDescription()));
+        const MonthFigures stored = OverviewFigures::monthFigures(*ctx, now);
+        EXPECT_FALSE(ctx->isLoaded(Expense::entityDescription())) << when;
+        EXPECT_FALSE(ctx->isLoaded(Income::entityDescription())) << when;
+        const MonthFigures read = fromRecords(*ctx, now);
+        EXPECT_TRUE(ctx->isLoaded(Expense::entityDescription()));
+        expectSame(stored, read, when);
+        expectSame(OverviewFigures::monthFigures(*ctx, now), read, when + " once read");
+    }
+    // The cases reach every figure.
+    auto ctx = openFile(path);
+    const MonthFigures march = OverviewFigures::monthFigures(*ctx, at(2025, 3, 10));
+    EXPECT_NE(march.thisMonth.fixed, 0);
+    EXPECT_NE(march.thisMonth.dynamic, 0);
+    EXPECT_NE(march.pendingCardBills, 0);
+    EXPECT_NE(march.sixMonthFlow.front().spend, 0);
+}
+
+TEST_F(StoredMonthFigures, FiguresTakenWhileTheStoreReadsAheadFollowEditsMadeAfterwards)
+{
+    QList<Row> rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.append({i % 7 == 0 ? 1e6 + 0.1 : 0.1 * i, at(2025, 1 + i % 3, 1 + i % 28, i % 24),
+                     i % 2 ? QStringLiteral("fixed") : QStringLiteral("dynamic"),
+                     at(2025, 1 + (i + 1) % 4, 1, 0), i % 5 == 0});
+    const QString written = write(rows);
+    const QDateTime now = at(2025, 3, 10);
+    struct Case
+    {
+        const char *name;
+        std::function<void(ObjectContext &)> edit;
+    };
+    const Case cases[] = {
+        {"an expense moved into the month", [&](ObjectContext &ctx) {
+             Expense *e = ctx.fetch<Expense>()[4];
+             e->setDate(at(2025, 3, 2));
+             e->setBilledMonth(at(2025, 3, 1, 0));
+         }},
+        {"an expense deleted", [](ObjectContext &ctx) { ctx.deleteObject(ctx.fetch<Expense>()[9]); }},
+        {"an income added", [&](ObjectContext &ctx) {
+             auto *i = ctx.insert<Income>();
+             i->setAmount(77);
+             i->setDate(at(2025, 3, 3));
+         }},
+        {"a card purchase billed next month", [&](ObjectContext &ctx) {
+             Expense *e = ctx.fetch<Expense>()[12];
+             e->setCreditCardID(QUuid::createUuid());
+             e->setBilledMonth(at(2025, 4, 1, 0));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on its own copy of the rows as written.
+        const QString path = written + QString::fromLatin1(c.name);
+        ASSERT_TRUE(std::filesystem::copy_file(written.toStdString(), path.toStdString()));
+        auto ctx = openFile(path);
+        ctx->readAhead(StoreQueries::readAheadIndexes());
+        ASSERT_TRUE(ctx->isReadingAhead());
+        const MonthFigures during = OverviewFigures::monthFigures(*ctx, now);
+        EXPECT_TRUE(ctx->isReadingAhead()); // it did not wait for the reading
+        c.edit(*ctx);
+        const MonthFigures after = OverviewFigures::monthFigures(*ctx, now);
+        EXPECT_TRUE(differs(during, after));
+        auto before = openFile(path);
+        expectSame(during, fromRecords(*before, now), "during the reading");
+        ASSERT_TRUE(ctx->save());
+        auto saved = openFile(path);
+        expectSame(OverviewFigures::monthFigures(*saved, now), after, "from the saved rows");
+        expectSame(fromRecords(*saved, now), after, "from the saved records");
     }
 }
 

@@ -8,6 +8,9 @@
 #include <QMetaObject>
 
 #include <sqlite3.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QScopeGuard>
 
@@ -114,6 +117,18 @@ constexpr qint64 kParallelRows = 20000;
 // Rows (by row id span) one slice of a large entity covers.
 constexpr qint64 kSliceRows = 16384;
 constexpr unsigned kMaxReaders = 4;
+
+// How much less the reading ahead asks of the scheduler than the window.
+constexpr int kReadAheadNice = 10;
+
+unsigned usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return unsigned(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 } // namespace
 
@@ -421,11 +436,15 @@ void ObjectContext::readAhead(std::vector<ReadAheadIndex> indexes)
     static quint64 serials = 0;
     ahead->serial = ++serials;
 
-    // One core stays with the window.
-    const unsigned cores = std::thread::hardware_concurrency();
+    // One core stays with the window: of the cores this process may run on,
+    // which may be fewer than the machine has.
+    const unsigned cores = usableCores();
     const unsigned readers = rows < kParallelRows ? 1 : std::clamp(cores, 2u, kMaxReaders) - 1;
     ReadAhead *raw = ahead.get();
     raw->thread = std::thread([this, raw, readers, path = options.path.toUtf8()] {
+        // Background work: where cores are few, the window's threads go first
+        // (the readers this thread starts inherit it).
+        setpriority(PRIO_PROCESS, id_t(gettid()), kReadAheadNice);
         if (readPlanned(path, raw->slices, readers, &raw->cancelled)) {
             for (size_t i = 0; i < raw->indexes.size() && !raw->cancelled; ++i) {
                 std::vector<Record *> records;
