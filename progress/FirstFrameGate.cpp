@@ -9,6 +9,17 @@ FirstFrameGate::FirstFrameGate(QQuickItem *parent)
     m_since.start();
 }
 
+bool FirstFrameGate::isOpen() const
+{
+    // Asked by the page's bindings before the gate is complete, a window
+    // already on screen answers at once, so that what waits behind the gate
+    // is built in the same pass as the rest of the page.
+    if (m_open)
+        return true;
+    const QQuickWindow *shownIn = isComponentComplete() ? nullptr : window();
+    return shownIn && shownIn->isExposed();
+}
+
 void FirstFrameGate::componentComplete()
 {
     QQuickItem::componentComplete();

@@ -27,7 +27,7 @@ class FirstFrameGate : public QQuickItem
 public:
     explicit FirstFrameGate(QQuickItem *parent = nullptr);
 
-    [[nodiscard]] bool isOpen() const { return m_open; }
+    [[nodiscard]] bool isOpen() const;
     [[nodiscard]] double waited() const { return m_waited; }
 
 signals:
