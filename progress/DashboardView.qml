@@ -20,6 +20,13 @@ Item {
     }
     AchievementsViewModel { id: wins }
 
+    // The page the window opens on is made before the window's first frame.
+    // What follows the header and the statistics fades in only after a
+    // delay, so it is built just after that frame instead, and a long-time
+    // user's window does not wait for six cards to be made and laid out.
+    // Each part's delay still counts from the page's making.
+    FirstFrameGate { id: firstFrame }
+
     // The page is built each time it comes into view, and it comes back
     // into view when the check-in card over it leaves.
     Component.onCompleted: dashboard.refreshStats()
@@ -191,66 +198,69 @@ Item {
             }
 
             // ---- quote --------------------------------------------------------
-            StaggeredAppearModifier {
+            Loader {
                 Layout.fillWidth: true
                 visible: dashboard.hasGoals
-                delay: 0.12
-                Item {
-                    width: parent.width
-                    implicitHeight: quoteRow.implicitHeight + 48
-                    CardShadow { target: quoteCard; cardRadius: 18 }
-                    PremiumGlassModifier {
-                        id: quoteCard
-                        anchors.fill: parent
-                        cornerRadius: 18
-                        intensity: 1.0
-                        accentColor: DesignTokens.paletteIndigo
-                        RowLayout {
-                            id: quoteRow
-                            x: 24; y: 24
-                            width: parent.width - 48
-                            spacing: 24
-                            Rectangle {
-                                Layout.fillHeight: true
-                                implicitWidth: 3
-                                radius: 1.5
-                                gradient: Gradient {
-                                    GradientStop { position: 0; color: DesignTokens.paletteIndigo }
-                                    GradientStop { position: 0.5; color: DesignTokens.paletteViolet }
-                                    GradientStop { position: 1; color: DesignTokens.paletteCyan }
-                                }
-                            }
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 8
-                                RowLayout {
-                                    Icon { symbol: "quote.bubble.fill"; size: 13; color: DesignTokens.paletteIndigo }
-                                    Label {
-                                        text: "DAILY INSPIRATION"
-                                        font.family: ThemeManager.fontFamily
-                                        font.pixelSize: 10
-                                        font.letterSpacing: 1.5
-                                        color: ThemeManager.textMuted
+                active: firstFrame.open
+                sourceComponent: StaggeredAppearModifier {
+                    delay: Math.max(0, 0.12 - firstFrame.waited)
+                    Item {
+                        width: parent.width
+                        implicitHeight: quoteRow.implicitHeight + 48
+                        CardShadow { target: quoteCard; cardRadius: 18 }
+                        PremiumGlassModifier {
+                            id: quoteCard
+                            anchors.fill: parent
+                            cornerRadius: 18
+                            intensity: 1.0
+                            accentColor: DesignTokens.paletteIndigo
+                            RowLayout {
+                                id: quoteRow
+                                x: 24; y: 24
+                                width: parent.width - 48
+                                spacing: 24
+                                Rectangle {
+                                    Layout.fillHeight: true
+                                    implicitWidth: 3
+                                    radius: 1.5
+                                    gradient: Gradient {
+                                        GradientStop { position: 0; color: DesignTokens.paletteIndigo }
+                                        GradientStop { position: 0.5; color: DesignTokens.paletteViolet }
+                                        GradientStop { position: 1; color: DesignTokens.paletteCyan }
                                     }
                                 }
-                                Label {
-                                    objectName: "quoteText"
+                                ColumnLayout {
                                     Layout.fillWidth: true
-                                    text: "\"" + dashboard.quoteText + "\""
-                                    wrapMode: Text.WordWrap
-                                    lineHeightMode: Text.FixedHeight
-                                    lineHeight: 15 * 1.35 + 4
-                                    font.family: ThemeManager.fontFamily
-                                    font.pixelSize: 15
-                                    font.weight: Font.DemiBold
-                                    font.italic: true
-                                    color: ThemeManager.textPrimary
-                                }
-                                Label {
-                                    objectName: "quoteAuthor"
-                                    text: "\u2014 " + dashboard.quoteAuthor
-                                    font: ThemeManager.font(12, Font.Medium)
-                                    color: ThemeManager.textSecondary
+                                    spacing: 8
+                                    RowLayout {
+                                        Icon { symbol: "quote.bubble.fill"; size: 13; color: DesignTokens.paletteIndigo }
+                                        Label {
+                                            text: "DAILY INSPIRATION"
+                                            font.family: ThemeManager.fontFamily
+                                            font.pixelSize: 10
+                                            font.letterSpacing: 1.5
+                                            color: ThemeManager.textMuted
+                                        }
+                                    }
+                                    Label {
+                                        objectName: "quoteText"
+                                        Layout.fillWidth: true
+                                        text: "\"" + dashboard.quoteText + "\""
+                                        wrapMode: Text.WordWrap
+                                        lineHeightMode: Text.FixedHeight
+                                        lineHeight: 15 * 1.35 + 4
+                                        font.family: ThemeManager.fontFamily
+                                        font.pixelSize: 15
+                                        font.weight: Font.DemiBold
+                                        font.italic: true
+                                        color: ThemeManager.textPrimary
+                                    }
+                                    Label {
+                                        objectName: "quoteAuthor"
+                                        text: "\u2014 " + dashboard.quoteAuthor
+                                        font: ThemeManager.font(12, Font.Medium)
+                                        color: ThemeManager.textSecondary
+                                    }
                                 }
                             }
                         }
@@ -259,81 +269,84 @@ Item {
             }
 
             // ---- goals --------------------------------------------------------
-            ColumnLayout {
+            Loader {
                 Layout.fillWidth: true
                 visible: dashboard.hasGoals
-                spacing: 16
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        text: "Goals"
-                        font: ThemeManager.font(22, Font.DemiBold)
-                        color: ThemeManager.textPrimary
+                active: firstFrame.open
+                sourceComponent: ColumnLayout {
+                    spacing: 16
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            text: "Goals"
+                            font: ThemeManager.font(22, Font.DemiBold)
+                            color: ThemeManager.textPrimary
+                        }
+                        Item { Layout.fillWidth: true }
+                        TextButton {
+                            objectName: "seeAllGoalsButton"
+                            text: "See All"
+                            font: ThemeManager.font(13, Font.Medium)
+                            textColor: DesignTokens.paletteIndigo
+                            onClicked: root.showGoals()
+                        }
                     }
-                    Item { Layout.fillWidth: true }
-                    TextButton {
-                        objectName: "seeAllGoalsButton"
-                        text: "See All"
-                        font: ThemeManager.font(13, Font.Medium)
-                        textColor: DesignTokens.paletteIndigo
-                        onClicked: root.showGoals()
-                    }
-                }
-                GridLayout {
-                    objectName: "dashboardGoalGrid"
-                    Layout.fillWidth: true
-                    columns: 2
-                    columnSpacing: 16
-                    rowSpacing: 16
-                    Repeater {
-                        model: dashboard.goals
-                        delegate: StaggeredAppearModifier {
-                            id: cell
-                            required property string objectId
-                            required property string titleText
-                            required property string categoryText
-                            required property string colorHex
-                            required property int priority
-                            required property string momentum
-                            required property double progress
-                            required property var streak
-                            required property bool hasDeadline
-                            required property int daysRemaining
-                            required property string cardDeadlineText
-                            required property double appearDelay
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignTop
-                            delay: appearDelay
-                            implicitHeight: card.implicitHeight
-                            Item {
-                                id: cardButton
-                                objectName: "dashboardGoal_" + cell.titleText
-                                width: cell.width
-                                height: cell.height
-                                activeFocusOnTab: true
-                                Accessible.role: Accessible.Button
-                                Accessible.name: cell.titleText
-                                Keys.onSpacePressed: root.openGoal(cell.objectId)
-                                Keys.onReturnPressed: root.openGoal(cell.objectId)
-                                Keys.onEnterPressed: root.openGoal(cell.objectId)
-                                TapHandler { onTapped: root.openGoal(cell.objectId) }
-                                GoalCardView {
-                                    id: card
-                                    width: parent.width
-                                    showHideToggle: false
-                                    titleText: cell.titleText
-                                    categoryText: cell.categoryText
-                                    goalColor: cell.colorHex
-                                    priority: cell.priority
-                                    momentum: cell.momentum
-                                    progress: cell.progress
-                                    streak: Number(cell.streak)
-                                    hasDeadline: cell.hasDeadline
-                                    daysRemaining: cell.daysRemaining
-                                    deadlineText: cell.cardDeadlineText
+                    GridLayout {
+                        objectName: "dashboardGoalGrid"
+                        Layout.fillWidth: true
+                        columns: 2
+                        columnSpacing: 16
+                        rowSpacing: 16
+                        Repeater {
+                            model: dashboard.goals
+                            delegate: StaggeredAppearModifier {
+                                id: cell
+                                required property string objectId
+                                required property string titleText
+                                required property string categoryText
+                                required property string colorHex
+                                required property int priority
+                                required property string momentum
+                                required property double progress
+                                required property var streak
+                                required property bool hasDeadline
+                                required property int daysRemaining
+                                required property string cardDeadlineText
+                                required property double appearDelay
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                Layout.alignment: Qt.AlignTop
+                                delay: Math.max(0, appearDelay - firstFrame.waited)
+                                implicitHeight: card.implicitHeight
+                                Item {
+                                    id: cardButton
+                                    objectName: "dashboardGoal_" + cell.titleText
+                                    width: cell.width
+                                    height: cell.height
+                                    activeFocusOnTab: true
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: cell.titleText
+                                    Keys.onSpacePressed: root.openGoal(cell.objectId)
+                                    Keys.onReturnPressed: root.openGoal(cell.objectId)
+                                    Keys.onEnterPressed: root.openGoal(cell.objectId)
+                                    TapHandler { onTapped: root.openGoal(cell.objectId) }
+                                    GoalCardView {
+                                        id: card
+                                        width: parent.width
+                                        showHideToggle: false
+                                        titleText: cell.titleText
+                                        categoryText: cell.categoryText
+                                        goalColor: cell.colorHex
+                                        priority: cell.priority
+                                        momentum: cell.momentum
+                                        progress: cell.progress
+                                        streak: Number(cell.streak)
+                                        hasDeadline: cell.hasDeadline
+                                        daysRemaining: cell.daysRemaining
+                                        deadlineText: cell.cardDeadlineText
+                                    }
+                                    FocusRing { radius: 21; z: 10 }
                                 }
-                                FocusRing { radius: 21; z: 10 }
                             }
                         }
                     }
@@ -446,12 +459,15 @@ Item {
             }
 
             // ---- recent wins --------------------------------------------------
-            StaggeredAppearModifier {
+            Loader {
                 Layout.fillWidth: true
-                delay: 0.35
-                AchievementsTimelineWidget {
-                    width: parent.width
-                    viewModel: wins
+                active: firstFrame.open
+                sourceComponent: StaggeredAppearModifier {
+                        delay: Math.max(0, 0.35 - firstFrame.waited)
+                        AchievementsTimelineWidget {
+                            width: parent.width
+                            viewModel: wins
+                        }
                 }
             }
         }

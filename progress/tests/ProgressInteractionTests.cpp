@@ -365,3 +365,54 @@ TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
         expectFadesInFrameByFrame(clock, page);
     }
 }
+
+// The window a returning user opens shows the dashboard. Its goal cards,
+// quote and recent wins are built just after the window's first frame; they
+// show the store as it is by then, edits made before that frame included,
+// and follow it afterwards. Coming back to the page in a window already on
+// screen builds them with the page, so nothing arrives a frame late.
+TEST_F(DailyRecordTest, TheOpeningDashboardBuildsItsCardsAfterTheFirstFrameAndKeepsThemRight)
+{
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    Goal *run = storedGoal(QStringLiteral("Run"));
+    ASSERT_TRUE(run);
+    m_state->makeViewModel();
+    m_viewModel = m_state->viewModel();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    prepareEngine(*m_engine);
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmora/app/Main.qml")));
+    ASSERT_EQ(m_engine->rootObjects().size(), 1);
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    ASSERT_TRUE(m_window);
+    ASSERT_FALSE(m_window->isExposed());
+
+    // Before the first frame: the header and figures, no cards yet.
+    EXPECT_TRUE(exists(QStringLiteral("dashboardGreeting")));
+    EXPECT_TRUE(exists(QStringLiteral("statTotal")));
+    EXPECT_FALSE(exists(QStringLiteral("dashboardGoalGrid")));
+    EXPECT_FALSE(exists(QStringLiteral("quoteText")));
+    EXPECT_FALSE(exists(QStringLiteral("seeAllWinsButton")));
+
+    // An edit in the meantime is what the card shows once it is built.
+    run->setTitle(QStringLiteral("Run a marathon"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window, kPatientMs));
+    EXPECT_TRUE(waitFor(QStringLiteral("dashboardGoal_Run a marathon")));
+    EXPECT_TRUE(waitFor(QStringLiteral("dashboardGoal_Read")));
+    EXPECT_TRUE(waitFor(QStringLiteral("quoteText")));
+    EXPECT_TRUE(waitFor(QStringLiteral("seeAllWinsButton")));
+    EXPECT_FALSE(exists(QStringLiteral("dashboardGoal_Run")));
+
+    // And the cards follow the store from then on.
+    run->setTitle(QStringLiteral("Run a half marathon"));
+    EXPECT_TRUE(waitFor(QStringLiteral("dashboardGoal_Run a half marathon")));
+    EXPECT_FALSE(exists(QStringLiteral("dashboardGoal_Run a marathon")));
+
+    // Back on the page in a window on screen: the cards come with the page.
+    m_viewModel->selectDestination(AppDestination::Goals);
+    ASSERT_TRUE(waitUntil([&] { return destinationPage(m_window->contentItem(), AppDestination::Goals); }));
+    m_viewModel->selectDestination(AppDestination::Dashboard);
+    ASSERT_TRUE(destinationPage(m_window->contentItem(), AppDestination::Dashboard));
+    EXPECT_TRUE(exists(QStringLiteral("dashboardGoal_Run a half marathon")));
+    EXPECT_TRUE(exists(QStringLiteral("quoteText")));
+    EXPECT_TRUE(exists(QStringLiteral("seeAllWinsButton")));
+}
