@@ -115,10 +115,12 @@ Item {
         model: root.grid ? null : root.goals
         spacing: 8
         boundsBehavior: Flickable.StopAtBounds
-        header: chipRowComponent
-        footer: emptyStateComponent
+        // The chips and the empty state belong to whichever view shows; the
+        // hidden one builds none.
+        header: root.grid ? null : chipRowComponent
+        footer: root.grid ? null : emptyStateComponent
         reuseItems: false
-        delegate: StaggeredAppearModifier {
+        delegate: Item {
             id: rowItem
             required property int index
             required property string objectId
@@ -141,9 +143,27 @@ Item {
             x: 32
             width: list.width - 64
             height: row.implicitHeight
-            delay: appearDelay
+            // Once built, the row fades in while it rises 16 px into place,
+            // appearDelay seconds later, on the standard spring. One figure
+            // drives both, and the row's own opacity and offset show it.
+            property real appear: 0
+            Timer {
+                interval: Math.max(0, Math.round(rowItem.appearDelay * 1000))
+                running: true
+                onTriggered: appearAnimation.start()
+            }
+            NumberAnimation {
+                id: appearAnimation
+                target: rowItem
+                property: "appear"
+                to: 1
+                duration: Motion.springStandardDuration
+                easing: Motion.springStandard
+            }
             GoalRowView {
                 id: row
+                opacity: rowItem.appear
+                transform: Translate { y: 16 * (1 - rowItem.appear) }
                 objectName: "goalRow_" + rowItem.titleText
                 width: rowItem.width
                 titleText: rowItem.titleText
@@ -274,8 +294,8 @@ Item {
         spacing: 16
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
-        header: chipRowComponent
-        footer: emptyStateComponent
+        header: root.grid ? chipRowComponent : null
+        footer: root.grid ? emptyStateComponent : null
         readonly property real cardWidth: Math.floor((width - 64 - 16) / 2)
         delegate: Item {
             id: line
