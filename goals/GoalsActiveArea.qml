@@ -11,6 +11,14 @@ Item {
     required property GoalsViewModel viewModel
     readonly property bool grid: viewModel.isGridMode
     readonly property GoalListModel goals: viewModel.activeGoals
+    // Set once the page's first frame is on screen.
+    property bool shown: false
+
+    Connections {
+        target: root.Window.window
+        enabled: !root.shown
+        function onFrameSwapped() { root.shown = true }
+    }
 
     Component {
         id: chipRowComponent
@@ -114,6 +122,10 @@ Item {
         visible: !root.grid
         model: root.grid ? null : root.goals
         spacing: 8
+        // The first frame builds only the rows in sight; those just beyond
+        // the edges (the next stop of Tab, the next line of a scroll) follow
+        // once the page is on screen.
+        cacheBuffer: root.shown ? 320 : 0
         boundsBehavior: Flickable.StopAtBounds
         // The chips and the empty state belong to whichever view shows; the
         // hidden one builds none.
