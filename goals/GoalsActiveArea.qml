@@ -36,21 +36,31 @@ Item {
                 spacing: 8
                 Repeater {
                     model: root.viewModel.categories
-                    AbstractButton {
+                    // A plain item rather than a button control, as the
+                    // grid's cards are: a control per chip is a good part of
+                    // what the page costs to show. Tab reaches it, Space or
+                    // Return chooses it, and a ring shows while the keyboard
+                    // holds it.
+                    Item {
                         id: chip
                         required property string modelData
                         readonly property bool selected: root.viewModel.filterCategory === modelData
+                        readonly property bool hovered: hover.hovered
+                        function choose() { root.viewModel.filterCategory = modelData }
                         objectName: "chip_" + modelData
-                        leftPadding: 16; rightPadding: 16; topPadding: 5; bottomPadding: 5
-                        hoverEnabled: true
-                        onClicked: root.viewModel.filterCategory = modelData
-                        contentItem: Text {
-                            textFormat: Text.PlainText
-                            text: chip.modelData
-                            font: ThemeManager.font(12, Font.Medium)
-                            color: chip.selected ? "white" : ThemeManager.textSecondary
-                        }
-                        background: Rectangle {
+                        implicitWidth: label.implicitWidth + 32
+                        implicitHeight: label.implicitHeight + 10
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData
+                        Accessible.onPressAction: choose()
+                        Keys.onSpacePressed: event => { if (!event.isAutoRepeat) chip.choose() }
+                        Keys.onReturnPressed: event => { if (!event.isAutoRepeat) chip.choose() }
+                        Keys.onEnterPressed: event => { if (!event.isAutoRepeat) chip.choose() }
+                        HoverHandler { id: hover }
+                        TapHandler { onTapped: chip.choose() }
+                        Rectangle {
+                            anchors.fill: parent
                             radius: height / 2
                             color: chip.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.04)
                             border.width: chip.selected ? 0 : 1
@@ -67,6 +77,19 @@ Item {
                                 }
                             }
                         }
+                        Text {
+                            id: label
+                            textFormat: Text.PlainText
+                            x: 16
+                            y: 5
+                            width: chip.width - 32
+                            height: chip.height - 10
+                            text: chip.modelData
+                            font: ThemeManager.font(12, Font.Medium)
+                            color: chip.selected ? "white" : ThemeManager.textSecondary
+                        }
+                        // The ring stands its gap (2) and line (2) outside the capsule.
+                        FocusRing { radius: chip.height / 2 + 4 }
                     }
                 }
             }
