@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Velmora
 
 // One active goal in list mode. It draws the figures it is given and reports
@@ -30,7 +29,7 @@ Item {
     signal deleteRequested()
     signal achieveRequested()
 
-    implicitHeight: content.implicitHeight + 32
+    implicitHeight: Math.max(52, figures.implicitHeight, efforts.implicitHeight) + 32
     // A row is one stop of the page's Tab order: Space or Return opens it,
     // the menu key offers its context menu.
     activeFocusOnTab: true
@@ -118,165 +117,177 @@ Item {
         }
     }
 
-    RowLayout {
-        id: content
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 16
+    // The goal's colour bar, its figures and its effort count side by side,
+    // each centred on the row. Placed by anchors rather than layouts: a list
+    // builds many rows and a layout's sizing pass is a good part of each.
+    readonly property real _inner: width - 32
 
-        Item {
-            Layout.preferredWidth: 3
-            Layout.preferredHeight: 52
-            // The bar's shadow is drawn directly; a blurred layer would cost
-            // every row an offscreen texture.
-            SoftGlow {
-                anchors.fill: parent
-                glowRadius: 4
-                spread: 0
-                cornerRadius: 2 + glowRadius
-                color: DesignTokens.withOpacity(root.goalColor, 0.5)
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 2
-                color: root.goalColor
-            }
+    // The bar's shadow is drawn directly, beneath the bar; a blurred layer
+    // would cost every row an offscreen texture.
+    Rectangle {
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 3
+        height: 52
+        radius: 2
+        color: root.goalColor
+        SoftGlow {
+            z: -1
+            anchors.fill: parent
+            glowRadius: 4
+            spread: 0
+            cornerRadius: 2 + glowRadius
+            color: DesignTokens.withOpacity(root.goalColor, 0.5)
         }
+    }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            // A narrow row (the detail panel open in a small window) takes
-            // its room from this column, never from the effort count.
-            Layout.minimumWidth: 0
-            spacing: 6
+    Column {
+        id: figures
+        x: 16 + 3 + 16
+        anchors.verticalCenter: parent.verticalCenter
+        // A narrow row (the detail panel open in a small window) takes its
+        // room from this column, never from the effort count.
+        width: Math.max(0, root._inner - 3 - 70 - 2 * 16)
+        spacing: 6
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                // The title at its own width while there is room, the eye
-                // button right after it; in a narrow row the title gives way
-                // first, elided, but always keeps a few letters.
-                Item {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: Math.min(titleMetrics.advanceWidth, 56) + eye.width + 8
-                    implicitHeight: Math.max(title.implicitHeight, eye.implicitHeight)
-                    TextMetrics {
-                        id: titleMetrics
-                        font: title.font
-                        text: title.text
-                    }
-                    Text {
-                        id: title
-                        textFormat: Text.PlainText
-                        objectName: "goalRowTitle"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, parent.width - eye.width - 8)
-                        text: root.isHidden ? "•••••••" : root.titleText
-                        font: ThemeManager.font(14, Font.Medium)
-                        color: ThemeManager.textPrimary
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                    GoalIconButton {
-                        id: eye
-                        objectName: "eyeButton"
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: title.width + 8
-                        symbol: root.isHidden ? "eye.slash" : "eye"
-                        size: 11
-                        color: ThemeManager.textMuted
-                        onClicked: root.toggleHidden()
-                    }
+        // The title at its own width while there is room, the eye button
+        // right after it; in a narrow row the title gives way first, elided,
+        // but always keeps a few letters.
+        Item {
+            width: parent.width
+            height: Math.max(titleArea.implicitHeight, achieve.implicitHeight, percent.implicitHeight)
+            Item {
+                id: titleArea
+                y: Math.round((parent.height - height) / 2)
+                width: Math.max(Math.min(title.implicitWidth, 56) + eye.width + 8, achieve.x - 8)
+                height: implicitHeight
+                implicitHeight: Math.max(title.implicitHeight, eye.implicitHeight)
+                Text {
+                    id: title
+                    textFormat: Text.PlainText
+                    objectName: "goalRowTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(Math.ceil(implicitWidth) + 1, parent.width - eye.width - 8)
+                    text: root.isHidden ? "•••••••" : root.titleText
+                    font: ThemeManager.font(14, Font.Medium)
+                    color: ThemeManager.textPrimary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
                 GoalIconButton {
-                    objectName: "achieveButton"
-                    symbol: "trophy.fill"
+                    id: eye
+                    objectName: "eyeButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: title.width + 8
+                    symbol: root.isHidden ? "eye.slash" : "eye"
                     size: 11
-                    padding: 5
-                    color: DesignTokens.paletteAmberAlt
-                    circleColor: DesignTokens.withOpacity(DesignTokens.paletteAmberAlt, 0.12)
-                    toolTip: "Mark as Achieved"
-                    onClicked: root.achieveRequested()
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    text: root.percentText
-                    font: ThemeManager.font(14, Font.Bold)
-                    color: root.goalColor
+                    color: ThemeManager.textMuted
+                    onClicked: root.toggleHidden()
                 }
             }
-
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                spacing: 6
-                // In a narrow row the badges give way, each left out whole
-                // from the last, so the deadline is never cut.
-                Item {
-                    id: badgeArea
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    implicitWidth: badges.implicitWidth
-                    implicitHeight: badges.implicitHeight
-                    Row {
-                        id: badges
-                        objectName: "goalRowBadges"
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-                        CategoryTag {
-                            text: root.categoryText
-                            color: root.goalColor
-                            visible: x + width <= badgeArea.width
-                        }
-                        PriorityBadge {
-                            priority: root.priority
-                            visible: x + width <= badgeArea.width
-                        }
-                        GoalFigureBadge {
-                            visible: (root.needsMoney || root.streak > 0) && x + width <= badgeArea.width
-                            symbol: root.needsMoney ? "dollarsign.circle.fill" : "flame.fill"
-                            text: root.needsMoney ? root.moneyText : root.streak + "d"
-                            color: root.needsMoney ? DesignTokens.paletteEmerald : DesignTokens.paletteAmber
-                        }
-                    }
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    objectName: "goalRowDeadline"
-                    visible: root.hasDeadline
-                    text: root.deadlineText
-                    font: ThemeManager.font(11, Font.Normal)
-                    color: root.deadlineTone === "overdue" ? DesignTokens.paletteRose
-                         : root.deadlineTone === "soon" ? DesignTokens.paletteAmber : ThemeManager.textMuted
-                }
+            GoalIconButton {
+                id: achieve
+                objectName: "achieveButton"
+                y: Math.round((parent.height - height) / 2)
+                x: percent.x - 8 - width
+                symbol: "trophy.fill"
+                size: 11
+                padding: 5
+                color: DesignTokens.paletteAmberAlt
+                circleColor: DesignTokens.withOpacity(DesignTokens.paletteAmberAlt, 0.12)
+                toolTip: "Mark as Achieved"
+                onClicked: root.achieveRequested()
             }
-
-            SmallProgressBar {
-                Layout.fillWidth: true
-                progress: root.progress
+            Text {
+                id: percent
+                textFormat: Text.PlainText
+                width: Math.ceil(implicitWidth)
+                x: parent.width - width
+                y: Math.round((parent.height - height) / 2)
+                text: root.percentText
+                font: ThemeManager.font(14, Font.Bold)
                 color: root.goalColor
-                barHeight: 3
-                showGlow: false
             }
         }
 
-        ColumnLayout {
-            Layout.preferredWidth: 70
-            spacing: 2
-            Text {
-                textFormat: Text.PlainText
-                Layout.alignment: Qt.AlignHCenter
-                text: root.effortText
-                font: ThemeManager.font(13, Font.Bold)
-                color: ThemeManager.textSecondary
+        Item {
+            width: parent.width
+            height: Math.max(badgeArea.implicitHeight, deadline.visible ? deadline.implicitHeight : 0)
+            // In a narrow row the badges give way, each left out whole from
+            // the last, so the deadline is never cut.
+            Item {
+                id: badgeArea
+                y: Math.round((parent.height - height) / 2)
+                width: Math.max(0, parent.width - (deadline.visible ? deadline.width + 6 : 0))
+                height: implicitHeight
+                implicitHeight: badges.implicitHeight
+                Row {
+                    id: badges
+                    objectName: "goalRowBadges"
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    CategoryTag {
+                        text: root.categoryText
+                        color: root.goalColor
+                        visible: x + width <= badgeArea.width
+                    }
+                    PriorityBadge {
+                        priority: root.priority
+                        visible: x + width <= badgeArea.width
+                    }
+                    GoalFigureBadge {
+                        visible: (root.needsMoney || root.streak > 0) && x + width <= badgeArea.width
+                        symbol: root.needsMoney ? "dollarsign.circle.fill" : "flame.fill"
+                        text: root.needsMoney ? root.moneyText : root.streak + "d"
+                        color: root.needsMoney ? DesignTokens.paletteEmerald : DesignTokens.paletteAmber
+                    }
+                }
             }
             Text {
+                id: deadline
                 textFormat: Text.PlainText
-                Layout.alignment: Qt.AlignHCenter
-                text: "efforts"
-                font: ThemeManager.font(10, Font.Normal)
-                color: ThemeManager.textMuted
+                objectName: "goalRowDeadline"
+                width: Math.ceil(implicitWidth)
+                x: parent.width - width
+                y: Math.round((parent.height - height) / 2)
+                visible: root.hasDeadline
+                text: root.deadlineText
+                font: ThemeManager.font(11, Font.Normal)
+                color: root.deadlineTone === "overdue" ? DesignTokens.paletteRose
+                     : root.deadlineTone === "soon" ? DesignTokens.paletteAmber : ThemeManager.textMuted
             }
+        }
+
+        SmallProgressBar {
+            width: parent.width
+            progress: root.progress
+            color: root.goalColor
+            barHeight: 3
+            showGlow: false
+        }
+    }
+
+    Column {
+        id: efforts
+        x: root.width - 16 - 70
+        anchors.verticalCenter: parent.verticalCenter
+        width: 70
+        spacing: 2
+        Text {
+            textFormat: Text.PlainText
+            width: Math.ceil(implicitWidth)
+            x: Math.round((parent.width - width) / 2)
+            text: root.effortText
+            font: ThemeManager.font(13, Font.Bold)
+            color: ThemeManager.textSecondary
+        }
+        Text {
+            textFormat: Text.PlainText
+            width: Math.ceil(implicitWidth)
+            x: Math.round((parent.width - width) / 2)
+            text: "efforts"
+            font: ThemeManager.font(10, Font.Normal)
+            color: ThemeManager.textMuted
         }
     }
 

@@ -11,6 +11,14 @@ Item {
     required property GoalsViewModel viewModel
     readonly property bool grid: viewModel.isGridMode
     readonly property GoalListModel goals: viewModel.activeGoals
+    // Set once the page's first frame is on screen.
+    property bool shown: false
+
+    Connections {
+        target: root.Window.window
+        enabled: !root.shown
+        function onFrameSwapped() { root.shown = true }
+    }
 
     Component {
         id: chipRowComponent
@@ -28,21 +36,31 @@ Item {
                 spacing: 8
                 Repeater {
                     model: root.viewModel.categories
-                    AbstractButton {
+                    // A plain item rather than a button control, as the
+                    // grid's cards are: a control per chip is a good part of
+                    // what the page costs to show. Tab reaches it, Space or
+                    // Return chooses it, and a ring shows while the keyboard
+                    // holds it.
+                    Item {
                         id: chip
                         required property string modelData
                         readonly property bool selected: root.viewModel.filterCategory === modelData
+                        readonly property bool hovered: hover.hovered
+                        function choose() { root.viewModel.filterCategory = modelData }
                         objectName: "chip_" + modelData
-                        leftPadding: 16; rightPadding: 16; topPadding: 5; bottomPadding: 5
-                        hoverEnabled: true
-                        onClicked: root.viewModel.filterCategory = modelData
-                        contentItem: Text {
-                            textFormat: Text.PlainText
-                            text: chip.modelData
-                            font: ThemeManager.font(12, Font.Medium)
-                            color: chip.selected ? "white" : ThemeManager.textSecondary
-                        }
-                        background: Rectangle {
+                        implicitWidth: label.implicitWidth + 32
+                        implicitHeight: label.implicitHeight + 10
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData
+                        Accessible.onPressAction: choose()
+                        Keys.onSpacePressed: event => { if (!event.isAutoRepeat) chip.choose() }
+                        Keys.onReturnPressed: event => { if (!event.isAutoRepeat) chip.choose() }
+                        Keys.onEnterPressed: event => { if (!event.isAutoRepeat) chip.choose() }
+                        HoverHandler { id: hover }
+                        TapHandler { onTapped: chip.choose() }
+                        Rectangle {
+                            anchors.fill: parent
                             radius: height / 2
                             color: chip.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.04)
                             border.width: chip.selected ? 0 : 1
@@ -59,6 +77,19 @@ Item {
                                 }
                             }
                         }
+                        Text {
+                            id: label
+                            textFormat: Text.PlainText
+                            x: 16
+                            y: 5
+                            width: chip.width - 32
+                            height: chip.height - 10
+                            text: chip.modelData
+                            font: ThemeManager.font(12, Font.Medium)
+                            color: chip.selected ? "white" : ThemeManager.textSecondary
+                        }
+                        // The ring stands its gap (2) and line (2) outside the capsule.
+                        FocusRing { radius: chip.height / 2 + 4 }
                     }
                 }
             }
@@ -114,11 +145,17 @@ Item {
         visible: !root.grid
         model: root.grid ? null : root.goals
         spacing: 8
+        // The first frame builds only the rows in sight; those just beyond
+        // the edges (the next stop of Tab, the next line of a scroll) follow
+        // once the page is on screen.
+        cacheBuffer: root.shown ? 320 : 0
         boundsBehavior: Flickable.StopAtBounds
-        header: chipRowComponent
-        footer: emptyStateComponent
+        // The chips and the empty state belong to whichever view shows; the
+        // hidden one builds none.
+        header: root.grid ? null : chipRowComponent
+        footer: root.grid ? null : emptyStateComponent
         reuseItems: false
-        delegate: StaggeredAppearModifier {
+        delegate: Item {
             id: rowItem
             required property int index
             required property string objectId
@@ -141,9 +178,27 @@ Item {
             x: 32
             width: list.width - 64
             height: row.implicitHeight
-            delay: appearDelay
+            // Once built, the row fades in while it rises 16 px into place,
+            // appearDelay seconds later, on the standard spring. One figure
+            // drives both, and the row's own opacity and offset show it.
+            property real appear: 0
+            Timer {
+                interval: Math.max(0, Math.round(rowItem.appearDelay * 1000))
+                running: true
+                onTriggered: appearAnimation.start()
+            }
+            NumberAnimation {
+                id: appearAnimation
+                target: rowItem
+                property: "appear"
+                to: 1
+                duration: Motion.springStandardDuration
+                easing: Motion.springStandard
+            }
             GoalRowView {
                 id: row
+                opacity: rowItem.appear
+                transform: Translate { y: 16 * (1 - rowItem.appear) }
                 objectName: "goalRow_" + rowItem.titleText
                 width: rowItem.width
                 titleText: rowItem.titleText
@@ -274,8 +329,8 @@ Item {
         spacing: 16
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
-        header: chipRowComponent
-        footer: emptyStateComponent
+        header: root.grid ? chipRowComponent : null
+        footer: root.grid ? emptyStateComponent : null
         readonly property real cardWidth: Math.floor((width - 64 - 16) / 2)
         delegate: Item {
             id: line

@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 #include "theme/ColorConversion.h"
 
+#include <QHash>
 #include <QJSEngine>
 
 #include <memory>
@@ -149,7 +150,16 @@ QString ThemeManager::fontFamily() const
 
 QFont ThemeManager::font(qreal size, int weight) const
 {
-    return ::font(m_font, size, QFont::Weight(weight));
+    // Every text of a page asks for its face by size and weight. Handing out
+    // one shared QFont per face lets all the texts that draw with it share the
+    // glyph engine it resolves to, instead of each looking it up anew.
+    const int pixelSize = qMax(1, qRound(size));
+    const quint64 key = (quint64(m_font) << 48) | (quint64(quint32(pixelSize)) << 16) | quint64(quint16(weight));
+    thread_local QHash<quint64, QFont> faces;
+    auto found = faces.constFind(key);
+    if (found == faces.cend())
+        found = faces.insert(key, ::font(m_font, size, QFont::Weight(weight)));
+    return *found;
 }
 
 QString ThemeManager::fontFamilyOf(const QString &fontRaw) const

@@ -314,6 +314,13 @@ TEST_F(GoalsKeyboardTest, TheGoalsPageIsUsedFromTheKeyboard)
     key(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return !goals->selectedGoalId().isEmpty(); }));
 
+    // Space on a category chip chooses its category.
+    while (!focusName().startsWith(QLatin1String("chip_")))
+        key(Qt::Key_Backtab);
+    const QString chip = focusName();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return goals->filterCategory() == chip.mid(5); })) << chip.toStdString();
+
     // The Sort menu opens from the keyboard and Escape closes it.
     while (focusName() != QLatin1String("sortMenu"))
         key(Qt::Key_Backtab);
