@@ -4,6 +4,7 @@
 #include "finance/ledgers/LedgerRules.h"
 #include "model/StoreModel.h"
 #include "model/StoreQueries.h"
+#include "tests/StoreFileSupport.h"
 
 #include <QTemporaryDir>
 
@@ -230,21 +231,6 @@ TEST(HealthScore, AbsurdLedgersStayWithinBounds)
 } // namespace
 
 namespace {
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-void execSql(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char *error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
 
 std::unique_ptr<ObjectContext> openFile(const QString &path)
 {

@@ -3,6 +3,7 @@
 #include "model/StoreModel.h"
 #include "model/StoreQueries.h"
 #include "tests/Patience.h"
+#include "tests/StoreFileSupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,21 +59,6 @@ protected:
 
     static bool loaded(const ObjectContext &ctx, const EntityDescription &e) { return ctx.isLoaded(e); }
 };
-
-void execSql(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char *error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 TEST(FirstUseGroups, TheExpensesWaitTogetherWithEveryEntityRelatedToThem)
 {
