@@ -66,10 +66,20 @@ PageBench::PageBench()
     nextFrame([] {});
 }
 
-void PageBench::waitForFrame(QSignalSpy &frames)
+// The frame is swapped on the render thread, and the spy only wakes its wait
+// for a frame that comes once the wait has begun: one swapped in between is
+// counted but wakes nobody. So the wait is short and asks for a frame again,
+// rather than breaking the run off after a frame that did come.
+void PageBench::waitForFrame(QSignalSpy &frames, qsizetype seen)
 {
-    if (!frames.wait(5000))
-        qFatal("no frame within 5 s");
+    QElapsedTimer waited;
+    waited.start();
+    while (frames.size() <= seen) {
+        if (waited.elapsed() > 5000)
+            qFatal("no frame within 5 s");
+        if (!frames.wait(250))
+            m_window->update();
+    }
 }
 
 void PageBench::show(const QUrl &url)

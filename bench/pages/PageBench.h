@@ -31,8 +31,9 @@ public:
         QElapsedTimer timer;
         timer.start();
         change();
+        const qsizetype seen = frames.size();
         m_window->update();
-        waitForFrame(frames);
+        waitForFrame(frames, seen);
         return timer.nsecsElapsed() / 1e6;
     }
 
@@ -56,7 +57,7 @@ public:
     [[nodiscard]] static QUrl modulePage(const char *path);
 
 private:
-    static void waitForFrame(QSignalSpy &frames);
+    void waitForFrame(QSignalSpy &frames, qsizetype seen);
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
