@@ -92,7 +92,7 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
                                   "isRepeating", "hasCategory", "categoryName", "categoryColor", "subtaskCount",
                                   "subtasks"},
                                  this))
-    , m_dayRows(new KeyedRowsModel({"key", "kind", "title", "notes", "hasNotes", "isCompleted", "isFollowUp",
+    , m_dayRows(new KeyedRowsModel({"key", "taskId", "kind", "title", "notes", "hasNotes", "isCompleted", "isFollowUp",
                                     "isCarried", "isRepeating", "hasCategory", "categoryName", "categoryColor",
                                     "subtaskCount", "subtasks", "taskIndex", "goalTitle", "milestoneTitle",
                                     "goalColor", "frequencyLabel", "frequencyIcon", "frequencyColor", "steps",
@@ -511,14 +511,36 @@ void CalendarViewModel::publishDayRows()
     QList<QVariantMap> rows;
     int taskIndex = 0;
     QHash<QString, QVariantMap> dayTaskRows;
+    // A task keeps its place in the list (its slot) while the list shows it;
+    // a task coming in takes a slot that one leaving left, in order. The
+    // list then hands that row over to the new task instead of destroying
+    // one row and making another: another day mostly lists other tasks.
+    QSet<QString> shownTasks;
+    for (const QVariantMap &task : m_tasks->rows())
+        shownTasks.insert(task.value(QStringLiteral("key")).toString());
+    QStringList freeSlots;
+    for (const QString &slot : std::as_const(m_slotOrder))
+        if (!shownTasks.contains(m_slotTask.value(slot)))
+            freeSlots.append(slot);
+    QHash<QString, QString> taskSlots;
+    QHash<QString, QString> slotTask;
+    QStringList slotOrder;
     for (const QVariantMap &task : m_tasks->rows()) {
         const QString key = task.value(QStringLiteral("key")).toString();
-        // The task's row and its place as last time: the same row again.
+        QString slot = m_taskSlots.value(key);
+        if (slot.isEmpty())
+            slot = freeSlots.isEmpty() ? QString::number(++m_lastSlot) : freeSlots.takeFirst();
+        taskSlots.insert(key, slot);
+        slotTask.insert(slot, key);
+        slotOrder.append(slot);
+        const QString rowKey = QStringLiteral("t") + slot;
+        // The task's row in its slot and place as last time: the same row again.
         QVariantMap row = m_dayTaskRowCache.value(key);
         if (row.value(QStringLiteral("taskIndex")).toInt() != taskIndex || row.isEmpty()
-            || !rowCameFrom(row, task)) {
+            || row.value(QStringLiteral("key")).toString() != rowKey || !rowCameFrom(row, task)) {
             row = task;
-            row.insert(QStringLiteral("key"), QStringLiteral("t") + key);
+            row.insert(QStringLiteral("key"), rowKey);
+            row.insert(QStringLiteral("taskId"), key);
             row.insert(QStringLiteral("kind"), QStringLiteral("task"));
             row.insert(QStringLiteral("taskIndex"), taskIndex);
         }
@@ -527,6 +549,9 @@ void CalendarViewModel::publishDayRows()
         rows.append(row);
     }
     m_dayTaskRowCache = dayTaskRows;
+    m_taskSlots = taskSlots;
+    m_slotTask = slotTask;
+    m_slotOrder = slotOrder;
     if (!m_bills.isEmpty())
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("bills")},
                                 {QStringLiteral("kind"), QStringLiteral("bills")},

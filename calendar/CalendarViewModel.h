@@ -84,7 +84,8 @@ public:
     [[nodiscard]] KeyedRowsModel *tasks() const { return m_tasks; }
     // The day panel's rows in one list, so that only those in view are
     // built: the shown tasks ("task"), the bills ("bills"), the title of
-    // the goals ("goals") and the milestones due ("milestone").
+    // the goals ("goals") and the milestones due ("milestone"). A task's
+    // row is keyed by the slot it holds in the list, its record by taskId.
     [[nodiscard]] KeyedRowsModel *dayRows() const { return m_dayRows; }
     // Every task of the selected day, whatever the filter.
     [[nodiscard]] const QList<CalendarTask *> &tasksForSelectedDate() const { return m_dayTasks; }
@@ -228,4 +229,10 @@ private:
     std::array<quint64, 3> m_taskRowsStamp{};
     QHash<quint64, QVariantMap> m_taskRowCache;
     QHash<QString, QVariantMap> m_dayTaskRowCache;
+    // The day list's task slots: each shown task's slot, each slot's task and
+    // the slots in list order; slots are numbered as they are first needed.
+    QHash<QString, QString> m_taskSlots;
+    QHash<QString, QString> m_slotTask;
+    QStringList m_slotOrder;
+    quint64 m_lastSlot = 0;
 };

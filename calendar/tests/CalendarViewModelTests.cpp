@@ -264,7 +264,12 @@ TEST_F(CalendarViewModelTest, ARepeatingTasksRowFollowsEveryChangeFromDayToDay)
     daily->setCategory(category);
     addSubtask(daily, QStringLiteral("neck"));
     CalendarViewModel vm(&context());
-    const auto row = [&] { return vm.dayRows()->get(vm.dayRows()->indexOf(QStringLiteral("t") + id(daily))); };
+    const auto row = [&] {
+        for (const QVariantMap &r : vm.dayRows()->rows())
+            if (r.value(QStringLiteral("taskId")).toString() == id(daily))
+                return r;
+        return QVariantMap();
+    };
     vm.selectDay(QDate(2025, 3, 11));
     ASSERT_EQ(row().value(QStringLiteral("title")).toString(), QStringLiteral("Stretch"));
     QSignalSpy changed(vm.dayRows(), &QAbstractItemModel::dataChanged);
