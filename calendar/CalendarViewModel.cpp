@@ -494,7 +494,8 @@ namespace {
 bool rowCameFrom(const QVariantMap &row, const QVariantMap &task)
 {
     for (auto it = task.cbegin(); it != task.cend(); ++it) {
-        if (it.key() == QLatin1String("key"))
+        // The day list shows the subtasks through its slot's own rows.
+        if (it.key() == QLatin1String("key") || it.key() == QLatin1String("subtasks"))
             continue;
         const auto found = row.constFind(it.key());
         if (found == row.cend() || found.value() != it.value())
@@ -504,6 +505,54 @@ bool rowCameFrom(const QVariantMap &row, const QVariantMap &task)
 }
 } // namespace
 
+QStringList CalendarViewModel::Slots::assign(const QStringList &records)
+{
+    const QSet<QString> listed(records.cbegin(), records.cend());
+    QStringList free;
+    for (const QString &slot : std::as_const(order))
+        if (!listed.contains(recordOf.value(slot)))
+            free.append(slot);
+    QHash<QString, QString> places;
+    QHash<QString, QString> recordsOf;
+    QStringList newOrder;
+    for (const QString &record : records) {
+        QString slot = slotOf.value(record);
+        if (slot.isEmpty())
+            slot = free.isEmpty() ? QString::number(++last) : free.takeFirst();
+        places.insert(record, slot);
+        recordsOf.insert(slot, record);
+        newOrder.append(slot);
+    }
+    slotOf = places;
+    recordOf = recordsOf;
+    order = newOrder;
+    return newOrder;
+}
+
+KeyedRowsModel *CalendarViewModel::slotSubtaskRows(const QString &slot, const KeyedRowsModel *taskSubtasks)
+{
+    SlotSubtasks &shown = m_slotSubtasks[slot];
+    if (!shown.rows)
+        shown.rows = new KeyedRowsModel({"key", "subtaskId", "title", "notes", "hasNotes", "isCompleted"}, this);
+    const QList<QVariantMap> source = taskSubtasks ? taskSubtasks->rows() : QList<QVariantMap>();
+    if (source == shown.source)
+        return shown.rows;
+    shown.source = source;
+    QStringList ids;
+    for (const QVariantMap &subtask : source)
+        ids.append(subtask.value(QStringLiteral("key")).toString());
+    const QStringList places = shown.places.assign(ids);
+    QList<QVariantMap> rows;
+    for (int i = 0; i < source.size(); ++i) {
+        QVariantMap row = source.at(i);
+        row.insert(QStringLiteral("key"), places.at(i));
+        row.insert(QStringLiteral("subtaskId"), ids.at(i));
+        rows.append(row);
+    }
+    shown.rows->setRows(rows);
+    return shown.rows;
+}
+
 void CalendarViewModel::publishDayRows()
 {
     if (!m_dayRows)
@@ -511,29 +560,17 @@ void CalendarViewModel::publishDayRows()
     QList<QVariantMap> rows;
     int taskIndex = 0;
     QHash<QString, QVariantMap> dayTaskRows;
-    // A task keeps its place in the list (its slot) while the list shows it;
-    // a task coming in takes a slot that one leaving left, in order. The
-    // list then hands that row over to the new task instead of destroying
-    // one row and making another: another day mostly lists other tasks.
-    QSet<QString> shownTasks;
+    // Another day mostly lists other tasks: they take over the rows (and
+    // their subtasks the subtask rows) of the tasks that left.
+    QStringList taskKeys;
     for (const QVariantMap &task : m_tasks->rows())
-        shownTasks.insert(task.value(QStringLiteral("key")).toString());
-    QStringList freeSlots;
-    for (const QString &slot : std::as_const(m_slotOrder))
-        if (!shownTasks.contains(m_slotTask.value(slot)))
-            freeSlots.append(slot);
-    QHash<QString, QString> taskSlots;
-    QHash<QString, QString> slotTask;
-    QStringList slotOrder;
+        taskKeys.append(task.value(QStringLiteral("key")).toString());
+    const QStringList places = m_taskSlots.assign(taskKeys);
     for (const QVariantMap &task : m_tasks->rows()) {
-        const QString key = task.value(QStringLiteral("key")).toString();
-        QString slot = m_taskSlots.value(key);
-        if (slot.isEmpty())
-            slot = freeSlots.isEmpty() ? QString::number(++m_lastSlot) : freeSlots.takeFirst();
-        taskSlots.insert(key, slot);
-        slotTask.insert(slot, key);
-        slotOrder.append(slot);
+        const QString &key = taskKeys.at(taskIndex);
+        const QString &slot = places.at(taskIndex);
         const QString rowKey = QStringLiteral("t") + slot;
+        KeyedRowsModel *subtasks = slotSubtaskRows(slot, task.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>());
         // The task's row in its slot and place as last time: the same row again.
         QVariantMap row = m_dayTaskRowCache.value(key);
         if (row.value(QStringLiteral("taskIndex")).toInt() != taskIndex || row.isEmpty()
@@ -543,15 +580,13 @@ void CalendarViewModel::publishDayRows()
             row.insert(QStringLiteral("taskId"), key);
             row.insert(QStringLiteral("kind"), QStringLiteral("task"));
             row.insert(QStringLiteral("taskIndex"), taskIndex);
+            row.insert(QStringLiteral("subtasks"), QVariant::fromValue(subtasks));
         }
         ++taskIndex;
         dayTaskRows.insert(key, row);
         rows.append(row);
     }
     m_dayTaskRowCache = dayTaskRows;
-    m_taskSlots = taskSlots;
-    m_slotTask = slotTask;
-    m_slotOrder = slotOrder;
     if (!m_bills.isEmpty())
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("bills")},
                                 {QStringLiteral("kind"), QStringLiteral("bills")},
