@@ -129,6 +129,14 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
     };
     m_milestones->setComputedField("steps", steps);
     m_dayRows->setComputedField("steps", steps);
+    // A task row of the day list shows its subtasks through its slot's own
+    // rows, made from the task's subtask rows.
+    m_dayRows->setComputedField("subtasks", [this](const QVariantMap &row) {
+        if (row.value(QStringLiteral("kind")).toString() != QLatin1String("task"))
+            return QVariant();
+        return QVariant::fromValue(slotSubtaskRows(row.value(QStringLiteral("key")).toString().mid(1),
+                                                   row.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>()));
+    });
 
     if (m_context)
         connect(m_context, &ObjectContext::objectsDidChange, this, &CalendarViewModel::storeChanged);
@@ -494,8 +502,7 @@ namespace {
 bool rowCameFrom(const QVariantMap &row, const QVariantMap &task)
 {
     for (auto it = task.cbegin(); it != task.cend(); ++it) {
-        // The day list shows the subtasks through its slot's own rows.
-        if (it.key() == QLatin1String("key") || it.key() == QLatin1String("subtasks"))
+        if (it.key() == QLatin1String("key"))
             continue;
         const auto found = row.constFind(it.key());
         if (found == row.cend() || found.value() != it.value())
@@ -570,7 +577,10 @@ void CalendarViewModel::publishDayRows()
         const QString &key = taskKeys.at(taskIndex);
         const QString &slot = places.at(taskIndex);
         const QString rowKey = QStringLiteral("t") + slot;
-        KeyedRowsModel *subtasks = slotSubtaskRows(slot, task.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>());
+        // A slot's subtask rows are made when a delegate first reads them
+        // (a day can list hundreds of tasks); once made, they follow.
+        if (m_slotSubtasks.contains(slot))
+            (void)slotSubtaskRows(slot, task.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>());
         // The task's row in its slot and place as last time: the same row again.
         QVariantMap row = m_dayTaskRowCache.value(key);
         if (row.value(QStringLiteral("taskIndex")).toInt() != taskIndex || row.isEmpty()
@@ -580,7 +590,6 @@ void CalendarViewModel::publishDayRows()
             row.insert(QStringLiteral("taskId"), key);
             row.insert(QStringLiteral("kind"), QStringLiteral("task"));
             row.insert(QStringLiteral("taskIndex"), taskIndex);
-            row.insert(QStringLiteral("subtasks"), QVariant::fromValue(subtasks));
         }
         ++taskIndex;
         dayTaskRows.insert(key, row);

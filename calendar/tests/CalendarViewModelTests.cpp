@@ -317,10 +317,11 @@ TEST_F(CalendarViewModelTest, AnotherDaysTaskTakesOverTheRowALeavingTaskLeft)
     CalendarSubtask *call = addSubtask(next, QStringLiteral("call"));
     settle();
     CalendarViewModel vm(&context());
+    // As a delegate reads it.
     const auto rowOf = [&](const CalendarTask *task) {
-        for (const QVariantMap &r : vm.dayRows()->rows())
-            if (r.value(QStringLiteral("taskId")).toString() == id(task))
-                return r;
+        for (int i = 0; i < vm.dayRows()->count(); ++i)
+            if (vm.dayRows()->get(i).value(QStringLiteral("taskId")).toString() == id(task))
+                return vm.dayRows()->get(i);
         return QVariantMap();
     };
     const auto subtaskKeys = [](const QVariantMap &row) {
