@@ -231,7 +231,7 @@ Item {
                     id: taskRow
                     CalendarTaskRow {
                         objectName: "taskRow_" + slot.model.taskIndex
-                        key: slot.model.key.substring(1)
+                        key: slot.model.taskId
                         title: slot.model.title
                         notes: slot.model.notes
                         hasNotes: slot.model.hasNotes

@@ -8,7 +8,7 @@ import Velmora
 FocusScope {
     id: row
 
-    required property string key
+    required property string subtaskId
     required property string title
     required property string notes
     required property bool hasNotes
@@ -25,8 +25,26 @@ FocusScope {
                                                 && Window.activeFocusItem.visualFocus === true
 
     readonly property var keptFields: ["isEditing", "editText", "showingNotes", "notesText"]
-    Component.onCompleted: viewModel.rowStates.restore(key, row)
-    Component.onDestruction: if (viewModel) viewModel.rowStates.keep(key, row, keptFields)
+    Component.onCompleted: {
+        stateKey = subtaskId
+        viewModel.rowStates.restore(subtaskId, row)
+    }
+    Component.onDestruction: if (viewModel) viewModel.rowStates.keep(stateKey, row, keptFields)
+    // The row handed over to another subtask (its task row went to another
+    // task) leaves its state for the subtask it showed and starts as a new
+    // row of the new one would.
+    property string stateKey: ""
+    onSubtaskIdChanged: {
+        if (stateKey.length === 0 || subtaskId === stateKey)
+            return
+        viewModel.rowStates.keep(stateKey, row, keptFields)
+        isEditing = false
+        editText = ""
+        showingNotes = false
+        notesText = ""
+        stateKey = subtaskId
+        viewModel.rowStates.restore(subtaskId, row)
+    }
 
     function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
     function beginRename() {
@@ -35,7 +53,7 @@ FocusScope {
         renameLoader.item.forceActiveFocus()
     }
     function commitRename() {
-        viewModel.renameSubtask(key, editText)
+        viewModel.renameSubtask(subtaskId, editText)
         isEditing = false
     }
     function toggleNoteEditor() {
@@ -45,7 +63,7 @@ FocusScope {
             note.item.field.forceActiveFocus()
     }
     function saveNotes() {
-        viewModel.updateSubtaskNotes(key, notesText)
+        viewModel.updateSubtaskNotes(subtaskId, notesText)
         showingNotes = false
     }
 
@@ -83,7 +101,7 @@ FocusScope {
             iconSize: 13
             iconColor: row.isCompleted ? DesignTokens.palettePurple : ThemeManager.textMuted
             Accessible.name: row.isCompleted ? "Mark subtask as not done" : "Mark subtask as done"
-            onClicked: row.viewModel.toggleSubtask(row.key)
+            onClicked: row.viewModel.toggleSubtask(row.subtaskId)
         }
         Loader {
             id: renameLoader
@@ -160,7 +178,7 @@ FocusScope {
                         iconSize: 10
                         iconColor: ThemeManager.textMuted
                         Accessible.name: "Delete subtask"
-                        onClicked: row.viewModel.deleteSubtask(row.key)
+                        onClicked: row.viewModel.deleteSubtask(row.subtaskId)
                     }
                 }
             }

@@ -45,8 +45,44 @@ FocusScope {
     // the view model while the row is scrolled out.
     readonly property var keptFields: ["isExpanded", "isEditing", "editText", "showingAddSubtask",
         "newSubtaskTitle", "followUpDate", "showingNotes", "notesText"]
-    Component.onCompleted: viewModel.rowStates.restore(key, row)
-    Component.onDestruction: if (viewModel) viewModel.rowStates.keep(key, row, keptFields)
+    Component.onCompleted: {
+        stateKey = key
+        viewModel.rowStates.restore(key, row)
+    }
+    Component.onDestruction: if (viewModel) viewModel.rowStates.keep(stateKey, row, keptFields)
+
+    // The list hands the row over to another task (another day's tasks take
+    // the rows of the day before): it leaves its state for the task it
+    // showed, starts as a new row of the new task would, and takes its new
+    // height at once rather than with the spring.
+    property string stateKey: ""
+    property bool handingOver: false
+    onKeyChanged: {
+        if (stateKey.length === 0 || key === stateKey)
+            return
+        handingOver = true
+        viewModel.rowStates.keep(stateKey, row, keptFields)
+        isExpanded = true
+        isEditing = false
+        editText = ""
+        showingAddSubtask = false
+        newSubtaskTitle = ""
+        followUpDate = viewModel.followUpProposal()
+        showingNotes = false
+        notesText = ""
+        showingFollowUpPopover = false
+        stateKey = key
+        viewModel.rowStates.restore(key, row)
+        // Every field of the new task has arrived by then.
+        Qt.callLater(row.settleHandOver)
+    }
+    function settleHandOver() {
+        leading.forceLayout()
+        trailing.forceLayout()
+        subtaskSection.forceLayout()
+        column.forceLayout()
+        handingOver = false
+    }
 
     function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
     function beginRename() {
@@ -82,6 +118,7 @@ FocusScope {
 
     implicitHeight: frame.implicitHeight
     Behavior on implicitHeight {
+        enabled: !row.handingOver
         NumberAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
     }
 

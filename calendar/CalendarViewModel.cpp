@@ -92,7 +92,7 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
                                   "isRepeating", "hasCategory", "categoryName", "categoryColor", "subtaskCount",
                                   "subtasks"},
                                  this))
-    , m_dayRows(new KeyedRowsModel({"key", "kind", "title", "notes", "hasNotes", "isCompleted", "isFollowUp",
+    , m_dayRows(new KeyedRowsModel({"key", "taskId", "kind", "title", "notes", "hasNotes", "isCompleted", "isFollowUp",
                                     "isCarried", "isRepeating", "hasCategory", "categoryName", "categoryColor",
                                     "subtaskCount", "subtasks", "taskIndex", "goalTitle", "milestoneTitle",
                                     "goalColor", "frequencyLabel", "frequencyIcon", "frequencyColor", "steps",
@@ -129,6 +129,14 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
     };
     m_milestones->setComputedField("steps", steps);
     m_dayRows->setComputedField("steps", steps);
+    // A task row of the day list shows its subtasks through its slot's own
+    // rows, made from the task's subtask rows.
+    m_dayRows->setComputedField("subtasks", [this](const QVariantMap &row) {
+        if (row.value(QStringLiteral("kind")).toString() != QLatin1String("task"))
+            return QVariant();
+        return QVariant::fromValue(slotSubtaskRows(row.value(QStringLiteral("key")).toString().mid(1),
+                                                   row.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>()));
+    });
 
     if (m_context)
         connect(m_context, &ObjectContext::objectsDidChange, this, &CalendarViewModel::storeChanged);
@@ -504,6 +512,54 @@ bool rowCameFrom(const QVariantMap &row, const QVariantMap &task)
 }
 } // namespace
 
+QStringList CalendarViewModel::Slots::assign(const QStringList &records)
+{
+    const QSet<QString> listed(records.cbegin(), records.cend());
+    QStringList free;
+    for (const QString &slot : std::as_const(order))
+        if (!listed.contains(recordOf.value(slot)))
+            free.append(slot);
+    QHash<QString, QString> places;
+    QHash<QString, QString> recordsOf;
+    QStringList newOrder;
+    for (const QString &record : records) {
+        QString slot = slotOf.value(record);
+        if (slot.isEmpty())
+            slot = free.isEmpty() ? QString::number(++last) : free.takeFirst();
+        places.insert(record, slot);
+        recordsOf.insert(slot, record);
+        newOrder.append(slot);
+    }
+    slotOf = places;
+    recordOf = recordsOf;
+    order = newOrder;
+    return newOrder;
+}
+
+KeyedRowsModel *CalendarViewModel::slotSubtaskRows(const QString &slot, const KeyedRowsModel *taskSubtasks)
+{
+    SlotSubtasks &shown = m_slotSubtasks[slot];
+    if (!shown.rows)
+        shown.rows = new KeyedRowsModel({"key", "subtaskId", "title", "notes", "hasNotes", "isCompleted"}, this);
+    const QList<QVariantMap> source = taskSubtasks ? taskSubtasks->rows() : QList<QVariantMap>();
+    if (source == shown.source)
+        return shown.rows;
+    shown.source = source;
+    QStringList ids;
+    for (const QVariantMap &subtask : source)
+        ids.append(subtask.value(QStringLiteral("key")).toString());
+    const QStringList places = shown.places.assign(ids);
+    QList<QVariantMap> rows;
+    for (int i = 0; i < source.size(); ++i) {
+        QVariantMap row = source.at(i);
+        row.insert(QStringLiteral("key"), places.at(i));
+        row.insert(QStringLiteral("subtaskId"), ids.at(i));
+        rows.append(row);
+    }
+    shown.rows->setRows(rows);
+    return shown.rows;
+}
+
 void CalendarViewModel::publishDayRows()
 {
     if (!m_dayRows)
@@ -511,14 +567,27 @@ void CalendarViewModel::publishDayRows()
     QList<QVariantMap> rows;
     int taskIndex = 0;
     QHash<QString, QVariantMap> dayTaskRows;
+    // Another day mostly lists other tasks: they take over the rows (and
+    // their subtasks the subtask rows) of the tasks that left.
+    QStringList taskKeys;
+    for (const QVariantMap &task : m_tasks->rows())
+        taskKeys.append(task.value(QStringLiteral("key")).toString());
+    const QStringList places = m_taskSlots.assign(taskKeys);
     for (const QVariantMap &task : m_tasks->rows()) {
-        const QString key = task.value(QStringLiteral("key")).toString();
-        // The task's row and its place as last time: the same row again.
+        const QString &key = taskKeys.at(taskIndex);
+        const QString &slot = places.at(taskIndex);
+        const QString rowKey = QStringLiteral("t") + slot;
+        // A slot's subtask rows are made when a delegate first reads them
+        // (a day can list hundreds of tasks); once made, they follow.
+        if (m_slotSubtasks.contains(slot))
+            (void)slotSubtaskRows(slot, task.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>());
+        // The task's row in its slot and place as last time: the same row again.
         QVariantMap row = m_dayTaskRowCache.value(key);
         if (row.value(QStringLiteral("taskIndex")).toInt() != taskIndex || row.isEmpty()
-            || !rowCameFrom(row, task)) {
+            || row.value(QStringLiteral("key")).toString() != rowKey || !rowCameFrom(row, task)) {
             row = task;
-            row.insert(QStringLiteral("key"), QStringLiteral("t") + key);
+            row.insert(QStringLiteral("key"), rowKey);
+            row.insert(QStringLiteral("taskId"), key);
             row.insert(QStringLiteral("kind"), QStringLiteral("task"));
             row.insert(QStringLiteral("taskIndex"), taskIndex);
         }

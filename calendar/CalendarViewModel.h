@@ -84,7 +84,8 @@ public:
     [[nodiscard]] KeyedRowsModel *tasks() const { return m_tasks; }
     // The day panel's rows in one list, so that only those in view are
     // built: the shown tasks ("task"), the bills ("bills"), the title of
-    // the goals ("goals") and the milestones due ("milestone").
+    // the goals ("goals") and the milestones due ("milestone"). A task's
+    // row is keyed by the slot it holds in the list, its record by taskId.
     [[nodiscard]] KeyedRowsModel *dayRows() const { return m_dayRows; }
     // Every task of the selected day, whatever the filter.
     [[nodiscard]] const QList<CalendarTask *> &tasksForSelectedDate() const { return m_dayTasks; }
@@ -184,6 +185,9 @@ private:
     void publishDayRows();
     [[nodiscard]] QSet<quint64> hiddenGoals() const;
     [[nodiscard]] KeyedRowsModel *subtaskRowsFor(CalendarTask &task);
+    // The subtask rows of a task slot of the day list, made to show the
+    // task's subtask rows.
+    [[nodiscard]] KeyedRowsModel *slotSubtaskRows(const QString &slot, const KeyedRowsModel *taskSubtasks);
     // The steps of a milestone card for the day, as its step rows read them.
     [[nodiscard]] QVariantList stepRows(const QString &milestoneId, const QString &isoDay) const;
 
@@ -228,4 +232,28 @@ private:
     std::array<quint64, 3> m_taskRowsStamp{};
     QHash<quint64, QVariantMap> m_taskRowCache;
     QHash<QString, QVariantMap> m_dayTaskRowCache;
+    // Places in a list that records hold: a record keeps its slot while the
+    // list shows it, a record coming in takes a slot that one leaving left
+    // (in list order), and slots are numbered as they are first needed. The
+    // list then hands a row over to the new record instead of destroying
+    // one row and making another.
+    struct Slots
+    {
+        QHash<QString, QString> slotOf;
+        QHash<QString, QString> recordOf;
+        QStringList order;
+        quint64 last = 0;
+        // The slots of the records listed now, in their order.
+        QStringList assign(const QStringList &records);
+    };
+    Slots m_taskSlots;
+    // Each task slot's subtask rows, keyed by subtask slot ("subtaskId"
+    // names the record), and the task's rows they were made from.
+    struct SlotSubtasks
+    {
+        KeyedRowsModel *rows = nullptr;
+        Slots places;
+        QList<QVariantMap> source;
+    };
+    QHash<QString, SlotSubtasks> m_slotSubtasks;
 };

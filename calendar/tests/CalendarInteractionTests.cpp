@@ -519,6 +519,13 @@ protected:
     {
         return findVisible(row, QLatin1String(name));
     }
+
+    // Whether a row no longer shows the task titled `title`: the list
+    // destroys a row it lets go, or hands it over to another task.
+    static bool letGo(const QPointer<QQuickItem> &row, const QString &title)
+    {
+        return row.isNull() || !row->isVisible() || row->property("title").toString() != title;
+    }
 };
 
 } // namespace
@@ -736,13 +743,84 @@ TEST_F(DayPanelTest, ARowScrolledOutAndBackKeepsWhatTheUserWasDoing)
 
     // Another day and back: the rows start afresh.
     click(waitFor(QStringLiteral("dayCell_2026-03-11")));
-    EXPECT_TRUE(waitUntil([&] { return row.isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return letGo(row, QStringLiteral("Top")); }));
     click(waitFor(QStringLiteral("dayCell_2026-03-10")));
     row = taskRowTitled(QStringLiteral("Top"));
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->property("showingNotes").toBool());
     EXPECT_FALSE(findVisible(row, QStringLiteral("subtaskRenameField")));
     EXPECT_TRUE(taskRowTitled(QStringLiteral("Second"))->property("isExpanded").toBool());
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
+// Another day's tasks take over the rows of the day before: each row shows
+// its new task with that task's subtasks at its full height from the first
+// frame (no spring), and nothing the user was doing on the old task follows
+// it to the new one.
+TEST_F(DayPanelTest, AnotherDaysTasksTakeOverTheRowsAtOnce)
+{
+    WarningCollector warnings;
+    m_window->resize(960, 600);
+    // Different subtask counts on the two days, so every row changes height.
+    for (int i = 0; i < 6; ++i) {
+        CalendarTask *before = addTask(QStringLiteral("Before %1").arg(i), QDate(2026, 3, 10), nullptr, i);
+        for (int s = 0; s < i % 2; ++s)
+            addSubtask(before, QStringLiteral("Old part %1").arg(s));
+        CalendarTask *after = addTask(QStringLiteral("After %1").arg(i), QDate(2026, 3, 11), nullptr, i);
+        for (int s = 0; s < 2 - i % 3; ++s)
+            addSubtask(after, QStringLiteral("New part %1.%2").arg(i).arg(s));
+    }
+    ASSERT_TRUE(store().save());
+    QQuickItem *first = taskRowTitled(QStringLiteral("Before 0"));
+    ASSERT_TRUE(first);
+    hover(first);
+    click(waitFor(QStringLiteral("taskNoteButton"), first));
+    type(QStringLiteral("unsaved"));
+    QTest::mouseMove(m_window, QPoint(5, 5));
+
+    QList<QQuickItem *> rows;
+    {
+        HeldAnimationClock clock;
+        click(waitFor(QStringLiteral("dayCell_2026-03-11")));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *row = findVisible(m_window->contentItem(), QStringLiteral("taskRow_0"));
+            return row && row->property("title").toString() == QStringLiteral("After 0");
+        }));
+        ASSERT_TRUE(waitForFrame(m_window));
+        for (int i = 0; i < 6; ++i) {
+            QQuickItem *row = findVisible(m_window->contentItem(), QStringLiteral("taskRow_%1").arg(i));
+            if (!row || !wholeInList(row))
+                break;
+            SCOPED_TRACE(i);
+            EXPECT_EQ(row->property("title").toString(), QStringLiteral("After %1").arg(i));
+            EXPECT_FALSE(row->property("showingNotes").toBool());
+            EXPECT_FALSE(findVisible(row, QStringLiteral("taskNoteField")));
+            const int subtasks = 2 - i % 3;
+            for (int s = 0; s < 3; ++s) {
+                QQuickItem *subtask = findVisible(row, QStringLiteral("subtaskRow_%1").arg(s));
+                EXPECT_EQ(subtask != nullptr, s < subtasks) << "subtask " << s;
+                if (subtask)
+                    EXPECT_EQ(subtask->property("title").toString(), QStringLiteral("New part %1.%2").arg(i).arg(s));
+            }
+            rows.append(row);
+        }
+    }
+    ASSERT_GE(rows.size(), 3);
+    // Heights as drawn on the first frame are the final ones.
+    QList<qreal> heights;
+    for (QQuickItem *row : rows)
+        heights.append(row->height());
+    settleAnimations(1000);
+    ASSERT_TRUE(waitForFrame(m_window));
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->height(), heights[i]) << "row " << i << " moved with the spring";
+
+    // Back on the first day, its row starts afresh.
+    click(waitFor(QStringLiteral("dayCell_2026-03-10")));
+    first = taskRowTitled(QStringLiteral("Before 0"));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->property("showingNotes").toBool());
     const QStringList logged = warnings.take();
     EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
 }

@@ -264,7 +264,12 @@ TEST_F(CalendarViewModelTest, ARepeatingTasksRowFollowsEveryChangeFromDayToDay)
     daily->setCategory(category);
     addSubtask(daily, QStringLiteral("neck"));
     CalendarViewModel vm(&context());
-    const auto row = [&] { return vm.dayRows()->get(vm.dayRows()->indexOf(QStringLiteral("t") + id(daily))); };
+    const auto row = [&] {
+        for (const QVariantMap &r : vm.dayRows()->rows())
+            if (r.value(QStringLiteral("taskId")).toString() == id(daily))
+                return r;
+        return QVariantMap();
+    };
     vm.selectDay(QDate(2025, 3, 11));
     ASSERT_EQ(row().value(QStringLiteral("title")).toString(), QStringLiteral("Stretch"));
     QSignalSpy changed(vm.dayRows(), &QAbstractItemModel::dataChanged);
@@ -296,6 +301,63 @@ TEST_F(CalendarViewModelTest, ARepeatingTasksRowFollowsEveryChangeFromDayToDay)
         ASSERT_TRUE(subtasks);
         EXPECT_EQ(subtasks->count(), row().value(QStringLiteral("subtaskCount")).toInt());
     }
+}
+
+// The day list keeps a row (and its subtask rows) for the list rather than
+// for one task: a task keeps its row while the day shows it, a subtask its
+// subtask row while its task does, and another day's task takes over the
+// row a leaving task left, with its subtasks in the subtask rows there.
+TEST_F(CalendarViewModelTest, AnotherDaysTaskTakesOverTheRowALeavingTaskLeft)
+{
+    CalendarTask *first = addTask(QStringLiteral("Laundry"), at(2025, 3, 10));
+    CalendarSubtask *sort = addSubtask(first, QStringLiteral("sort"));
+    CalendarSubtask *fold = addSubtask(first, QStringLiteral("fold"));
+    CalendarTask *second = addTask(QStringLiteral("Groceries"), at(2025, 3, 10));
+    CalendarTask *next = addTask(QStringLiteral("Dentist"), at(2025, 3, 11));
+    CalendarSubtask *call = addSubtask(next, QStringLiteral("call"));
+    settle();
+    CalendarViewModel vm(&context());
+    // As a delegate reads it.
+    const auto rowOf = [&](const CalendarTask *task) {
+        for (int i = 0; i < vm.dayRows()->count(); ++i)
+            if (vm.dayRows()->get(i).value(QStringLiteral("taskId")).toString() == id(task))
+                return vm.dayRows()->get(i);
+        return QVariantMap();
+    };
+    const auto subtaskKeys = [](const QVariantMap &row) {
+        QHash<QString, QString> keys; // subtask -> row key
+        for (const QVariantMap &s : row.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>()->rows())
+            keys.insert(s.value(QStringLiteral("subtaskId")).toString(), s.value(QStringLiteral("key")).toString());
+        return keys;
+    };
+    vm.selectDay(QDate(2025, 3, 10));
+    const QString firstRow = rowOf(first).value(QStringLiteral("key")).toString();
+    const QString secondRow = rowOf(second).value(QStringLiteral("key")).toString();
+    auto *subtasks = rowOf(first).value(QStringLiteral("subtasks")).value<KeyedRowsModel *>();
+    ASSERT_TRUE(subtasks);
+    EXPECT_NE(firstRow, secondRow);
+    const QString foldRow = subtaskKeys(rowOf(first)).value(id(fold));
+    ASSERT_FALSE(foldRow.isEmpty());
+
+    // A sibling leaving moves nothing else.
+    vm.deleteSubtask(id(sort));
+    settle();
+    EXPECT_EQ(rowOf(first).value(QStringLiteral("key")).toString(), firstRow);
+    EXPECT_EQ(subtaskKeys(rowOf(first)), (QHash<QString, QString>{{id(fold), foldRow}}));
+
+    // The next day's only task takes the first row, its subtask the row the
+    // folding left; no row is made.
+    QSignalSpy inserted(vm.dayRows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy subtaskInserted(subtasks, &QAbstractItemModel::rowsInserted);
+    vm.selectDay(QDate(2025, 3, 11));
+    EXPECT_EQ(rowOf(next).value(QStringLiteral("key")).toString(), firstRow);
+    EXPECT_EQ(rowOf(next).value(QStringLiteral("title")).toString(), QStringLiteral("Dentist"));
+    EXPECT_EQ(rowOf(next).value(QStringLiteral("subtasks")).value<KeyedRowsModel *>(), subtasks);
+    EXPECT_EQ(subtaskKeys(rowOf(next)), (QHash<QString, QString>{{id(call), foldRow}}));
+    EXPECT_EQ(subtasks->rows().first().value(QStringLiteral("title")).toString(), QStringLiteral("call"));
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(subtaskInserted.count(), 0);
+    EXPECT_EQ(vm.dayRows()->indexOf(secondRow), -1);
 }
 
 TEST_F(CalendarViewModelTest, HiddenGoalsLeaveTheDayAndTheGrid)
