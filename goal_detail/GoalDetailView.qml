@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Velmora
 
 // The page of one goal: a header card, the progress card and the check-in
@@ -62,26 +61,15 @@ Item {
                 border.color: root.withAlpha(root.goalColor, 0.2)
 
                 // The tint runs from the top-leading to the bottom-trailing
-                // corner; a plain Rectangle gradient can only run along an axis.
-                Item {
+                // corner; a plain Rectangle gradient can only run along an
+                // axis. A painted shape rather than a masked gradient: the
+                // mask cost the page's first frame an offscreen layer.
+                GradientRoundedRect {
                     anchors.fill: parent
                     anchors.margins: 1
-                    Rectangle {
-                        id: headerTintShape
-                        anchors.fill: parent
-                        radius: 17
-                        visible: false
-                    }
-                    LinearGradient {
-                        anchors.fill: parent
-                        source: headerTintShape
-                        start: Qt.point(0, 0)
-                        end: Qt.point(width, height)
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: root.withAlpha(root.goalColor, 0.12) }
-                            GradientStop { position: 1; color: root.withAlpha(root.goalColor, 0) }
-                        }
-                    }
+                    radius: 17
+                    fillColors: [root.withAlpha(root.goalColor, 0.12), root.withAlpha(root.goalColor, 0)]
+                    borderColors: []
                 }
 
                 ColumnLayout {
@@ -125,7 +113,7 @@ Item {
                             circleColor: root.withAlpha(ThemeManager.backgroundTertiary, 0.6)
                             inset: 7
                             Accessible.name: "Edit Goal"
-                            onClicked: editSheet.open()
+                            onClicked: root.openSheet(editSheet, {})
                         }
                         IconButton {
                             objectName: "achieveButton"
@@ -198,6 +186,9 @@ Item {
                 cornerRadius: 18
                 intensity: 1.0
                 accentColor: "white"
+                // The content keeps 24 from the edges, clear of the corners,
+                // so it needs no cut (and no layer to make it).
+                clipsContent: false
 
                 RowLayout {
                     id: progressRow
@@ -287,7 +278,7 @@ Item {
                         iconSize: 16
                         iconColor: root.goalColor
                         Accessible.name: "Add check-in schedule"
-                        onClicked: addMilestoneSheet.open()
+                        onClicked: root.openSheet(addMilestoneSheet, {})
                     }
                 }
 
@@ -319,16 +310,10 @@ Item {
                         steps: model.isExpanded ? model.steps : []
                         goalColor: root.goalColor
                         onToggleExpandRequested: detailModel.toggleExpanded(milestoneId)
-                        onTapped: {
-                            frequencySheet.milestoneId = milestoneId
-                            frequencySheet.open()
-                        }
+                        onTapped: root.openSheet(frequencySheet, { milestoneId: milestoneId })
                         onToggleStepRequested: stepId => detailModel.toggleStepById(stepId)
                         onDeleteStepRequested: stepId => detailModel.deleteStepById(stepId)
-                        onAddStepRequested: {
-                            addStepSheet.milestoneId = milestoneId
-                            addStepSheet.open()
-                        }
+                        onAddStepRequested: root.openSheet(addStepSheet, { milestoneId: milestoneId })
                         onDeleteRequested: detailModel.deleteMilestoneById(milestoneId)
                     }
                 }
@@ -351,74 +336,107 @@ Item {
     }
 
     // ---- sheets and the alert ----------------------------------------------
-    SheetPopup {
+    // Each sheet is made the first time it opens and then kept, as its
+    // content already was: the page's first frame has no use for them.
+    function openSheet(sheet, properties) {
+        const popup = sheet.get()
+        for (const name in properties)
+            popup[name] = properties[name]
+        popup.open()
+    }
+
+    OnDemand {
         id: addMilestoneSheet
-        objectName: "addMilestoneSheet"
-        width: 420
-        height: 560
-        surfaceColor: ThemeManager.backgroundSecondary
-        sheet: Component {
-            AddMilestoneSheet {
-                goalColor: root.goalColor
-                frequencies: detailModel.frequencies
-                onSaveRequested: draft => {
-                    detailModel.addMilestoneFromDraft(draft)
-                    addMilestoneSheet.close()
+        parentItem: root
+        component: Component {
+            SheetPopup {
+                id: sheet
+                objectName: "addMilestoneSheet"
+                width: 420
+                height: 560
+                surfaceColor: ThemeManager.backgroundSecondary
+                sheet: Component {
+                    AddMilestoneSheet {
+                        goalColor: root.goalColor
+                        frequencies: detailModel.frequencies
+                        onSaveRequested: draft => {
+                            detailModel.addMilestoneFromDraft(draft)
+                            sheet.close()
+                        }
+                        onDismissRequested: sheet.close()
+                    }
                 }
-                onDismissRequested: addMilestoneSheet.close()
             }
         }
     }
 
-    SheetPopup {
+    OnDemand {
         id: addStepSheet
-        objectName: "addStepSheet"
-        property string milestoneId
-        width: 400
-        height: 380
-        surfaceColor: ThemeManager.backgroundSecondary
-        sheet: Component {
-            AddStepView {
-                goalColor: root.goalColor
-                onAdded: (title, notes, priority, inputType) =>
-                         detailModel.addStepTo(addStepSheet.milestoneId, title, notes, priority, inputType)
-                onDismissRequested: addStepSheet.close()
+        parentItem: root
+        component: Component {
+            SheetPopup {
+                id: sheet
+                objectName: "addStepSheet"
+                property string milestoneId
+                width: 400
+                height: 380
+                surfaceColor: ThemeManager.backgroundSecondary
+                sheet: Component {
+                    AddStepView {
+                        goalColor: root.goalColor
+                        onAdded: (title, notes, priority, inputType) =>
+                                 detailModel.addStepTo(sheet.milestoneId, title, notes, priority, inputType)
+                        onDismissRequested: sheet.close()
+                    }
+                }
             }
         }
     }
 
-    SheetPopup {
+    OnDemand {
         id: frequencySheet
-        objectName: "frequencySheet"
-        property string milestoneId
-        width: 400
-        height: 560
-        surfaceColor: ThemeManager.backgroundSecondary
-        sheet: Component {
-            MilestoneFrequencySheet {
-                milestoneTitle: detailModel.milestoneTitle(frequencySheet.milestoneId)
-                currentFrequency: detailModel.milestoneFrequency(frequencySheet.milestoneId)
-                goalColor: root.goalColor
-                frequencies: detailModel.frequencies
-                onSelected: raw => detailModel.setFrequencyOf(frequencySheet.milestoneId, raw)
-                onDismissRequested: frequencySheet.close()
+        parentItem: root
+        component: Component {
+            SheetPopup {
+                id: sheet
+                objectName: "frequencySheet"
+                property string milestoneId
+                width: 400
+                height: 560
+                surfaceColor: ThemeManager.backgroundSecondary
+                sheet: Component {
+                    MilestoneFrequencySheet {
+                        milestoneTitle: detailModel.milestoneTitle(sheet.milestoneId)
+                        currentFrequency: detailModel.milestoneFrequency(sheet.milestoneId)
+                        goalColor: root.goalColor
+                        frequencies: detailModel.frequencies
+                        onSelected: raw => detailModel.setFrequencyOf(sheet.milestoneId, raw)
+                        onDismissRequested: sheet.close()
+                    }
+                }
             }
         }
     }
 
-    SheetPopup {
+    OnDemand {
         id: editSheet
-        objectName: "editGoalSheet"
-        width: 500
-        height: 640
-        surfaceColor: ThemeManager.backgroundSecondary
-        sheet: Component {
-            Loader {
-                // Loaded by name: the editor belongs to the goals page. Its
-                // goal is an initial property, so it opens with the values.
-                Component.onCompleted: setSource("qrc:/qt/qml/Velmora/goals/CreateGoalView.qml",
-                                                 { viewModel: root.madeGoalsViewModel(), goalId: root.goalId })
-                onLoaded: item.closed.connect(editSheet.close)
+        parentItem: root
+        component: Component {
+            SheetPopup {
+                id: sheet
+                objectName: "editGoalSheet"
+                width: 500
+                height: 640
+                surfaceColor: ThemeManager.backgroundSecondary
+                sheet: Component {
+                    Loader {
+                        // Loaded by name: the editor belongs to the goals page. Its
+                        // goal is an initial property, so it opens with the values.
+                        Component.onCompleted: setSource("qrc:/qt/qml/Velmora/goals/CreateGoalView.qml",
+                                                         { viewModel: root.madeGoalsViewModel(), goalId: root.goalId })
+                        onLoaded: item.closed.connect(sheet.close)
+                    }
+                }
             }
         }
     }
@@ -448,21 +466,27 @@ Item {
                     return
                 detailModel.markAchieved()
                 if (index === 0)
-                    achievementSheet.open()
+                    root.openSheet(achievementSheet, {})
             }
         }
     }
 
-    SheetPopup {
+    OnDemand {
         id: achievementSheet
-        objectName: "achievementSheet"
-        width: 480
-        height: 600
-        surfaceColor: ThemeManager.backgroundPrimary
-        sheet: Component {
-            AddAchievementSheet {
-                title: detailModel.title
-                onClosed: achievementSheet.close()
+        parentItem: root
+        component: Component {
+            SheetPopup {
+                id: sheet
+                objectName: "achievementSheet"
+                width: 480
+                height: 600
+                surfaceColor: ThemeManager.backgroundPrimary
+                sheet: Component {
+                    AddAchievementSheet {
+                        title: detailModel.title
+                        onClosed: sheet.close()
+                    }
+                }
             }
         }
     }

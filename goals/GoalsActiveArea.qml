@@ -230,19 +230,38 @@ Item {
     // One card of the grid: a plain item with tap handlers rather than a
     // button control, since a control per card is a good part of what a new
     // card costs.
-    component CardCell: StaggeredAppearModifier {
+    component CardCell: Item {
         id: cell
         property var goal: ({})
         readonly property string objectId: goal.objectId || ""
         readonly property string titleText: goal.titleText || ""
         implicitHeight: card.implicitHeight
-        delay: goal.appearDelay || 0
+
+        // Once built, the card fades in while it rises 16 px into place,
+        // appearDelay seconds later, on the standard spring, as the list's
+        // rows do: one figure drives both.
+        property real appear: 0
+        Timer {
+            interval: Math.max(0, Math.round((cell.goal.appearDelay || 0) * 1000))
+            running: true
+            onTriggered: cardAppearAnimation.start()
+        }
+        NumberAnimation {
+            id: cardAppearAnimation
+            target: cell
+            property: "appear"
+            to: 1
+            duration: Motion.springStandardDuration
+            easing: Motion.springStandard
+        }
 
         Item {
             id: cellButton
             objectName: "goalCard_" + cell.titleText
             width: cell.width
             height: cell.height
+            opacity: cell.appear
+            transform: Translate { y: 16 * (1 - cell.appear) }
             Accessible.role: Accessible.Button
             Accessible.name: cell.titleText
             // One stop of the page's Tab order: Space or Return selects the

@@ -21,11 +21,6 @@ Item {
         hiddenGoalIds: AppViewModel.hiddenGoalIDs
     }
 
-    // Handed to the achievement sheet; one per page instance.
-    AchievementsViewModel {
-        id: achievementsViewModel
-    }
-
     // A request made from another page arrives before this page exists.
     Component.onCompleted: {
         if (AppViewModel.takeNewGoalRequest())
@@ -221,8 +216,9 @@ Item {
                 sheet: Component {
                     Loader {
                         source: "qrc:/qt/qml/Velmora/progress/AddAchievementSheet.qml"
+                        // The sheet makes its own achievements model when it
+                        // opens: the page itself never reads the wins.
                         onLoaded: {
-                            item.viewModel = achievementsViewModel
                             item.title = goalsViewModel.goalToAchieveTitle
                             item.closed.connect(sheet.close)
                         }

@@ -188,3 +188,47 @@ TEST_F(GoalDetailInteraction, AddMilestoneTickStepsAndLogAWin)
     for (const QString &w : warnings.take())
         ADD_FAILURE() << w.toStdString();
 }
+
+// The sheets of a milestone card and of the header, each opened more than
+// once: the schedule, a new step and the goal's own editor.
+TEST_F(GoalDetailInteraction, TheCardAndHeaderSheetsChangeTheGoal)
+{
+    WarningCollector warnings;
+    Milestone *milestone = Milestone::create(*context);
+    milestone->setId(QUuid::createUuid());
+    milestone->setTitle(QStringLiteral("Practice"));
+    milestone->setOrder(0);
+    milestone->setCreatedAt(kNow);
+    milestone->setFrequency(QStringLiteral("Weekly"));
+    milestone->setGoal(goal);
+    context->save();
+
+    QQuickItem *card = item("milestoneCard_0");
+    click("milestoneHeader", card);
+    click("frequency_Daily");
+    EXPECT_EQ(milestone->frequency(), QStringLiteral("Daily"));
+    EXPECT_TRUE(waitUntil([&] { return !findVisible(window->contentItem(), QStringLiteral("frequency_Daily")); }));
+    click("milestoneHeader", card);
+    click("frequency_Monthly");
+    EXPECT_EQ(milestone->frequency(), QStringLiteral("Monthly"));
+    EXPECT_TRUE(waitUntil([&] { return !findVisible(window->contentItem(), QStringLiteral("frequency_Monthly")); }));
+
+    click("expandButton", card);
+    for (const QString &title : {QStringLiteral("Scales"), QStringLiteral("Etudes")}) {
+        click("addStepButton", card);
+        type("stepTitleField", title);
+        click("addButton");
+        EXPECT_TRUE(waitUntil([&] { return !findVisible(window->contentItem(), QStringLiteral("stepTitleField")); }));
+    }
+    ASSERT_EQ(milestone->sortedSteps().size(), 2);
+    EXPECT_EQ(milestone->sortedSteps().at(1)->title(), QStringLiteral("Etudes"));
+
+    click("editGoalButton");
+    type("titleField", " daily");
+    click("saveButton");
+    EXPECT_EQ(goal->title(), QStringLiteral("Learn the cello daily"));
+    EXPECT_TRUE(waitUntil([&] { return item("goalTitle")->property("text").toString() == "Learn the cello daily"; }));
+
+    for (const QString &w : warnings.take())
+        ADD_FAILURE() << w.toStdString();
+}
