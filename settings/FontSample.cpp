@@ -148,7 +148,7 @@ QSGNode *FontSample::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         m_imageChanged = true;
     }
     if (m_imageChanged) {
-        node->setTexture(window()->createTextureFromImage(m_image));
+        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
         m_imageChanged = false;
     }
     node->setRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()));
