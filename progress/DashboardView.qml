@@ -20,11 +20,11 @@ Item {
     }
     AchievementsViewModel { id: wins }
 
-    // The page the window opens on is made before the window's first frame.
     // What follows the header and the statistics fades in only after a
-    // delay, so it is built just after that frame instead, and a long-time
-    // user's window does not wait for six cards to be made and laid out.
-    // Each part's delay still counts from the page's making.
+    // delay, so it is built just after the page's first frame instead: a
+    // long-time user's window, or the page switched to, does not wait for
+    // six cards to be made and laid out. Each part's delay still counts from
+    // the page's making.
     FirstFrameGate { id: firstFrame }
 
     // The page is built each time it comes into view, and it comes back

@@ -11,13 +11,7 @@ FirstFrameGate::FirstFrameGate(QQuickItem *parent)
 
 bool FirstFrameGate::isOpen() const
 {
-    // Asked by the page's bindings before the gate is complete, a window
-    // already on screen answers at once, so that what waits behind the gate
-    // is built in the same pass as the rest of the page.
-    if (m_open)
-        return true;
-    const QQuickWindow *shownIn = isComponentComplete() ? nullptr : window();
-    return shownIn && shownIn->isExposed();
+    return m_open;
 }
 
 void FirstFrameGate::componentComplete()
@@ -42,21 +36,27 @@ void FirstFrameGate::follow(QQuickWindow *window)
     m_window = window;
     if (!window)
         return;
-    // A window on screen is drawing already: nothing waits.
-    if (window->isExposed()) {
-        openNow();
-        return;
-    }
-    // The frame is swapped on the render thread; the gate belongs to this
-    // one. Opened on the turn after, so whatever else waits for the first
-    // frame hears of it before the building starts.
+    // The first frame that can show the page is the first one synchronised
+    // after it was made: a window already on screen may be drawing an
+    // earlier frame while the page is being made, and that frame's swap
+    // must not open the gate. The page's frame is then swapped on the render
+    // thread; the gate belongs to this one, and opens on the turn after, so
+    // whatever else waits for that frame hears of it before the building
+    // starts. The synchronisation runs while this thread waits, so the gate
+    // is safe to reach from it.
     m_swapped = connect(
-        window, &QQuickWindow::frameSwapped, this,
-        [this] {
+        window, &QQuickWindow::beforeSynchronizing, this,
+        [this, window] {
             disconnect(m_swapped);
-            QTimer::singleShot(0, this, &FirstFrameGate::openNow);
+            m_swapped = connect(
+                window, &QQuickWindow::frameSwapped, this,
+                [this] {
+                    disconnect(m_swapped);
+                    QTimer::singleShot(0, this, &FirstFrameGate::openNow);
+                },
+                Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::DirectConnection);
 }
 
 void FirstFrameGate::openNow()

@@ -8,11 +8,11 @@
 
 class QQuickWindow;
 
-// Opens once its window has put a frame on screen. A page built before the
-// window's first frame (the page the window opens on) builds behind it what
-// only shows after its entrance motion has begun, so the window comes up
-// without waiting for it. In a window that is already showing frames it is
-// open from the start, and such a page builds everything at once as before.
+// Opens once the page it belongs to has had its first frame on screen: the
+// window's first frame for the page the window opens on, the frame that
+// first shows the page for a page switched to. A page builds behind it what
+// only shows after its entrance motion has begun, so the page comes up
+// without waiting for it.
 //   FirstFrameGate { id: gate }
 //   Loader { active: gate.open; ... delay: Math.max(0, 0.2 - gate.waited) }
 class FirstFrameGate : public QQuickItem

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Velmora
 
 // A sample of one font option, drawn in its own face whatever the current
-// font is.
+// font is. The samples are painted lines (FontSample) rather than text: each
+// face would otherwise build a glyph cache of its own for two words.
 AbstractButton {
     id: root
 
@@ -31,8 +32,8 @@ AbstractButton {
             color: root.isSelected ? DesignTokens.withOpacity(DesignTokens.palettePurple, 0.12) : ThemeManager.backgroundTertiary
             border.width: 1.5
             border.color: root.isSelected ? DesignTokens.palettePurple : "transparent"
-            Text {
-                textFormat: Text.PlainText
+            FontSample {
+                objectName: "fontSample"
                 anchors.centerIn: parent
                 text: "Aa"
                 font: ThemeState.fontOf(root.option, 20, Font.DemiBold)
@@ -40,12 +41,9 @@ AbstractButton {
             }
             FocusRing { target: sample; shown: root.visualFocus; radius: 10 }
         }
-        Text {
-            textFormat: Text.PlainText
+        FontSample {
+            objectName: "fontName"
             width: 72
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            maximumLineCount: 1
             text: root.option
             font: ThemeState.fontOf(root.option, 10, Font.Medium)
             color: root.isSelected ? DesignTokens.palettePurple : ThemeManager.textMuted

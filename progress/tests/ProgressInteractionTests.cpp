@@ -20,6 +20,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
@@ -370,8 +371,9 @@ TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
 // quote and recent wins are built just after the window's first frame; they
 // show the store as it is by then, edits made before that frame included,
 // and follow it afterwards. Coming back to the page in a window already on
-// screen builds them with the page, so nothing arrives a frame late.
-TEST_F(DailyRecordTest, TheOpeningDashboardBuildsItsCardsAfterTheFirstFrameAndKeepsThemRight)
+// screen builds them just after the frame that first shows the page: they
+// fade in only after a delay, so the page comes up without waiting for them.
+TEST_F(DailyRecordTest, TheDashboardBuildsItsCardsAfterItsFirstFrameAndKeepsThemRight)
 {
     m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
     Goal *run = storedGoal(QStringLiteral("Run"));
@@ -407,12 +409,20 @@ TEST_F(DailyRecordTest, TheOpeningDashboardBuildsItsCardsAfterTheFirstFrameAndKe
     EXPECT_TRUE(waitFor(QStringLiteral("dashboardGoal_Run a half marathon")));
     EXPECT_FALSE(exists(QStringLiteral("dashboardGoal_Run a marathon")));
 
-    // Back on the page in a window on screen: the cards come with the page.
+    // Back on the page in a window on screen: the page's first frame comes
+    // without them too, and they are built once it is on screen.
     m_viewModel->selectDestination(AppDestination::Goals);
     ASSERT_TRUE(waitUntil([&] { return destinationPage(m_window->contentItem(), AppDestination::Goals); }));
+    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
     m_viewModel->selectDestination(AppDestination::Dashboard);
     ASSERT_TRUE(destinationPage(m_window->contentItem(), AppDestination::Dashboard));
-    EXPECT_TRUE(exists(QStringLiteral("dashboardGoal_Run a half marathon")));
-    EXPECT_TRUE(exists(QStringLiteral("quoteText")));
-    EXPECT_TRUE(exists(QStringLiteral("seeAllWinsButton")));
+    EXPECT_TRUE(exists(QStringLiteral("statTotal")));
+    EXPECT_FALSE(exists(QStringLiteral("dashboardGoalGrid")));
+    EXPECT_FALSE(exists(QStringLiteral("quoteText")));
+    EXPECT_FALSE(exists(QStringLiteral("seeAllWinsButton")));
+    const int framesBefore = int(frames.size());
+    EXPECT_TRUE(waitFor(QStringLiteral("dashboardGoal_Run a half marathon")));
+    EXPECT_GT(int(frames.size()), framesBefore);
+    EXPECT_TRUE(waitFor(QStringLiteral("quoteText")));
+    EXPECT_TRUE(waitFor(QStringLiteral("seeAllWinsButton")));
 }

@@ -14,6 +14,7 @@
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/store/ObjectContext.h"
 #include "settings/NotificationScheduler.h"
+#include "settings/FontSample.h"
 #include "settings/SettingsViewModel.h"
 #include "theme/ThemeManager.h"
 
@@ -263,6 +264,81 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
 // it always can; with the page scrolled to its very end, a font that makes
 // the page shorter may leave too little below the card, and the page then
 // stops at its new end, never short of it.
+// Each font card shows "Aa" and its name in its own face, painted as lines
+// at the window's pixel ratio, and the chosen card in the accent colour.
+TEST_F(SettingsFlowTest, FontCardsShowEachFaceAndTheChosenOneInTheAccent)
+{
+    m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
+    loadWindow();
+    showSettings();
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    auto sampleOf = [&](const QString &font, const char *part) -> FontSample * {
+        QQuickItem *card = findItem(m_window->contentItem(), [&](const QQuickItem *item) {
+            return item->objectName() == QStringLiteral("fontCard_") + font;
+        });
+        QQuickItem *sample = card ? findItem(card, [&](const QQuickItem *item) {
+            return item->objectName() == QLatin1String(part);
+        })
+                                  : nullptr;
+        return qobject_cast<FontSample *>(sample);
+    };
+    // The colour of a line's most opaque pixel, and whether it has any.
+    auto inkOf = [](const QImage &image) {
+        QColor ink;
+        int alpha = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > alpha) {
+                    alpha = c.alpha();
+                    ink = c;
+                }
+            }
+        }
+        return alpha > 200 ? ink.rgb() : QRgb(0);
+    };
+    const QStringList fonts = ThemeManager::shared().fontNames();
+    ASSERT_EQ(fonts.size(), 13);
+    const QString chosen = ThemeManager::shared().currentFontRawValue();
+    const QString other = fonts.at(3);
+    ASSERT_NE(chosen, other);
+    for (const QString &font : fonts) {
+        SCOPED_TRACE(font.toStdString());
+        FontSample *letters = sampleOf(font, "fontSample");
+        FontSample *name = sampleOf(font, "fontName");
+        ASSERT_TRUE(letters && name);
+        EXPECT_EQ(letters->font().family(), ThemeManager::shared().fontOf(font, 20, QFont::DemiBold).family());
+        EXPECT_EQ(letters->shownText(), QStringLiteral("Aa"));
+        EXPECT_EQ(name->shownText(), font);
+        EXPECT_GT(letters->implicitWidth(), 10);
+        EXPECT_EQ(letters->image().width(), qCeil(letters->implicitWidth() * ratio));
+        EXPECT_EQ(name->image().width(), qCeil(72 * ratio));
+        EXPECT_NE(inkOf(letters->image()), QRgb(0));
+    }
+    const QRgb accent = inkOf(sampleOf(chosen, "fontSample")->image());
+    EXPECT_NE(inkOf(sampleOf(other, "fontSample")->image()), accent);
+
+    clickItem(m_window, sampleOf(other, "fontSample"));
+    EXPECT_TRUE(waitUntil([&] { return ThemeManager::shared().currentFontRawValue() == other; }));
+    EXPECT_TRUE(waitUntil([&] { return inkOf(sampleOf(other, "fontSample")->image()) == accent; }));
+    EXPECT_TRUE(waitUntil([&] { return inkOf(sampleOf(chosen, "fontSample")->image()) != accent; }));
+    EXPECT_EQ(inkOf(sampleOf(other, "fontName")->image()), accent);
+
+    // A line is painted once for all samples alike, at twice the pixels at
+    // twice the ratio, and elided where its width is too narrow.
+    const QFont face = ThemeManager::shared().fontOf(QStringLiteral("Serif"), 10, QFont::Medium);
+    const FontSample::Line once = FontSample::paintLine(QStringLiteral("Baskerville"), face, Qt::white, 72, 1);
+    EXPECT_EQ(FontSample::paintLine(QStringLiteral("Baskerville"), face, Qt::white, 72, 1).image.cacheKey(),
+              once.image.cacheKey());
+    EXPECT_EQ(once.shown, QStringLiteral("Baskerville"));
+    const FontSample::Line twice = FontSample::paintLine(QStringLiteral("Baskerville"), face, Qt::white, 72, 2);
+    EXPECT_EQ(twice.image.size(), once.image.size() * 2);
+    EXPECT_EQ(twice.size, once.size);
+    const FontSample::Line narrow = FontSample::paintLine(QStringLiteral("Baskerville"), face, Qt::white, 30, 1);
+    EXPECT_TRUE(narrow.shown.endsWith(QChar(0x2026))) << narrow.shown.toStdString();
+    EXPECT_TRUE(m_warnings.take().isEmpty());
+}
+
 TEST_F(SettingsFlowTest, ChoosingAFontOrAThemeKeepsThePageWhereItWasScrolled)
 {
     m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
