@@ -322,6 +322,43 @@ TEST_F(FinanceSectionTest, AHugeBalanceKeepsTheRowsButtonsInTheWindow)
     }
 }
 
+// The month's figures are on the overview as it appears (the page takes
+// them once it is complete), and they follow a quick entry.
+TEST_F(FinanceSectionTest, TheOverviewShowsTheMonthsFiguresAsItAppearsAndAfterAnEntry)
+{
+    start(false, true, [&] {
+        insertIncome(QStringLiteral("Salary"), 3000, Clock::now());
+        auto *spent = store().insert<Expense>();
+        spent->setId(QUuid::createUuid());
+        spent->setTitle(QStringLiteral("Groceries"));
+        spent->setAmount(1250);
+        spent->setDate(Clock::now());
+        spent->setExpenseType(QStringLiteral("dynamic"));
+    });
+    click(waitFor(QStringLiteral("financeTab0")));
+    QQuickItem *card = waitFor(QStringLiteral("thisMonthCard"));
+    ASSERT_TRUE(card);
+    QQuickItem *pageLoader = waitFor(QStringLiteral("financePage"));
+    ASSERT_TRUE(pageLoader);
+    auto *page = pageLoader->property("item").value<QObject *>();
+    ASSERT_TRUE(page);
+    auto *vm = page->property("viewModel").value<QObject *>();
+    ASSERT_TRUE(vm);
+    EXPECT_EQ(vm->property("thisMonthNet").toDouble(), 1750);
+    QQuickItem *figure = findVisible(card, QStringLiteral("summaryFigure"));
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->property("text").toString(), vm->property("thisMonthNetText").toString());
+    EXPECT_TRUE(figure->property("text").toString().contains(QStringLiteral("750")));
+
+    click(waitFor(QStringLiteral("quickAddIncome")));
+    ASSERT_TRUE(waitFor(QStringLiteral("addIncomeSheet")));
+    replaceText(waitFor(QStringLiteral("titleField")), QStringLiteral("Bonus"));
+    replaceText(waitFor(QStringLiteral("amountField")), QStringLiteral("250"));
+    click(waitFor(QStringLiteral("primaryButton")));
+    EXPECT_TRUE(waitUntil([&] { return vm->property("thisMonthNet").toDouble() == 2000; }));
+    EXPECT_EQ(figure->property("text").toString(), vm->property("thisMonthNetText").toString());
+}
+
 // The overview's sheets are made when first asked for: the account sheet
 // opens on the account to edit and saves it, opens again empty to add one,
 // and the quick-entry income sheet stores what is typed into it.
