@@ -359,6 +359,37 @@ TEST_F(FinanceSectionTest, TheOverviewShowsTheMonthsFiguresAsItAppearsAndAfterAn
     EXPECT_EQ(figure->property("text").toString(), vm->property("thisMonthNetText").toString());
 }
 
+// More accounts than the smallest window shows: the list has its full
+// height from the first frame, every row is made, and the last one works.
+TEST_F(FinanceSectionTest, ALongAccountListKeepsItsRoomAndEveryRowWorks)
+{
+    start(false, true, [&] {
+        for (int i = 1; i <= 24; ++i) {
+            auto *a = store().insert<BankAccount>();
+            a->setId(QUuid::createUuid());
+            a->setName(QStringLiteral("Account %1").arg(i));
+            a->setBalance(i * 10);
+            a->setCreatedAt(Clock::now().addDays(-29 + i / 24.0));
+        }
+    });
+    m_window->resize(960, 600);
+    click(waitFor(QStringLiteral("financeTab0")));
+    QQuickItem *total = waitFor(QStringLiteral("liquidCashTotal"));
+    ASSERT_TRUE(total);
+    QQuickItem *section = total->parentItem()->parentItem()->parentItem();
+    ASSERT_TRUE(section);
+    // The header, its divider, 24 rows with a divider each and the last without.
+    EXPECT_EQ(section->height(), 57 + 25 * 41 - 1);
+    EXPECT_TRUE(waitUntil([&] { return findAllVisible(QStringLiteral("editBankAccountButton")).size() == 25; }));
+    EXPECT_EQ(section->height(), 57 + 25 * 41 - 1);
+    QQuickItem *last = findAllVisible(QStringLiteral("editBankAccountButton")).constLast();
+    scrollIntoView(last);
+    click(last);
+    QQuickItem *name = waitFor(QStringLiteral("nameField"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("Account 24"));
+}
+
 // The overview's sheets are made when first asked for: the account sheet
 // opens on the account to edit and saves it, opens again empty to add one,
 // and the quick-entry income sheet stores what is typed into it.
