@@ -155,7 +155,7 @@ Item {
         header: root.grid ? null : chipRowComponent
         footer: root.grid ? null : emptyStateComponent
         reuseItems: false
-        delegate: Item {
+        delegate: AppearMotion {
             id: rowItem
             required property int index
             required property string objectId
@@ -179,22 +179,9 @@ Item {
             width: list.width - 64
             height: row.implicitHeight
             // Once built, the row fades in while it rises 16 px into place,
-            // appearDelay seconds later, on the standard spring. One figure
-            // drives both, and the row's own opacity and offset show it.
-            property real appear: 0
-            Timer {
-                interval: Math.max(0, Math.round(rowItem.appearDelay * 1000))
-                running: true
-                onTriggered: appearAnimation.start()
-            }
-            NumberAnimation {
-                id: appearAnimation
-                target: rowItem
-                property: "appear"
-                to: 1
-                duration: Motion.springStandardDuration
-                easing: Motion.springStandard
-            }
+            // appearDelay seconds later; the row's own opacity and offset
+            // show it.
+            delay: rowItem.appearDelay
             GoalRowView {
                 id: row
                 opacity: rowItem.appear
@@ -230,7 +217,7 @@ Item {
     // One card of the grid: a plain item with tap handlers rather than a
     // button control, since a control per card is a good part of what a new
     // card costs.
-    component CardCell: Item {
+    component CardCell: AppearMotion {
         id: cell
         property var goal: ({})
         readonly property string objectId: goal.objectId || ""
@@ -238,22 +225,8 @@ Item {
         implicitHeight: card.implicitHeight
 
         // Once built, the card fades in while it rises 16 px into place,
-        // appearDelay seconds later, on the standard spring, as the list's
-        // rows do: one figure drives both.
-        property real appear: 0
-        Timer {
-            interval: Math.max(0, Math.round((cell.goal.appearDelay || 0) * 1000))
-            running: true
-            onTriggered: cardAppearAnimation.start()
-        }
-        NumberAnimation {
-            id: cardAppearAnimation
-            target: cell
-            property: "appear"
-            to: 1
-            duration: Motion.springStandardDuration
-            easing: Motion.springStandard
-        }
+        // appearDelay seconds later, as the list's rows do.
+        delay: cell.goal.appearDelay || 0
 
         Item {
             id: cellButton
