@@ -11,14 +11,9 @@ Item {
     required property GoalsViewModel viewModel
     readonly property bool grid: viewModel.isGridMode
     readonly property GoalListModel goals: viewModel.activeGoals
-    // Set once the page's first frame is on screen.
-    property bool shown: false
-
-    Connections {
-        target: root.Window.window
-        enabled: !root.shown
-        function onFrameSwapped() { root.shown = true }
-    }
+    // Opens on the turn after the frame that first shows the page, so what
+    // waits behind it never holds that frame back.
+    FirstFrameGate { id: firstFrame }
 
     Component {
         id: chipRowComponent
@@ -148,7 +143,7 @@ Item {
         // The first frame builds only the rows in sight; those just beyond
         // the edges (the next stop of Tab, the next line of a scroll) follow
         // once the page is on screen.
-        cacheBuffer: root.shown ? 320 : 0
+        cacheBuffer: firstFrame.open ? 320 : 0
         boundsBehavior: Flickable.StopAtBounds
         // The chips and the empty state belong to whichever view shows; the
         // hidden one builds none.
