@@ -19,6 +19,13 @@ Rectangle {
     property var steps: []
     property color goalColor: "#8B5CF6"
 
+    // A done milestone's label is struck through.
+    readonly property font struckFont: {
+        const face = ThemeManager.font(14, Font.Medium)
+        face.strikeout = true
+        return face
+    }
+
     signal toggleExpandRequested()
     signal tapped()
     signal toggleStepRequested(string stepId)
@@ -70,22 +77,23 @@ Rectangle {
                     onClicked: root.toggleExpandRequested()
                 }
                 Icon { symbol: "circle.dotted"; size: 16; color: ThemeManager.textMuted }
-                Label {
+                // The theme's shared faces: a face of its own per card would
+                // be resolved to its glyphs anew for every card.
+                Text {
                     objectName: "milestoneLabel"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 20
+                    textFormat: Text.PlainText
                     text: root.label
-                    font.family: ThemeManager.fontFamily
-                    font.pixelSize: 14
-                    font.weight: Font.Medium
-                    font.strikeout: root.isCompleted
+                    font: root.isCompleted ? root.struckFont : ThemeManager.font(14, Font.Medium)
                     color: root.isCompleted ? ThemeManager.textSecondary : ThemeManager.textPrimary
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                Label {
+                Text {
                     objectName: "milestoneCount"
                     Layout.leftMargin: 8
+                    textFormat: Text.PlainText
                     text: root.countText
                     font: ThemeManager.font(11, Font.Medium)
                     color: ThemeManager.textMuted
