@@ -129,7 +129,8 @@ Item {
                         }
                     }
 
-                    Label {
+                    Text {
+                        textFormat: Text.PlainText
                         objectName: "goalTitle"
                         Layout.fillWidth: true
                         text: detailModel.title
@@ -137,7 +138,8 @@ Item {
                         font: ThemeManager.font(24, Font.Bold)
                         color: ThemeManager.textPrimary
                     }
-                    Label {
+                    Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         visible: detailModel.notes.length > 0
                         text: detailModel.notes
@@ -155,7 +157,8 @@ Item {
                             readonly property color tint: detailModel.isOverdue ? DesignTokens.paletteCrimson
                                                                                 : ThemeManager.textSecondary
                             Icon { symbol: "calendar"; size: 12; color: parent.tint }
-                            Label {
+                            Text {
+                                textFormat: Text.PlainText
                                 objectName: "deadlineLabel"
                                 text: detailModel.deadlineText
                                 font: ThemeManager.font(12, Font.Medium)
@@ -166,7 +169,8 @@ Item {
                             visible: detailModel.streak >= 1
                             spacing: 4
                             Icon { symbol: "flame.fill"; size: 12; color: DesignTokens.paletteAmberAlt }
-                            Label {
+                            Text {
+                                textFormat: Text.PlainText
                                 objectName: "streakLabel"
                                 text: detailModel.streak + " day streak"
                                 font: ThemeManager.font(12, Font.Medium)
@@ -209,7 +213,8 @@ Item {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 8
-                        Label {
+                        Text {
+                            textFormat: Text.PlainText
                             objectName: "progressSource"
                             text: detailModel.hasSteps ? "Based on steps" : "Manual"
                             font: ThemeManager.font(11, Font.Medium)
@@ -227,7 +232,8 @@ Item {
                                 Accessible.name: "Decrease progress"
                                 onClicked: detailModel.adjustManualProgressBy(-0.05)
                             }
-                            Label {
+                            Text {
+                                textFormat: Text.PlainText
                                 objectName: "percentLabel"
                                 Layout.minimumWidth: 52
                                 horizontalAlignment: Text.AlignHCenter
@@ -246,7 +252,8 @@ Item {
                                 onClicked: detailModel.adjustManualProgressBy(0.05)
                             }
                         }
-                        Label {
+                        Text {
+                            textFormat: Text.PlainText
                             objectName: "autoTrackedNote"
                             Layout.fillWidth: true
                             visible: detailModel.hasSteps
@@ -266,7 +273,8 @@ Item {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    Label {
+                    Text {
+                        textFormat: Text.PlainText
                         text: "Check-in Frequency"
                         font: ThemeManager.font(18, Font.DemiBold)
                         color: ThemeManager.textPrimary
@@ -282,7 +290,8 @@ Item {
                     }
                 }
 
-                Label {
+                Text {
+                    textFormat: Text.PlainText
                     visible: detailModel.milestones.count === 0
                     Layout.topMargin: 16
                     Layout.bottomMargin: 16
