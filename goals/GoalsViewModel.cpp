@@ -1,5 +1,6 @@
 #include "goals/GoalsViewModel.h"
 
+#include "goals/GoalFigureCache.h"
 #include "goals/GoalListModel.h"
 #include "goals/GoalTexts.h"
 #include "model/Expense.h"
@@ -255,7 +256,6 @@ bool GoalsViewModel::matchesFilters(const Goal &goal) const
 
 void GoalsViewModel::storeChanged()
 {
-    m_figures.clear();
     m_categoriesValid = false;
     emit categoriesChanged();
     refilter();
@@ -302,8 +302,9 @@ void GoalsViewModel::refilter()
 {
     if (!m_activeGoals || !m_context)
         return;
-    // The figures of a goal change only with the store, so a keystroke in the
-    // search field reuses them. Money saved is summed in one pass over the
+    // The figures of a goal change only with the store and the day, so a
+    // keystroke in the search field, and the page shown again, reuse them
+    // (they are kept with the context). Money saved is summed in one pass over the
     // expenses instead of one pass per money goal.
     const QHash<QUuid, double> *saved = nullptr;
     auto amountSaved = [&](const Goal &g) {
@@ -312,11 +313,11 @@ void GoalsViewModel::refilter()
         return g.id() ? saved->value(*g.id(), 0.0) : 0.0;
     };
     const QDateTime now = GoalCountdown::zonedNow(Clock::now());
+    GoalFigureCache &figures = GoalFigureCache::of(*m_context);
+    figures.follow(*m_context, now);
+    const GoalFigureCache::Compute compute = [&](const Goal &g) { return figuresOf(g, amountSaved, now); };
     auto rowFor = [&](const Goal &g, bool active) {
-        const auto cached = m_figures.constFind(g.objectId());
-        GoalListModel::Row r = cached != m_figures.constEnd() ? *cached : figuresOf(g, amountSaved, now);
-        if (cached == m_figures.constEnd())
-            m_figures.insert(g.objectId(), r);
+        GoalListModel::Row r = figures.figures(g, now, compute);
         r.isHidden = active && m_hiddenGoalIds.contains(r.objectId);
         if (!active) {
             if (const auto deadline = g.deadline())

@@ -164,9 +164,6 @@ private:
     bool m_showAddAchievementForGoal = false;
     GoalListModel *m_activeGoals = nullptr;
     GoalListModel *m_archivedGoals = nullptr;
-    // Figures per goal (object id), dropped on every store change and when
-    // a goal's days remaining change with the time.
-    QHash<quint64, GoalListModel::Row> m_figures;
     QTimer m_daysChange;
     mutable QStringList m_categoriesCache;
     mutable bool m_categoriesValid = false;

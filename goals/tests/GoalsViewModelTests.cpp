@@ -1,4 +1,6 @@
+#include "goals/GoalFigureCache.h"
 #include "goals/GoalsViewModel.h"
+#include "model/GoalCountdown.h"
 #include "goals/tests/GoalsFixture.h"
 #include "tests/Patience.h"
 
@@ -378,4 +380,69 @@ TEST_F(GoalsViewModelTest, DaysRemainingFollowTheClockWhileThePageStaysOpen)
 
     m_clock.advance(400);
     QTRY_COMPARE_WITH_TIMEOUT(vm.activeGoals()->rows().at(0).daysRemaining, 1, kPatientMs);
+}
+
+// The figures the page keeps between visits are, after any edit of what they
+// show and after the day moved on (or the clock went back), the ones a fresh
+// reading gives; until then they are reused, not worked out again.
+TEST_F(GoalsViewModelTest, KeptFiguresFollowEveryEditAndTheDay)
+{
+    Goal *savings = addGoal(QStringLiteral("Savings"));
+    savings->setNeedsMoney(true);
+    savings->setTargetAmount(1000);
+    savings->setDeadline(Clock::now().addDays(3).addSecs(3600));
+    Goal *cello = addGoal(QStringLiteral("Cello"));
+    Milestone *weekly = addMilestone(cello, 2, 1);
+    settle();
+
+    auto fresh = [&](const Goal &goal) {
+        return GoalsViewModel::figuresOf(goal, [](const Goal &g) { return g.amountSaved(); },
+                                         GoalCountdown::zonedNow(Clock::now()));
+    };
+    int worked = 0;
+    auto kept = [&](const Goal &goal) {
+        const QDateTime now = GoalCountdown::zonedNow(Clock::now());
+        GoalFigureCache &cache = GoalFigureCache::of(context());
+        cache.follow(context(), now);
+        return cache.figures(goal, now, [&](const Goal &g) {
+            ++worked;
+            return fresh(g);
+        });
+    };
+    EXPECT_EQ(kept(*savings), fresh(*savings));
+    EXPECT_EQ(kept(*cello), fresh(*cello));
+    EXPECT_EQ(worked, 2);
+    (void)kept(*savings);
+    (void)kept(*cello);
+    EXPECT_EQ(worked, 2) << "a second reading with nothing changed reuses the figures";
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"a goal renamed", [&] { savings->setTitle(QStringLiteral("Rainy day")); }},
+        {"a milestone completed", [&] { weekly->setIsCompleted(true); }},
+        {"a step done", [&] { weekly->sortedSteps().at(1)->setIsCompleted(true); }},
+        {"an expense towards a goal",
+         [&] {
+             Expense *e = Expense::create(context());
+             e->setId(QUuid::createUuid());
+             e->setGoalID(savings->id());
+             e->setAmount(250);
+         }},
+        {"the day moved on", [&] { m_clock.advance(24 * 3600 * 1000); }},
+        {"the clock set back", [&] { m_clock.advance(-2 * 24 * 3600 * 1000); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const GoalListModel::Row savingsBefore = kept(*savings);
+        const GoalListModel::Row celloBefore = kept(*cello);
+        c.edit();
+        EXPECT_EQ(kept(*savings), fresh(*savings));
+        EXPECT_EQ(kept(*cello), fresh(*cello));
+        // Each edit changes a figure shown, so a stale reading would fail above.
+        EXPECT_TRUE(kept(*savings) != savingsBefore || kept(*cello) != celloBefore);
+    }
 }
