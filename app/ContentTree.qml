@@ -54,9 +54,10 @@ Item {
                 // rest it is kept as one picture, so that the backdrop's drift
                 // redraws that picture instead of every card and text on it.
                 // Everything in the picture is drawn over the page's own
-                // opaque background, text included, and the picture is laid
-                // on the window's pixel grid without blending, so the window
-                // shows the very pixels the page drew itself. Not while the
+                // opaque background, so text keeps its subpixel smoothing, and
+                // the picture is laid on the window's pixel grid without
+                // blending: the window shows the pixels the page drew itself,
+                // up to a level or two of rounding on an edge. Not while the
                 // page fades or slides, nor at a scale that puts it between
                 // pixels; nor for its first moments, so that a switch to it
                 // costs no more than before.
