@@ -57,7 +57,7 @@ Item {
                 // opaque background, so text keeps its subpixel smoothing, and
                 // the picture is laid on the window's pixel grid without
                 // blending: the window shows the pixels the page drew itself,
-                // up to a level or two of rounding on an edge. Not while the
+                // up to a few levels of rounding on an edge. Not while the
                 // page fades or slides, nor at a scale that puts it between
                 // pixels; nor for its first moments, so that a switch to it
                 // costs no more than before.
