@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Velmora
 
 // Backdrop, sidebar, the page of the selected destination and the two
@@ -48,6 +49,33 @@ Item {
                 width: detail.width
                 height: detail.height
                 source: AppDestination.pageOf(modelData)
+                // A page that lays an opaque background over its whole area
+                // looks the same whatever the backdrop does. Once it is at
+                // rest it is kept as one picture, so that the backdrop's drift
+                // redraws that picture instead of every card and text on it.
+                // Everything in the picture is drawn over the page's own
+                // opaque background, so text keeps its subpixel smoothing, and
+                // the picture is laid on the window's pixel grid without
+                // blending: the window shows the pixels the page drew itself,
+                // up to a few levels of rounding on an edge. Not while the
+                // page fades or slides, nor at a scale that puts it between
+                // pixels; nor for its first moments, so that a switch to it
+                // costs no more than before.
+                property bool settled: false
+                readonly property bool keptAsPicture: settled && status === Loader.Ready && item !== null
+                                                      && item.coversBackdrop === true && opacity === 1
+                                                      && (sidebar.x === 0 || sidebar.x === -sidebar.width)
+                                                      && Screen.devicePixelRatio % 1 === 0
+                layer.enabled: keptAsPicture
+                layer.effect: ShaderEffect {
+                    property variant source
+                    blending: false
+                }
+                Connections {
+                    target: AmbientClock
+                    enabled: !pageLoader.settled
+                    function onTicked() { pageLoader.settled = true }
+                }
                 // A switch asked inside the snappy spring (a page's link to
                 // another page) brings the new page in with it.
                 NumberAnimation {

@@ -8,6 +8,9 @@ import Velmora
 // the page keeps the new-task form's state for as long as it is shown.
 Item {
     id: page
+    // Its background hides the window's backdrop wholly (the window keeps
+    // such a page as one picture while it rests).
+    readonly property bool coversBackdrop: ThemeManager.backgroundPrimary.a === 1
     objectName: "calendarPage"
 
     readonly property CalendarViewModel viewModel: calendarModel

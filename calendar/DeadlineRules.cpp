@@ -127,4 +127,17 @@ QString timeLeftText(qint64 deadlineMsecs, qint64 nowMsecs)
     return QStringLiteral("%1d %2h left").arg(days).arg(hours);
 }
 
+qint64 nextTimeLeftChange(qint64 deadlineMsecs, qint64 nowMsecs)
+{
+    constexpr qint64 hour = 3'600'000;
+    constexpr qint64 day = 24 * hour;
+    const qint64 ms = deadlineMsecs - nowMsecs;
+    if (ms < 0) // the next whole day overdue
+        return deadlineMsecs + (-ms / day + 1) * day;
+    // Days and hours left are both whole hours left, which drop by one as
+    // soon as the time left falls below the current count of hours; below
+    // one hour the next change is the deadline passing.
+    return deadlineMsecs - (ms / hour) * hour + 1;
+}
+
 } // namespace DeadlineRules

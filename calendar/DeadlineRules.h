@@ -61,5 +61,8 @@ struct FinanceDeadline
 // "3d 4h left", "0h left", "2d overdue": elapsed time from now to the
 // deadline, in whole days and hours.
 [[nodiscard]] QString timeLeftText(qint64 deadlineMsecs, qint64 nowMsecs);
+// The first instant after now at which timeLeftText gives another text: the
+// page's clock sleeps until then instead of asking every second.
+[[nodiscard]] qint64 nextTimeLeftChange(qint64 deadlineMsecs, qint64 nowMsecs);
 
 } // namespace DeadlineRules

@@ -50,9 +50,12 @@ DeadlinesViewModel::DeadlinesViewModel(ObjectContext *context, QObject *parent)
         model = new KeyedRowsModel({"key", "label", "amountText", "dueDateText", "icon", "color"}, this);
     m_nowMsecs = Clock::now().toMSecsSinceEpoch();
     // The timer is this object's, so no tick reaches a page that is gone.
-    m_clock.setInterval(1000);
+    // A tick that changes no text would still wake the program for nothing,
+    // so the clock sleeps until a text changes. A coarse timer may fire a
+    // little early, before the text has changed.
+    m_clock.setSingleShot(true);
+    m_clock.setTimerType(Qt::PreciseTimer);
     connect(&m_clock, &QTimer::timeout, this, &DeadlinesViewModel::tick);
-    m_clock.start();
     refresh();
 }
 
@@ -61,6 +64,13 @@ DeadlinesViewModel::~DeadlinesViewModel() = default;
 void DeadlinesViewModel::tick()
 {
     m_nowMsecs = Clock::now().toMSecsSinceEpoch();
+    qint64 next = m_nowMsecs + kLongestWaitMsecs;
+    for (const KeyedRowsModel *goals : m_goals)
+        for (const QVariantMap &row : goals->rows())
+            next = std::min(next, DeadlineRules::nextTimeLeftChange(
+                                      qint64(row.value(QStringLiteral("deadlineMsecs")).toDouble()), m_nowMsecs));
+    m_nextTickMsecs = next;
+    m_clock.start(int(std::max<qint64>(1, next - m_nowMsecs)));
     emit ticked();
 }
 

@@ -13,8 +13,8 @@ class Goal;
 
 // The deadlines page: goal deadlines and money due in four buckets
 // (Overdue, Due Today, This Week, Upcoming), worked out on each refresh, and
-// a clock that ticks once a second for the time-left texts. Only those
-// texts follow the tick; the lists change on refresh alone.
+// a clock for the time-left texts that ticks when one of them changes. Only
+// those texts follow the tick; the lists change on refresh alone.
 class DeadlinesViewModel : public QObject
 {
     Q_OBJECT
@@ -48,8 +48,16 @@ public:
     Q_INVOKABLE void refresh();
     // "3d 4h left" from the last tick to the deadline.
     Q_INVOKABLE QString timeLeftText(double deadlineMsecs, double nowMsecs) const;
-    // Moves the clock to now, as the one-second timer does.
+    // Moves the clock to now, as its timer does, and sets the timer for the
+    // next time a goal's time-left text changes.
     void tick();
+    // When the clock ticks next (ms since the epoch, on the program's clock).
+    [[nodiscard]] qint64 nextTickMsecs() const { return m_nextTickMsecs; }
+
+    // The longest the clock sleeps: a machine waking from sleep or a clock
+    // set forward moves "now" without the timer noticing, and this bounds
+    // how long a text stays behind.
+    static constexpr qint64 kLongestWaitMsecs = 60'000;
 
 signals:
     void refreshed();
@@ -61,4 +69,5 @@ private:
     KeyedRowsModel *m_finance[4] = {};
     QTimer m_clock;
     qint64 m_nowMsecs = 0;
+    qint64 m_nextTickMsecs = 0;
 };

@@ -8,6 +8,9 @@ import Velmora
 // showing starts afresh: locked, on the Overview tab.
 Item {
     id: root
+    // Its background hides the window's backdrop wholly (the window keeps
+    // such a page as one picture while it rests).
+    readonly property bool coversBackdrop: ThemeManager.backgroundPrimary.a === 1
 
     property int selectedTab: 0
     // For tools and tests: the lock's model and the shown page's.

@@ -9,6 +9,9 @@ import Velmora
 // Links") each time it is shown.
 Item {
     id: page
+    // Its background hides the window's backdrop wholly (the window keeps
+    // such a page as one picture while it rests).
+    readonly property bool coversBackdrop: ThemeManager.backgroundPrimary.a === 1
     objectName: "linksPage"
 
     readonly property LinksViewModel viewModel: linksModel

@@ -8,6 +8,9 @@ import Velmora
 // open to show their notes and delete from their context menu.
 Item {
     id: root
+    // Its background hides the window's backdrop wholly (the window keeps
+    // such a page as one picture while it rests).
+    readonly property bool coversBackdrop: ThemeManager.backgroundPrimary.a === 1
 
     readonly property DailyLogViewModel viewModel: journal
 

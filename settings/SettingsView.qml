@@ -7,6 +7,9 @@ import Velmora
 // rule lives in SettingsViewModel; this file lays out and binds.
 Item {
     id: root
+    // Its background hides the window's backdrop wholly (the window keeps
+    // such a page as one picture while it rests).
+    readonly property bool coversBackdrop: ThemeManager.backgroundPrimary.a === 1
 
     readonly property SettingsViewModel viewModel: settingsModel
 

@@ -6,18 +6,23 @@
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "theme/AmbientClock.h"
 #include "theme/ThemeManager.h"
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
 #include "tools/DemoData.h"
 
 #include <QPointer>
+#include <QImage>
 #include <QQmlApplicationEngine>
+#include <QtQml/qqml.h>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -383,6 +388,63 @@ TEST_F(ShellTest, SidebarSwitchesBringTheirPageInWithTheSpring)
         QPointer<QQuickItem> page = destinationPage(m_window->contentItem(), step.destination);
         expectFadesInFrameByFrame(clock, page);
     }
+}
+
+// A page whose background hides the backdrop is kept as one picture once it
+// rests, and the window shows the pixels the page draws itself, up to the
+// rounding of an edge: text, cards and the sidebar over the drifting backdrop
+// alike. A page that lets the backdrop through is drawn as it is.
+TEST_F(ShellTest, APageKeptAsOnePictureShowsItsOwnPixels)
+{
+    addGoal(QStringLiteral("Read more"), QStringLiteral("#7C3AED"), 5, 1);
+    PersistenceController::shared().save();
+    launch();
+    m_viewModel->selectDestination(AppDestination::Settings);
+    // Kept as one picture once the backdrop has moved on under it.
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *page = destinationPage(m_window->contentItem(), AppDestination::Settings);
+        return page && page->property("keptAsPicture").toBool();
+    }));
+    // The backdrop stands still from here, so that two pictures can be
+    // compared pixel by pixel.
+    auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
+    ASSERT_TRUE(ambient);
+    ambient->pin(ambient->elapsed() + 1000);
+    for (const auto destination : {AppDestination::Settings, AppDestination::Calendar, AppDestination::Journal,
+                                   AppDestination::Links, AppDestination::Expenses}) {
+        SCOPED_TRACE(AppDestination::title(destination).toStdString());
+        m_viewModel->selectDestination(destination);
+        QQuickItem *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (page = destinationPage(m_window->contentItem(), destination)) != nullptr; }));
+        settleAnimations(1500);
+        page->setProperty("settled", true);
+        ASSERT_TRUE(waitUntil([&] { return page->property("keptAsPicture").toBool(); }));
+        ASSERT_TRUE(waitForFrame(m_window));
+        const QImage kept = m_window->grabWindow();
+        page->setProperty("settled", false);
+        ASSERT_FALSE(page->property("keptAsPicture").toBool());
+        ASSERT_TRUE(waitForFrame(m_window));
+        const QImage drawn = m_window->grabWindow();
+        ASSERT_EQ(kept.size(), drawn.size());
+        // Drawn into a picture first, a pixel of a glyph's or a soft shape's
+        // edge may round by a few levels of 255, never more.
+        int differ = 0;
+        for (int y = 0; y < kept.height(); ++y) {
+            for (int x = 0; x < kept.width(); ++x) {
+                const QRgb a = kept.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))});
+                differ += most > 7 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differ, 0);
+    }
+    m_viewModel->selectDestination(AppDestination::Dashboard);
+    QQuickItem *dashboard = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dashboard = destinationPage(m_window->contentItem(), AppDestination::Dashboard)) != nullptr; }));
+    dashboard->setProperty("settled", true);
+    EXPECT_FALSE(dashboard->property("keptAsPicture").toBool());
 }
 
 // A user with more goals than the sidebar can show opens the window with the

@@ -59,6 +59,33 @@ TEST(DeadlineTexts, TimeLeftCountsElapsedDaysAndHours)
         EXPECT_EQ(timeLeftText(now + c.offset, now), QString::fromLatin1(c.text)) << c.offset;
 }
 
+// The page's clock sleeps until the next change of a text: the text must hold
+// up to that instant and change at it, whether hours, days or the deadline
+// itself are next to go.
+TEST(DeadlineTexts, NextChangeIsTheFirstInstantWithAnotherText)
+{
+    const qint64 now = QDateTime(QDate(2025, 3, 10), QTime(12, 0)).toMSecsSinceEpoch();
+    const qint64 minute = 60'000, hour = 60 * minute, day = 24 * hour;
+    const struct { qint64 offset; qint64 wait; const char *next; } cases[] = {
+        {20 * minute, 20 * minute + 1, "0d overdue"},
+        {0, 1, "0d overdue"},
+        {hour, 1, "0h left"},
+        {90 * minute, 30 * minute + 1, "0h left"},
+        {3 * day + 4 * hour + 30 * minute, 30 * minute + 1, "3d 3h left"},
+        {day, 1, "23h left"},
+        {-1, day - 1, "1d overdue"},
+        {-5 * hour, 19 * hour, "1d overdue"},
+        {-2 * day, day, "3d overdue"},
+    };
+    for (const auto &c : cases) {
+        const qint64 deadline = now + c.offset;
+        const qint64 next = nextTimeLeftChange(deadline, now);
+        EXPECT_EQ(next - now, c.wait) << c.offset;
+        EXPECT_EQ(timeLeftText(deadline, next - 1), timeLeftText(deadline, now)) << c.offset;
+        EXPECT_EQ(timeLeftText(deadline, next), QString::fromLatin1(c.next)) << c.offset;
+    }
+}
+
 // Goal windows are measured from now: the week ends seven days to the
 // second from now, the horizon thirty days; a passed deadline is overdue
 // only while the goal is unfinished.

@@ -77,6 +77,43 @@ TEST_F(DeadlinesViewModelTest, SortsGoalsAndMoneyIntoTheirSections)
     EXPECT_EQ(column(vm.weekGoals(), "title"), (QStringList{"Tomorrow", "Friday"}));
 }
 
+// The clock sleeps until the soonest time-left text changes, and no longer
+// than its longest wait when none would for a while.
+TEST_F(DeadlinesViewModelTest, ClockTicksWhenATimeLeftTextChanges)
+{
+    const qint64 longest = DeadlinesViewModel::kLongestWaitMsecs;
+    {
+        DeadlinesViewModel empty(&context());
+        EXPECT_EQ(empty.nextTickMsecs() - empty.nowMsecs(), longest);
+    }
+    addGoal(at(2025, 1, 1), at(2025, 3, 5, 9, 10)); // "5d overdue" until tomorrow
+    addGoal(at(2025, 1, 1), Clock::now().addSecs(3 * 86400 + 600)); // "3d 0h left" for ten minutes
+    addGoal(at(2025, 1, 1), Clock::now().addSecs(5 * 3600 + 30)); // "5h left" for half a minute
+    context().save();
+    DeadlinesViewModel vm(&context());
+    auto texts = [&vm] {
+        QStringList list;
+        for (const KeyedRowsModel *rows : {vm.overdueGoals(), vm.todayGoals(), vm.weekGoals()})
+            for (const QVariantMap &row : rows->rows())
+                list.append(vm.timeLeftText(row.value(QStringLiteral("deadlineMsecs")).toDouble(), vm.nowMsecs()));
+        return list;
+    };
+    EXPECT_EQ(texts(), (QStringList{"5d overdue", "5h left", "3d 0h left"}));
+    EXPECT_EQ(vm.nextTickMsecs() - vm.nowMsecs(), 30'001);
+
+    clock.advance(30'001);
+    vm.tick();
+    EXPECT_EQ(texts(), (QStringList{"5d overdue", "4h left", "3d 0h left"}));
+    EXPECT_EQ(vm.nextTickMsecs() - vm.nowMsecs(), longest) << "the next change is ten minutes off";
+
+    clock.advance(600'000 - 30'001 - 5'000);
+    vm.tick();
+    EXPECT_EQ(vm.nextTickMsecs() - vm.nowMsecs(), 5'001);
+    clock.advance(5'001);
+    vm.tick();
+    EXPECT_EQ(texts(), (QStringList{"5d overdue", "4h left", "2d 23h left"}));
+}
+
 // The deadlines page makes a section's cards as it reaches them: the rows it
 // shows must stay the first ones of the section however the section changes.
 TEST(FirstRowsModel, ShowsTheFirstRowsThroughEveryChangeOfItsSource)
