@@ -36,6 +36,17 @@ struct MilestoneRule
     [[nodiscard]] bool isDueOn(QDate day) const;
 };
 
+// The local day of stored instants, for callers that convert many at once.
+// Qt has the C library read the time-zone file again before every single
+// conversion (a file-system lookup each time); this reads it once, when
+// made, and converts each instant by the same C library rules.
+class LocalDays
+{
+public:
+    LocalDays();
+    [[nodiscard]] QDate of(qint64 msecsSinceEpoch) const;
+};
+
 [[nodiscard]] bool isMilestoneDue(const Milestone &milestone, const QDateTime &date, const Goal &goal,
                                   const QDateTime &now);
 // Calendar months from a's month to b's month; negative when b is earlier.
