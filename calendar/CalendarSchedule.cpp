@@ -234,11 +234,20 @@ QList<DueMilestone> MilestoneSchedule::dueOn(QDate day) const
 
 std::vector<int> MilestoneSchedule::dueCounts(const QList<QDate> &days) const
 {
+    // A goal's milestones come one after another and mostly share their
+    // rule (the goal's days and one frequency): a run of equal rules is
+    // tried on the days once and counts for each of its milestones.
     std::vector<int> counts(size_t(days.size()), 0);
-    for (const Entry &entry : m_entries)
+    for (auto run = m_entries.begin(); run != m_entries.end();) {
+        auto next = run + 1;
+        while (next != m_entries.end() && next->rule == run->rule)
+            ++next;
+        const int milestones = int(next - run);
         for (qsizetype i = 0; i < days.size(); ++i)
-            if (entry.rule.isDueOn(days[i]))
-                ++counts[size_t(i)];
+            if (run->rule.isDueOn(days[i]))
+                counts[size_t(i)] += milestones;
+        run = next;
+    }
     return counts;
 }
 

@@ -34,6 +34,7 @@ struct MilestoneRule
 
     [[nodiscard]] static MilestoneRule of(const Milestone &milestone, const Goal &goal, const QDateTime &now);
     [[nodiscard]] bool isDueOn(QDate day) const;
+    bool operator==(const MilestoneRule &) const = default;
 };
 
 // The local day of stored instants, for callers that convert many at once.

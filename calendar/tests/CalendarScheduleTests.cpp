@@ -222,10 +222,16 @@ TEST_F(ScheduleTest, MonthMarksEqualTheRulesOfEachDay)
 
     const auto marks = monthMarks(context(), QDate(2025, 3, 1), hiddenIds, Clock::now());
     ASSERT_EQ(marks.size(), 31u);
+    // Counted past the cap of the marks too: the two daily milestones in a
+    // row share their rule.
+    const std::vector<int> counts =
+        MilestoneSchedule::of(context(), hiddenIds, Clock::now()).dueCounts(daysInMonth(QDate(2025, 3, 1)));
+    ASSERT_EQ(counts.size(), 31u);
     bool sawFull = false;
     for (const DayMarks &m : marks) {
         SCOPED_TRACE(m.day.toString(Qt::ISODate).toStdString());
         const int due = int(milestonesDueOn(context(), m.day, hiddenIds, Clock::now()).size());
+        EXPECT_EQ(counts[size_t(m.day.day() - 1)], due);
         int dueByRule = 0;
         for (const Goal *goal : {health, work})
             for (const Milestone *milestone : goal->milestones())
