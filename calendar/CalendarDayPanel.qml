@@ -290,27 +290,32 @@ Item {
 
             footer: Item {
                 width: scroller.width
-                height: placeholder.visible ? placeholder.y + placeholder.implicitHeight : 0
-                ColumnLayout {
+                height: placeholder.active ? placeholder.y + placeholder.implicitHeight : 0
+                // Made only for a free day: a day with tasks or milestones,
+                // which is most days, never shows it.
+                Loader {
                     id: placeholder
-                    objectName: "emptyDayPlaceholder"
                     // The gap between sections, then the placeholder's own 32.
                     // Straight after the header, 8 of that gap is the header's.
                     y: (root.viewModel.dayRows.count > 0 ? 32 : 24) + 32
                     width: parent.width
-                    spacing: 8
-                    visible: root.viewModel.milestones.count === 0 && root.viewModel.dayTaskCount === 0
-                    Icon {
-                        Layout.alignment: Qt.AlignHCenter
-                        symbol: "moon.stars"
-                        size: 36
-                        color: ThemeManager.textMuted
-                    }
-                    Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: "No goals scheduled for this day"
-                        font: ThemeManager.font(13, Font.Normal)
-                        color: ThemeManager.textMuted
+                    active: root.viewModel.milestones.count === 0 && root.viewModel.dayTaskCount === 0
+                    visible: active
+                    sourceComponent: ColumnLayout {
+                        objectName: "emptyDayPlaceholder"
+                        spacing: 8
+                        Icon {
+                            Layout.alignment: Qt.AlignHCenter
+                            symbol: "moon.stars"
+                            size: 36
+                            color: ThemeManager.textMuted
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: "No goals scheduled for this day"
+                            font: ThemeManager.font(13, Font.Normal)
+                            color: ThemeManager.textMuted
+                        }
                     }
                 }
             }
