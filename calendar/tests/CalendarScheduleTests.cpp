@@ -87,6 +87,7 @@ TEST_F(ScheduleTest, GoalWithoutCreationStartsToday)
 // midnight and of each change of offset, and before 1970.
 TEST_F(ScheduleTest, LocalDaysOfInstantsAreQtsLocalDays)
 {
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
     const QByteArray zoneBefore = qgetenv("TZ");
     for (const char *zone : {"Europe/Berlin", "America/New_York", "Australia/Sydney", "Asia/Kolkata",
                              "America/St_Johns", "Pacific/Kiritimati"}) {
@@ -107,7 +108,10 @@ TEST_F(ScheduleTest, LocalDaysOfInstantsAreQtsLocalDays)
         for (qint64 instant : instants)
             EXPECT_EQ(days.of(instant), QDateTime::fromMSecsSinceEpoch(instant).toLocalTime().date()) << instant;
     }
-    qputenv("TZ", zoneBefore);
+    if (hadZone)
+        qputenv("TZ", zoneBefore);
+    else
+        qunsetenv("TZ");
     tzset();
 }
 
