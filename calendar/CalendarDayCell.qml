@@ -14,6 +14,10 @@ AbstractButton {
     required property bool hasTasks
     required property bool hasBill
     required property int dayNumber
+    // Alike in every cell: the month hands them down.
+    required property font numberFont
+    required property color taskMarkColor
+    required property color billMarkColor
 
     implicitHeight: 36
     hoverEnabled: true
@@ -42,7 +46,7 @@ AbstractButton {
             anchors.centerIn: parent
             text: cell.dayNumber
             textFormat: Text.PlainText
-            font: ThemeManager.font(13, Font.Medium)
+            font: cell.numberFont
             color: cell.isSelected ? "white"
                                    : cell.isToday ? DesignTokens.paletteCyan : ThemeManager.textPrimary
         }
@@ -58,19 +62,22 @@ AbstractButton {
             objectName: "milestoneDot"
             visible: cell.intensity > 0
             width: 5; height: 5; radius: 2.5
-            color: DesignTokens.withOpacity(DesignTokens.paletteEmeraldAlt, 0.3 + 0.7 * cell.intensity)
+            // Stronger the more milestones: the same as the colour's own
+            // alpha for a lone dot, without a colour made per cell.
+            color: DesignTokens.paletteEmeraldAlt
+            opacity: 0.3 + 0.7 * cell.intensity
         }
         Rectangle {
             objectName: "taskDot"
             visible: cell.hasTasks
             width: 5; height: 5; radius: 2.5
-            color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.85)
+            color: cell.taskMarkColor
         }
         Rectangle {
             objectName: "billDot"
             visible: cell.hasBill
             width: 5; height: 5; radius: 2.5
-            color: DesignTokens.withOpacity(DesignTokens.paletteCrimson, 0.85)
+            color: cell.billMarkColor
         }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -210,23 +210,19 @@ Item {
                 }
             }
 
-            delegate: Item {
+            // The row's own part is the delegate: a wrapping item per row
+            // would be one more item, and its bindings, for every row a day
+            // shows. Bills and the goals' title keep the section gap above
+            // them.
+            delegate: Loader {
                 id: slot
-                required property int index
                 required property var model
                 required property string kind
-                width: scroller.width
-                height: loader.height + (kind === "bills" || kind === "goals" ? 24 : 0)
-
-                Loader {
-                    id: loader
-                    x: 32
-                    y: slot.kind === "bills" || slot.kind === "goals" ? 24 : 0
-                    width: slot.width - 64
-                    sourceComponent: slot.kind === "task" ? taskRow
-                                   : slot.kind === "milestone" ? milestoneCard
-                                   : slot.kind === "bills" ? billsSection : goalsTitle
-                }
+                x: 32
+                width: scroller.width - 64
+                sourceComponent: slot.kind === "task" ? taskRow
+                               : slot.kind === "milestone" ? milestoneCard
+                               : slot.kind === "bills" ? billsSection : goalsTitle
                 Component {
                     id: taskRow
                     CalendarTaskRow {
@@ -264,45 +260,62 @@ Item {
                 }
                 Component {
                     id: billsSection
-                    CalendarBillsSection {
-                        objectName: "billsSection"
-                        bills: slot.model.bills
+                    Item {
+                        implicitHeight: bills.implicitHeight + 24
+                        CalendarBillsSection {
+                            id: bills
+                            objectName: "billsSection"
+                            y: 24
+                            width: parent.width
+                            bills: slot.model.bills
+                        }
                     }
                 }
                 Component {
                     id: goalsTitle
-                    Label {
-                        objectName: "goalsSection"
-                        text: "Goals"
-                        font: ThemeManager.font(15, Font.DemiBold)
-                        color: ThemeManager.textPrimary
+                    Item {
+                        implicitHeight: goals.implicitHeight + 24
+                        Label {
+                            id: goals
+                            objectName: "goalsSection"
+                            y: 24
+                            width: parent.width
+                            text: "Goals"
+                            font: ThemeManager.font(15, Font.DemiBold)
+                            color: ThemeManager.textPrimary
+                        }
                     }
                 }
             }
 
             footer: Item {
                 width: scroller.width
-                height: placeholder.visible ? placeholder.y + placeholder.implicitHeight : 0
-                ColumnLayout {
+                height: placeholder.active ? placeholder.y + placeholder.implicitHeight : 0
+                // Made only for a free day: a day with tasks or milestones,
+                // which is most days, never shows it.
+                Loader {
                     id: placeholder
-                    objectName: "emptyDayPlaceholder"
                     // The gap between sections, then the placeholder's own 32.
                     // Straight after the header, 8 of that gap is the header's.
                     y: (root.viewModel.dayRows.count > 0 ? 32 : 24) + 32
                     width: parent.width
-                    spacing: 8
-                    visible: root.viewModel.milestones.count === 0 && root.viewModel.dayTaskCount === 0
-                    Icon {
-                        Layout.alignment: Qt.AlignHCenter
-                        symbol: "moon.stars"
-                        size: 36
-                        color: ThemeManager.textMuted
-                    }
-                    Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: "No goals scheduled for this day"
-                        font: ThemeManager.font(13, Font.Normal)
-                        color: ThemeManager.textMuted
+                    active: root.viewModel.milestones.count === 0 && root.viewModel.dayTaskCount === 0
+                    visible: active
+                    sourceComponent: ColumnLayout {
+                        objectName: "emptyDayPlaceholder"
+                        spacing: 8
+                        Icon {
+                            Layout.alignment: Qt.AlignHCenter
+                            symbol: "moon.stars"
+                            size: 36
+                            color: ThemeManager.textMuted
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: "No goals scheduled for this day"
+                            font: ThemeManager.font(13, Font.Normal)
+                            color: ThemeManager.textMuted
+                        }
                     }
                 }
             }

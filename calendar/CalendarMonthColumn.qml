@@ -10,6 +10,11 @@ Rectangle {
 
     required property CalendarViewModel viewModel
     readonly property real cellWidth: Math.floor((width - 48) / 7)
+    // What every cell draws alike is worked out once for the month rather
+    // than in each of its cells.
+    readonly property font dayNumberFont: ThemeManager.font(13, Font.Medium)
+    readonly property color taskMarkColor: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.85)
+    readonly property color billMarkColor: DesignTokens.withOpacity(DesignTokens.paletteCrimson, 0.85)
 
     color: ThemeManager.backgroundSecondary
 
@@ -79,6 +84,9 @@ Rectangle {
                     required property string date
                     objectName: "dayCell_" + date
                     width: root.cellWidth
+                    numberFont: root.dayNumberFont
+                    taskMarkColor: root.taskMarkColor
+                    billMarkColor: root.billMarkColor
                     onClicked: root.viewModel.selectDay(date)
                 }
             }

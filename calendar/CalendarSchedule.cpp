@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <ctime>
 
 namespace CalendarSchedule {
 
@@ -26,6 +27,13 @@ std::optional<QDate> localDay(StoredDate stored)
     if (!stored.hasValue())
         return std::nullopt;
     return localDay(QDateTime::fromMSecsSinceEpoch(stored.msecs));
+}
+
+std::optional<QDate> localDay(const LocalDays &days, StoredDate stored)
+{
+    if (!stored.hasValue())
+        return std::nullopt;
+    return days.of(stored.msecs);
 }
 
 // Qt numbers Monday 1 to Sunday 7; the calendar's rules count Sunday as the
@@ -62,6 +70,23 @@ bool repeatsOnDayStarting(const CalendarTask &task, QDate day, qint64 dayStart)
 }
 
 } // namespace
+
+LocalDays::LocalDays()
+{
+    tzset();
+}
+
+QDate LocalDays::of(qint64 msecsSinceEpoch) const
+{
+    // Whole seconds towards the past: an instant a moment before midnight
+    // belongs to the day before, also before 1970.
+    const qint64 secs = msecsSinceEpoch / 1000 - (msecsSinceEpoch % 1000 < 0 ? 1 : 0);
+    const auto t = time_t(secs);
+    tm local{};
+    if (qint64(t) != secs || !localtime_r(&t, &local))
+        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toLocalTime().date();
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
 
 MilestoneRule MilestoneRule::of(const Milestone &milestone, const Goal &goal, const QDateTime &now)
 {
@@ -180,16 +205,17 @@ MilestoneSchedule MilestoneSchedule::of(const ObjectContext &context, const QSet
     // day costs a time-zone lookup.
     MilestoneSchedule schedule;
     const QDate today = localDay(now);
+    const LocalDays days;
     for (Goal *goal : goalsByCreation(context, hiddenGoals)) {
         MilestoneRule goalRule;
-        goalRule.start = localDay(goal->createdAtStored()).value_or(today);
-        goalRule.deadline = localDay(goal->deadlineStored());
+        goalRule.start = localDay(days, goal->createdAtStored()).value_or(today);
+        goalRule.deadline = localDay(days, goal->deadlineStored());
         for (Milestone *milestone : goal->sortedMilestones()) {
             if (!milestone->frequency())
                 continue;
             MilestoneRule rule = goalRule;
             rule.frequency = fromRawValue<MilestoneFrequency>(*milestone->frequency());
-            rule.oneTimeDay = localDay(milestone->dueDateStored()).value_or(rule.start);
+            rule.oneTimeDay = localDay(days, milestone->dueDateStored()).value_or(rule.start);
             if (rule.frequency)
                 schedule.m_entries.push_back({{goal, milestone}, rule});
         }
@@ -208,11 +234,20 @@ QList<DueMilestone> MilestoneSchedule::dueOn(QDate day) const
 
 std::vector<int> MilestoneSchedule::dueCounts(const QList<QDate> &days) const
 {
+    // A goal's milestones come one after another and mostly share their
+    // rule (the goal's days and one frequency): a run of equal rules is
+    // tried on the days once and counts for each of its milestones.
     std::vector<int> counts(size_t(days.size()), 0);
-    for (const Entry &entry : m_entries)
+    for (auto run = m_entries.begin(); run != m_entries.end();) {
+        auto next = run + 1;
+        while (next != m_entries.end() && next->rule == run->rule)
+            ++next;
+        const int milestones = int(next - run);
         for (qsizetype i = 0; i < days.size(); ++i)
-            if (entry.rule.isDueOn(days[i]))
-                ++counts[size_t(i)];
+            if (run->rule.isDueOn(days[i]))
+                counts[size_t(i)] += milestones;
+        run = next;
+    }
     return counts;
 }
 

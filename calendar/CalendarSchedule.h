@@ -34,6 +34,18 @@ struct MilestoneRule
 
     [[nodiscard]] static MilestoneRule of(const Milestone &milestone, const Goal &goal, const QDateTime &now);
     [[nodiscard]] bool isDueOn(QDate day) const;
+    bool operator==(const MilestoneRule &) const = default;
+};
+
+// The local day of stored instants, for callers that convert many at once.
+// Qt has the C library read the time-zone file again before every single
+// conversion (a file-system lookup each time); this reads it once, when
+// made, and converts each instant by the same C library rules.
+class LocalDays
+{
+public:
+    LocalDays();
+    [[nodiscard]] QDate of(qint64 msecsSinceEpoch) const;
 };
 
 [[nodiscard]] bool isMilestoneDue(const Milestone &milestone, const QDateTime &date, const Goal &goal,

@@ -46,26 +46,9 @@ FocusScope {
         viewModel.rowStates.restore(subtaskId, row)
     }
 
-    function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
-    function beginRename() {
-        editText = row.title
-        isEditing = true
-        renameLoader.item.forceActiveFocus()
-    }
-    function commitRename() {
-        viewModel.renameSubtask(subtaskId, editText)
-        isEditing = false
-    }
-    function toggleNoteEditor() {
-        notesText = hasNotes ? notes : ""
-        showingNotes = !showingNotes
-        if (showingNotes)
-            note.item.field.forceActiveFocus()
-    }
-    function saveNotes() {
-        viewModel.updateSubtaskNotes(subtaskId, notesText)
-        showingNotes = false
-    }
+    // What the editors do is written in the parts made only while they are
+    // open: a function declared on the row would be made for every subtask
+    // a day shows.
 
     // Placed by anchors rather than layouts, and its rarely shown parts made
     // only while shown: a day lists dozens of these, and each selected day
@@ -119,15 +102,19 @@ FocusScope {
                 placeholderTextColor: ThemeManager.textMuted
                 text: row.editText
                 onTextEdited: row.editText = text
-                onAccepted: row.commitRename()
+                onAccepted: {
+                    row.viewModel.renameSubtask(row.subtaskId, row.editText)
+                    row.isEditing = false
+                }
                 font: ThemeManager.font(12, Font.Normal)
                 color: ThemeManager.textPrimary
                 selectByMouse: true
             }
         }
-        Label {
+        Text {
             id: titleText
             objectName: "subtaskTitle"
+            textFormat: Text.PlainText
             x: line.middleX
             width: line.middleWidth
             anchors.verticalCenter: parent.verticalCenter
@@ -162,7 +149,12 @@ FocusScope {
                         ToolTip.visible: hovered
                         ToolTip.delay: 500
                         ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
-                        onClicked: row.toggleNoteEditor()
+                        onClicked: {
+                            row.notesText = row.hasNotes ? row.notes : ""
+                            row.showingNotes = !row.showingNotes
+                            if (row.showingNotes)
+                                note.item.field.forceActiveFocus()
+                        }
                     }
                     IconButton {
                         objectName: "subtaskRenameButton"
@@ -170,7 +162,11 @@ FocusScope {
                         iconSize: 10
                         iconColor: ThemeManager.textMuted
                         Accessible.name: "Rename subtask"
-                        onClicked: row.beginRename()
+                        onClicked: {
+                            row.editText = row.title
+                            row.isEditing = true
+                            renameLoader.item.forceActiveFocus()
+                        }
                     }
                     IconButton {
                         objectName: "subtaskDeleteButton"
@@ -188,13 +184,16 @@ FocusScope {
                 visible: active
                 sourceComponent: IconButton {
                     objectName: "subtaskRenameConfirm"
-                    enabled: !row.blank(row.editText)
+                    enabled: row.editText.replace(/^[ \t]+|[ \t]+$/g, "").length > 0
                     opacity: enabled ? 1 : 0.4
                     symbol: "checkmark.circle.fill"
                     iconSize: 14
                     iconColor: DesignTokens.palettePurple
                     Accessible.name: "Save subtask title"
-                    onClicked: row.commitRename()
+                    onClicked: {
+                        row.viewModel.renameSubtask(row.subtaskId, row.editText)
+                        row.isEditing = false
+                    }
                 }
             }
         }
@@ -243,7 +242,10 @@ FocusScope {
                     iconSize: 13
                     iconColor: DesignTokens.palettePurple
                     Accessible.name: "Save note"
-                    onClicked: row.saveNotes()
+                    onClicked: {
+                        row.viewModel.updateSubtaskNotes(row.subtaskId, row.notesText)
+                        row.showingNotes = false
+                    }
                 }
             }
         }

@@ -74,47 +74,18 @@ FocusScope {
         stateKey = key
         viewModel.rowStates.restore(key, row)
         // Every field of the new task has arrived by then.
-        Qt.callLater(row.settleHandOver)
-    }
-    function settleHandOver() {
-        leading.forceLayout()
-        trailing.forceLayout()
-        subtaskSection.forceLayout()
-        column.forceLayout()
-        handingOver = false
+        Qt.callLater(() => {
+            leading.forceLayout()
+            trailing.forceLayout()
+            subtaskSection.forceLayout()
+            column.forceLayout()
+            row.handingOver = false
+        })
     }
 
-    function blank(text) { return text.replace(/^[ \t]+|[ \t]+$/g, "").length === 0 }
-    function beginRename() {
-        editText = row.title
-        isEditing = true
-        renameLoader.item.forceActiveFocus()
-    }
-    function commitRename() {
-        viewModel.renameTask(key, editText)
-        isEditing = false
-    }
-    function toggleNoteEditor() {
-        notesText = hasNotes ? notes : ""
-        showingNotes = !showingNotes
-        if (showingNotes)
-            noteLoader.item.field.forceActiveFocus()
-    }
-    function saveNotes() {
-        viewModel.updateTaskNotes(key, notesText)
-        showingNotes = false
-    }
-    function commitNewSubtask() {
-        if (blank(newSubtaskTitle))
-            return
-        viewModel.addSubtask(key, newSubtaskTitle)
-        newSubtaskTitle = ""
-        showingAddSubtask = false
-    }
-    function cancelNewSubtask() {
-        newSubtaskTitle = ""
-        showingAddSubtask = false
-    }
+    // What the editors do is written in the parts that are made only while
+    // the editor is open: a function declared on the row would be made for
+    // every row a day shows, and almost none of them is ever edited.
 
     implicitHeight: frame.implicitHeight
     Behavior on implicitHeight {
@@ -179,7 +150,10 @@ FocusScope {
                         placeholderTextColor: ThemeManager.textMuted
                         text: row.editText
                         onTextEdited: row.editText = text
-                        onAccepted: row.commitRename()
+                        onAccepted: {
+                            row.viewModel.renameTask(row.key, row.editText)
+                            row.isEditing = false
+                        }
                         font: ThemeManager.font(13, Font.Normal)
                         color: ThemeManager.textPrimary
                         selectByMouse: true
@@ -302,13 +276,16 @@ FocusScope {
                         visible: active
                         sourceComponent: IconButton {
                             objectName: "renameConfirm"
-                            enabled: !row.blank(row.editText)
+                            enabled: row.editText.replace(/^[ \t]+|[ \t]+$/g, "").length > 0
                             opacity: enabled ? 1 : 0.4
                             symbol: "checkmark.circle.fill"
                             iconSize: 16
                             iconColor: DesignTokens.palettePurple
                             Accessible.name: "Save title"
-                            onClicked: row.commitRename()
+                            onClicked: {
+                                row.viewModel.renameTask(row.key, row.editText)
+                                row.isEditing = false
+                            }
                         }
                     }
 
@@ -470,7 +447,12 @@ FocusScope {
                                 ToolTip.visible: hovered
                                 ToolTip.delay: 500
                                 ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
-                                onClicked: row.toggleNoteEditor()
+                                onClicked: {
+                                    row.notesText = row.hasNotes ? row.notes : ""
+                                    row.showingNotes = !row.showingNotes
+                                    if (row.showingNotes)
+                                        noteLoader.item.field.forceActiveFocus()
+                                }
                             }
                             IconButton {
                                 objectName: "taskRenameButton"
@@ -478,7 +460,11 @@ FocusScope {
                                 iconSize: 11
                                 iconColor: ThemeManager.textMuted
                                 Accessible.name: "Rename"
-                                onClicked: row.beginRename()
+                                onClicked: {
+                                    row.editText = row.title
+                                    row.isEditing = true
+                                    renameLoader.item.forceActiveFocus()
+                                }
                             }
                             IconButton {
                                 objectName: "taskDeleteButton"
@@ -544,7 +530,20 @@ FocusScope {
                     active: row.showingAddSubtask
                     visible: active
                     sourceComponent: Item {
+                        id: newSubtask
                         property alias field: subtaskField
+                        readonly property bool blank: row.newSubtaskTitle.replace(/^[ \t]+|[ \t]+$/g, "").length === 0
+                        function commit() {
+                            if (blank)
+                                return
+                            row.viewModel.addSubtask(row.key, row.newSubtaskTitle)
+                            row.newSubtaskTitle = ""
+                            row.showingAddSubtask = false
+                        }
+                        function cancel() {
+                            row.newSubtaskTitle = ""
+                            row.showingAddSubtask = false
+                        }
                         implicitHeight: newSubtaskLine.implicitHeight + 8
                         RowLayout {
                             id: newSubtaskLine
@@ -562,21 +561,21 @@ FocusScope {
                                 placeholderTextColor: ThemeManager.textMuted
                                 text: row.newSubtaskTitle
                                 onTextEdited: row.newSubtaskTitle = text
-                                onAccepted: row.commitNewSubtask()
-                                Keys.onEscapePressed: row.cancelNewSubtask()
+                                onAccepted: newSubtask.commit()
+                                Keys.onEscapePressed: newSubtask.cancel()
                                 font: ThemeManager.font(12, Font.Normal)
                                 color: ThemeManager.textPrimary
                                 selectByMouse: true
                             }
                             IconButton {
                                 objectName: "newSubtaskConfirm"
-                                enabled: !row.blank(row.newSubtaskTitle)
+                                enabled: !newSubtask.blank
                                 opacity: enabled ? 1 : 0.4
                                 symbol: "checkmark.circle.fill"
                                 iconSize: 16
                                 iconColor: DesignTokens.palettePurple
                                 Accessible.name: "Add subtask"
-                                onClicked: row.commitNewSubtask()
+                                onClicked: newSubtask.commit()
                             }
                             IconButton {
                                 objectName: "newSubtaskCancel"
@@ -584,7 +583,7 @@ FocusScope {
                                 iconSize: 16
                                 iconColor: ThemeManager.textMuted
                                 Accessible.name: "Cancel"
-                                onClicked: row.cancelNewSubtask()
+                                onClicked: newSubtask.cancel()
                             }
                         }
                     }
@@ -658,7 +657,10 @@ FocusScope {
                     iconSize: 14
                     iconColor: DesignTokens.palettePurple
                     Accessible.name: "Save note"
-                    onClicked: row.saveNotes()
+                    onClicked: {
+                        row.viewModel.updateTaskNotes(row.key, row.notesText)
+                        row.showingNotes = false
+                    }
                 }
             }
         }

@@ -825,6 +825,38 @@ TEST_F(DayPanelTest, AnotherDaysTasksTakeOverTheRowsAtOnce)
     EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
 }
 
+// A free day shows its placeholder centred under the empty task section,
+// a day with a task does not, and going back and forth keeps it so.
+TEST_F(DayPanelTest, OnlyAFreeDayShowsItsPlaceholder)
+{
+    WarningCollector warnings;
+    addTask(QStringLiteral("Report"), QDate(2026, 3, 10));
+    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(taskRowTitled(QStringLiteral("Report")));
+    const auto placeholder = [&] { return findVisible(m_window->contentItem(), QStringLiteral("emptyDayPlaceholder")); };
+    EXPECT_FALSE(placeholder());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        click(waitFor(QStringLiteral("dayCell_2026-03-12")));
+        ASSERT_TRUE(waitUntil([&] { return placeholder() != nullptr; }));
+        ASSERT_TRUE(waitForFrame(m_window));
+        QQuickItem *shown = placeholder();
+        const QRectF box = boxInList(shown);
+        EXPECT_NEAR(box.center().x(), scroller()->width() / 2, 1.0);
+        EXPECT_GT(box.height(), 36);
+        EXPECT_TRUE(wholeInList(shown));
+        const QRectF empty = boxInList(waitFor(QStringLiteral("tasksEmptyText")));
+        EXPECT_GE(box.top(), empty.bottom() + 32);
+
+        click(waitFor(QStringLiteral("dayCell_2026-03-10")));
+        ASSERT_TRUE(taskRowTitled(QStringLiteral("Report")));
+        EXPECT_TRUE(waitUntil([&] { return placeholder() == nullptr; }));
+    }
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
 // Milestone cards are built only while in view too: a card closed, scrolled
 // out and back is still closed, at its closed height from its first frame,
 // and an open one is still open with its steps.

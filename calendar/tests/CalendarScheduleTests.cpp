@@ -1,6 +1,8 @@
 #include "calendar/CalendarSchedule.h"
 #include "calendar/tests/CalendarFixture.h"
 
+#include <ctime>
+
 using namespace CalendarSchedule;
 
 namespace {
@@ -77,6 +79,40 @@ TEST_F(ScheduleTest, GoalWithoutCreationStartsToday)
     EXPECT_TRUE(isMilestoneDue(*weekly, at(2025, 3, 10), *goal, Clock::now()));
     EXPECT_TRUE(isMilestoneDue(*weekly, at(2025, 3, 17), *goal, Clock::now()));
     EXPECT_FALSE(isMilestoneDue(*weekly, at(2025, 3, 18), *goal, Clock::now()));
+}
+
+// The schedule's own conversion of many instants to local days against
+// Qt's, in zones with summer time on either side of the year, a half-hour
+// offset and a day ahead of UTC: a millisecond either side of each local
+// midnight and of each change of offset, and before 1970.
+TEST_F(ScheduleTest, LocalDaysOfInstantsAreQtsLocalDays)
+{
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray zoneBefore = qgetenv("TZ");
+    for (const char *zone : {"Europe/Berlin", "America/New_York", "Australia/Sydney", "Asia/Kolkata",
+                             "America/St_Johns", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        const LocalDays days;
+        QList<qint64> instants;
+        for (const QDate &d : {QDate(2025, 3, 9), QDate(2025, 3, 30), QDate(2025, 4, 6), QDate(2025, 10, 5),
+                               QDate(2025, 10, 26), QDate(2025, 11, 2), QDate(2024, 2, 29), QDate(1969, 12, 31),
+                               QDate(1950, 6, 1)}) {
+            for (int h : {0, 1, 2, 3, 12, 23}) {
+                const qint64 local = QDateTime(d, QTime(h, 0)).toMSecsSinceEpoch();
+                instants << local - 1 << local << local + 1;
+            }
+            const qint64 midnight = QDateTime(d.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+            instants << midnight - 1 << midnight << midnight + 999 << midnight - 1000;
+        }
+        for (qint64 instant : instants)
+            EXPECT_EQ(days.of(instant), QDateTime::fromMSecsSinceEpoch(instant).toLocalTime().date()) << instant;
+    }
+    if (hadZone)
+        qputenv("TZ", zoneBefore);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST_F(ScheduleTest, MonthArithmetic)
@@ -190,10 +226,16 @@ TEST_F(ScheduleTest, MonthMarksEqualTheRulesOfEachDay)
 
     const auto marks = monthMarks(context(), QDate(2025, 3, 1), hiddenIds, Clock::now());
     ASSERT_EQ(marks.size(), 31u);
+    // Counted past the cap of the marks too: the two daily milestones in a
+    // row share their rule.
+    const std::vector<int> counts =
+        MilestoneSchedule::of(context(), hiddenIds, Clock::now()).dueCounts(daysInMonth(QDate(2025, 3, 1)));
+    ASSERT_EQ(counts.size(), 31u);
     bool sawFull = false;
     for (const DayMarks &m : marks) {
         SCOPED_TRACE(m.day.toString(Qt::ISODate).toStdString());
         const int due = int(milestonesDueOn(context(), m.day, hiddenIds, Clock::now()).size());
+        EXPECT_EQ(counts[size_t(m.day.day() - 1)], due);
         int dueByRule = 0;
         for (const Goal *goal : {health, work})
             for (const Milestone *milestone : goal->milestones())
