@@ -18,10 +18,10 @@ EntityDescription &Expense::entityDescription()
             makeAttribute<Expense, &Expense::m_title>("title", true),
             makeAttribute<Expense, &Expense::m_expenseType>("expenseType", true),
             makeAttribute<Expense, &Expense::m_paymentMethod>("paymentMethod", true),
-            makeAttribute<Expense, &Expense::m_creditCardID>("creditCardID"),
+            makeAttribute<Expense, &Expense::m_creditCardID>("creditCardID", true),
             makeAttribute<Expense, &Expense::m_billedMonth>("billedMonth"),
-            makeAttribute<Expense, &Expense::m_bankAccountID>("bankAccountID"),
-            makeAttribute<Expense, &Expense::m_goalID>("goalID"),
+            makeAttribute<Expense, &Expense::m_bankAccountID>("bankAccountID", true),
+            makeAttribute<Expense, &Expense::m_goalID>("goalID", true),
         };
         d.relationships = {
             makeToOne<Expense, &Expense::m_month>("month", "ExpenseMonth", "expenses"),

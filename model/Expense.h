@@ -27,27 +27,27 @@ public:
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }
     [[nodiscard]] double amount() const { return m_amount; }
     void setAmount(double value) { writeAttribute(m_amount, value); }
-    [[nodiscard]] const std::optional<QString> &category() const { return m_category; }
-    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, SingleLine::from(value)); }
+    [[nodiscard]] std::optional<QString> category() const { return m_category.toOptional(); }
+    void setCategory(const std::optional<QString> &value) { writeAttribute(m_category, SharedText(SingleLine::from(value))); }
     [[nodiscard]] std::optional<QDateTime> date() const { return m_date.toDateTime(); }
     [[nodiscard]] StoredDate dateStored() const { return m_date; }
     void setDate(const std::optional<QDateTime> &value) { writeDate(m_date, value); }
-    [[nodiscard]] const std::optional<QString> &notes() const { return m_notes; }
+    [[nodiscard]] std::optional<QString> notes() const { return m_notes.toOptional(); }
     void setNotes(const std::optional<QString> &value) { writeAttribute(m_notes, value); }
-    [[nodiscard]] const std::optional<QString> &title() const { return m_title; }
-    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SingleLine::from(value)); }
-    [[nodiscard]] const std::optional<QString> &expenseType() const { return m_expenseType; }
+    [[nodiscard]] std::optional<QString> title() const { return m_title.toOptional(); }
+    void setTitle(const std::optional<QString> &value) { writeAttribute(m_title, SharedText(SingleLine::from(value))); }
+    [[nodiscard]] std::optional<QString> expenseType() const { return m_expenseType.toOptional(); }
     void setExpenseType(const std::optional<QString> &value) { writeAttribute(m_expenseType, value); }
-    [[nodiscard]] const std::optional<QString> &paymentMethod() const { return m_paymentMethod; }
+    [[nodiscard]] std::optional<QString> paymentMethod() const { return m_paymentMethod.toOptional(); }
     void setPaymentMethod(const std::optional<QString> &value) { writeAttribute(m_paymentMethod, value); }
-    [[nodiscard]] const std::optional<QUuid> &creditCardID() const { return m_creditCardID; }
+    [[nodiscard]] std::optional<QUuid> creditCardID() const { return m_creditCardID.toOptional(); }
     void setCreditCardID(const std::optional<QUuid> &value) { writeAttribute(m_creditCardID, value); }
     [[nodiscard]] std::optional<QDateTime> billedMonth() const { return m_billedMonth.toDateTime(); }
     [[nodiscard]] StoredDate billedMonthStored() const { return m_billedMonth; }
     void setBilledMonth(const std::optional<QDateTime> &value) { writeDate(m_billedMonth, value); }
-    [[nodiscard]] const std::optional<QUuid> &bankAccountID() const { return m_bankAccountID; }
+    [[nodiscard]] std::optional<QUuid> bankAccountID() const { return m_bankAccountID.toOptional(); }
     void setBankAccountID(const std::optional<QUuid> &value) { writeAttribute(m_bankAccountID, value); }
-    [[nodiscard]] const std::optional<QUuid> &goalID() const { return m_goalID; }
+    [[nodiscard]] std::optional<QUuid> goalID() const { return m_goalID.toOptional(); }
     void setGoalID(const std::optional<QUuid> &value) { writeAttribute(m_goalID, value); }
 
     [[nodiscard]] ExpenseMonth *month() const;
@@ -59,18 +59,20 @@ public:
 
 private:
     // Dates, numbers and vocabulary texts first: scans over many records
-    // read them, and together they share few cache lines.
+    // read them, and together they share few cache lines. Texts and related
+    // ids are shared: a long-time user has a hundred thousand of these, and
+    // their texts and cards repeat.
     StoredDate m_date;
     StoredDate m_billedMonth;
     double m_amount = 0;
-    std::optional<QString> m_expenseType;
-    std::optional<QString> m_category;
-    std::optional<QString> m_notes;
-    std::optional<QString> m_title;
-    std::optional<QString> m_paymentMethod;
+    SharedText m_expenseType;
+    SharedText m_category;
+    SharedText m_notes;
+    SharedText m_title;
+    SharedText m_paymentMethod;
     std::optional<QUuid> m_id;
-    std::optional<QUuid> m_creditCardID;
-    std::optional<QUuid> m_bankAccountID;
-    std::optional<QUuid> m_goalID;
+    SharedUuid m_creditCardID;
+    SharedUuid m_bankAccountID;
+    SharedUuid m_goalID;
     Record *m_month = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "theme/AppFontOption.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 
@@ -93,7 +94,17 @@ void registerApplicationFonts()
     const QDir shipped(QStringLiteral(":/velmora/fonts"));
     for (const QString &name : shipped.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
                                                  QDir::Files, QDir::Name)) {
-        if (QFontDatabase::addApplicationFont(shipped.filePath(name)) < 0)
+        // The faces are compiled in uncompressed, so FreeType can read them
+        // where they lie: the font database would otherwise keep a heap copy
+        // of every face for the life of the window, and only the pages of a
+        // face that glyphs are drawn from need to be in memory. The bytes
+        // are part of the binary, so they outlive the file and the database.
+        QFile file(shipped.filePath(name));
+        const uchar *bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+        const int id = bytes ? QFontDatabase::addApplicationFontFromData(
+                                   QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), file.size()))
+                             : QFontDatabase::addApplicationFont(file.fileName());
+        if (id < 0)
             qWarning("Velmora: could not load the shipped font %s", qPrintable(name));
     }
 }

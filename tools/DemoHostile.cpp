@@ -20,13 +20,15 @@
 #include "model/TaskCategory.h"
 #include "platform/store/ObjectContext.h"
 
+#include <functional>
+
 namespace {
 
 // Every text of one kind of record, read and written through its accessors.
 template<class T>
 struct TextField
 {
-    const std::optional<QString> &(T::*get)() const;
+    std::function<std::optional<QString>(const T &)> get;
     void (T::*set)(const std::optional<QString> &);
 };
 
@@ -52,7 +54,7 @@ public:
     void titles(ObjectContext &context, TextField<T> field)
     {
         for (T *record : context.fetch<T>()) {
-            const auto &value = (record->*field.get)();
+            const std::optional<QString> value = field.get(*record);
             if (value && !value->isEmpty())
                 (record->*field.set)(title(*value));
         }
@@ -62,7 +64,7 @@ public:
     void notes(ObjectContext &context, TextField<T> field) const
     {
         for (T *record : context.fetch<T>()) {
-            const auto &value = (record->*field.get)();
+            const std::optional<QString> value = field.get(*record);
             if (value && !value->isEmpty())
                 (record->*field.set)(note(*value));
         }

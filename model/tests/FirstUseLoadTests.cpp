@@ -435,4 +435,100 @@ TEST_F(ReadAhead, EndsByItselfAndAContextClosedOrResetMidwayLosesNothing)
     EXPECT_EQ(ctx.fetch<ExpenseMonth>().constFirst()->expenses().size(), amounts.size());
 }
 
+// The ledger's texts and the ids of its cards, accounts and goals are shared
+// between the rows that hold the same ones. Whatever a row holds must come
+// back as it was written, beside thousands of rows read on several
+// connections at once, and an edit to one row must stay on that row.
+TEST(ExpenseTexts, EveryTextAndIdComesBackAsWrittenAndAnEditStaysOnItsOwnRow)
+{
+    const QList<std::optional<QUuid>> ids = {QUuid::createUuid(), QUuid::createUuid(), std::nullopt, QUuid()};
+    const QUuid otherId = QUuid::createUuid();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pellmoor.sqlite"));
+    const QList<std::optional<QString>> texts = {
+        std::nullopt,
+        QStringLiteral(""),
+        QStringLiteral("Groceries"),
+        QStringLiteral("Caf\u00e9 \u2615 \u65e5\u672c\u8a9e \U0001F600"),
+        QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+        QString(QChar(0x00e9)).repeated(70000) + QStringLiteral("\U0001F600"),
+    };
+    // Enough rows that the first use reads them on several connections.
+    constexpr int kVocabularyRows = 24000;
+    const auto expectSame = [&](const Expense *e, const std::optional<QString> &text, int row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(e->notes(), text);
+        EXPECT_EQ(e->expenseType(), text);
+        EXPECT_EQ(e->paymentMethod(), text);
+        EXPECT_EQ(e->title(), text);
+        EXPECT_EQ(e->category(), text);
+        EXPECT_EQ(e->notes().has_value(), text.has_value());
+    };
+    {
+        PersistenceController pc(path);
+        ObjectContext &ctx = *pc.viewContext();
+        for (int i = 0; i < kVocabularyRows; ++i) {
+            Expense *e = Expense::create(ctx);
+            e->setCategory(i % 2 ? QStringLiteral("Rent") : QStringLiteral("Food"));
+            e->setPaymentMethod(QStringLiteral("Card"));
+            e->setAmount(i);
+            e->setGoalID(ids[i % ids.size()]);
+            e->setCreditCardID(ids[(i + 1) % ids.size()]);
+            e->setBankAccountID(ids[(i + 2) % ids.size()]);
+        }
+        for (const std::optional<QString> &text : texts) {
+            Expense *e = Expense::create(ctx);
+            e->setNotes(text);
+            e->setExpenseType(text);
+            e->setPaymentMethod(text);
+            e->setTitle(text);
+            e->setCategory(text);
+        }
+        pc.save();
+    }
+    {
+        PersistenceController pc(path);
+        ObjectContext &ctx = *pc.viewContext();
+        const QList<Expense *> all = ctx.fetch<Expense>();
+        ASSERT_EQ(all.size(), kVocabularyRows + texts.size());
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            expectSame(all[kVocabularyRows + i], texts[i], int(i));
+        // The same words again are no change.
+        all[0]->setCategory(QStringLiteral("Food"));
+        all[kVocabularyRows + 1]->setNotes(QStringLiteral(""));
+        all[4]->setGoalID(ids[0]);
+        EXPECT_FALSE(ctx.hasChanges());
+        all[4]->setGoalID(otherId);
+        all[6]->setCreditCardID(std::nullopt);
+        // Edits to rows that share their words with others.
+        all[0]->setCategory(QStringLiteral("Travel"));
+        all[3]->setPaymentMethod(std::nullopt);
+        all[kVocabularyRows]->setNotes(QStringLiteral("")); // absent becomes empty
+        all[kVocabularyRows + 1]->setNotes(std::nullopt); // empty becomes absent
+        EXPECT_EQ(all[0]->category(), QStringLiteral("Travel"));
+        EXPECT_EQ(all[2]->category(), QStringLiteral("Food"));
+        EXPECT_EQ(all[2]->paymentMethod(), QStringLiteral("Card"));
+        pc.save();
+    }
+    PersistenceController pc(path);
+    const QList<Expense *> all = pc.viewContext()->fetch<Expense>();
+    ASSERT_EQ(all.size(), kVocabularyRows + texts.size());
+    EXPECT_EQ(all[0]->category(), QStringLiteral("Travel"));
+    for (int i = 1; i < kVocabularyRows; ++i) {
+        ASSERT_EQ(all[i]->category(), i % 2 ? QStringLiteral("Rent") : QStringLiteral("Food")) << i;
+        ASSERT_EQ(all[i]->paymentMethod(), i == 3 ? std::nullopt : std::optional<QString>(QStringLiteral("Card")))
+            << i;
+        ASSERT_EQ(all[i]->notes(), std::nullopt) << i;
+        ASSERT_EQ(all[i]->goalID(), i == 4 ? otherId : ids[i % ids.size()]) << i;
+        ASSERT_EQ(all[i]->creditCardID(), i == 6 ? std::nullopt : ids[(i + 1) % ids.size()]) << i;
+        ASSERT_EQ(all[i]->bankAccountID(), ids[(i + 2) % ids.size()]) << i;
+    }
+    EXPECT_TRUE(all[3]->goalID().has_value()); // a nil id is kept, not taken for none
+    EXPECT_FALSE(all[kVocabularyRows]->goalID().has_value());
+    EXPECT_EQ(all[kVocabularyRows]->notes(), QStringLiteral(""));
+    EXPECT_FALSE(all[kVocabularyRows + 1]->notes().has_value());
+    for (qsizetype i = 2; i < texts.size(); ++i)
+        expectSame(all[kVocabularyRows + i], texts[i], int(i));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 #include <QUuid>
 
@@ -43,6 +44,48 @@ struct StoredDate
     friend bool operator==(StoredDate a, StoredDate b) { return a.msecs == b.msecs; }
 };
 
+// A value that many records hold alike: a category, a payment method, a
+// title repeated on every month's rent, the card or goal an expense belongs
+// to. A record keeps one pointer, to a copy the store's interner shares
+// between the rows it reads, and an absent value is no pointer at all; the
+// largest tables hold several such values per row.
+template<class T>
+class SharedValue
+{
+public:
+    SharedValue() = default;
+    explicit SharedValue(const std::optional<T> &value)
+        : d(value ? new Node(*value) : nullptr)
+    {
+    }
+    explicit SharedValue(const T &value)
+        : d(new Node(value))
+    {
+    }
+
+    [[nodiscard]] bool hasValue() const { return bool(d); }
+    // The value, or null when absent; valid while this SharedValue holds it.
+    [[nodiscard]] const T *get() const { return d ? &d->value : nullptr; }
+    [[nodiscard]] std::optional<T> toOptional() const { return d ? std::optional<T>(d->value) : std::nullopt; }
+    friend bool operator==(const SharedValue &a, const SharedValue &b)
+    {
+        return a.d == b.d || (a.d && b.d && a.d->value == b.d->value);
+    }
+
+private:
+    struct Node : QSharedData
+    {
+        explicit Node(const T &v)
+            : value(v)
+        {
+        }
+        const T value;
+    };
+    QExplicitlySharedDataPointer<Node> d;
+};
+using SharedText = SharedValue<QString>;
+using SharedUuid = SharedValue<QUuid>;
+
 enum class AttributeType { Uuid, Text, Date, Double, Boolean, Int16, Int32 };
 enum class DeleteRule { Nullify, Cascade };
 
@@ -50,6 +93,8 @@ enum class DeleteRule { Nullify, Cascade };
 namespace StoreColumn {
 void read(sqlite3_stmt *stmt, int column, std::optional<QUuid> &out, StringInterner *);
 void read(sqlite3_stmt *stmt, int column, std::optional<QString> &out, StringInterner *interner);
+void read(sqlite3_stmt *stmt, int column, SharedText &out, StringInterner *interner);
+void read(sqlite3_stmt *stmt, int column, SharedUuid &out, StringInterner *interner);
 void read(sqlite3_stmt *stmt, int column, StoredDate &out, StringInterner *);
 void read(sqlite3_stmt *stmt, int column, double &out, StringInterner *);
 void read(sqlite3_stmt *stmt, int column, bool &out, StringInterner *);
@@ -57,6 +102,8 @@ void read(sqlite3_stmt *stmt, int column, qint16 &out, StringInterner *);
 void read(sqlite3_stmt *stmt, int column, qint32 &out, StringInterner *);
 void bind(sqlite3_stmt *stmt, int index, const std::optional<QUuid> &value);
 void bind(sqlite3_stmt *stmt, int index, const std::optional<QString> &value);
+void bind(sqlite3_stmt *stmt, int index, const SharedText &value);
+void bind(sqlite3_stmt *stmt, int index, const SharedUuid &value);
 void bind(sqlite3_stmt *stmt, int index, StoredDate value);
 void bind(sqlite3_stmt *stmt, int index, double value);
 void bind(sqlite3_stmt *stmt, int index, bool value);
@@ -66,9 +113,9 @@ void bind(sqlite3_stmt *stmt, int index, qint32 value);
 template<class M>
 constexpr AttributeType typeOf()
 {
-    if constexpr (std::is_same_v<M, std::optional<QUuid>>)
+    if constexpr (std::is_same_v<M, std::optional<QUuid>> || std::is_same_v<M, SharedUuid>)
         return AttributeType::Uuid;
-    else if constexpr (std::is_same_v<M, std::optional<QString>>)
+    else if constexpr (std::is_same_v<M, std::optional<QString>> || std::is_same_v<M, SharedText>)
         return AttributeType::Text;
     else if constexpr (std::is_same_v<M, StoredDate>)
         return AttributeType::Date;
@@ -89,8 +136,9 @@ struct AttributeDescription
 {
     QByteArray name;
     AttributeType type = AttributeType::Text;
-    // Texts from a small vocabulary (types, methods, categories) share one
-    // copy per context instead of one per row.
+    // Texts from a small vocabulary (types, methods, categories) and the ids
+    // of a few related records share one copy per reader instead of one per
+    // row.
     bool interned = false;
     void (*read)(Record &, sqlite3_stmt *, int, StringInterner *) = nullptr;
     void (*bind)(const Record &, sqlite3_stmt *, int) = nullptr;

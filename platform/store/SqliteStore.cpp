@@ -46,6 +46,35 @@ void read(sqlite3_stmt *stmt, int column, std::optional<QString> &out, StringInt
         out = QString::fromUtf8(text, size);
 }
 
+void read(sqlite3_stmt *stmt, int column, SharedText &out, StringInterner *interner)
+{
+    if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
+        out = SharedText();
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    const int size = sqlite3_column_bytes(stmt, column);
+    if (size == 0) {
+        static const SharedText empty(QStringLiteral(""));
+        out = empty;
+    } else if (interner)
+        out = interner->internShared(text, size);
+    else
+        out = SharedText(QString::fromUtf8(text, size));
+}
+
+void read(sqlite3_stmt *stmt, int column, SharedUuid &out, StringInterner *interner)
+{
+    std::optional<QUuid> id;
+    read(stmt, column, id, nullptr);
+    if (!id)
+        out = SharedUuid();
+    else if (interner)
+        out = interner->internShared(*id);
+    else
+        out = SharedUuid(*id);
+}
+
 void read(sqlite3_stmt *stmt, int column, StoredDate &out, StringInterner *)
 {
     switch (sqlite3_column_type(stmt, column)) {
@@ -102,6 +131,28 @@ void bind(sqlite3_stmt *stmt, int index, const std::optional<QString> &value)
     }
     const QByteArray utf8 = value->toUtf8();
     sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void bind(sqlite3_stmt *stmt, int index, const SharedText &value)
+{
+    const QString *text = value.get();
+    if (!text) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    const QByteArray utf8 = text->toUtf8();
+    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void bind(sqlite3_stmt *stmt, int index, const SharedUuid &value)
+{
+    const QUuid *id = value.get();
+    if (!id) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    const QByteArray bytes = id->toRfc4122();
+    sqlite3_bind_blob(stmt, index, bytes.constData(), 16, SQLITE_TRANSIENT);
 }
 
 void bind(sqlite3_stmt *stmt, int index, StoredDate value)

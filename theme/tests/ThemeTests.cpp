@@ -4,13 +4,19 @@
 #include "theme/ColorConversion.h"
 #include "theme/ThemeManager.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 namespace {
 
@@ -220,8 +226,18 @@ protected:
         static char *argv[] = {name, nullptr};
         if (!QGuiApplication::instance())
             new QGuiApplication(argc, argv);
+        // The system's own faces are listed first, so that what registering
+        // the shipped faces costs is seen alone.
+        (void)QFontDatabase::families();
+        const auto inUse = [] {
+            const struct mallinfo2 info = mallinfo2();
+            return qint64(info.uordblks + info.hblkhd);
+        };
+        const qint64 before = inUse();
         registerApplicationFonts();
+        heapForShippedFaces = inUse() - before;
     }
+    static inline qint64 heapForShippedFaces = 0;
 };
 
 TEST_F(FontOptionTest, ThirteenOptionsDrawThirteenDistinctInstalledFaces)
@@ -252,6 +268,37 @@ TEST_F(FontOptionTest, ShippedFacesComeFromTheResources)
     const QStringList families = QFontDatabase::families();
     for (const char *family : {"Manrope", kIconFontFamily, kIconFontFillFamily})
         EXPECT_TRUE(families.contains(QString::fromLatin1(family))) << family;
+}
+
+// The window keeps every shipped face for its whole life; they are read in
+// place rather than copied to the heap, and still draw.
+TEST_F(FontOptionTest, ShippedFacesAreReadInPlaceAndDraw)
+{
+    qint64 shippedBytes = 0;
+    const QDir shipped(QStringLiteral(":/velmora/fonts"));
+    for (const QFileInfo &face : shipped.entryInfoList(QDir::Files))
+        shippedBytes += face.size();
+    ASSERT_GT(shippedBytes, 1 << 20);
+    EXPECT_LT(heapForShippedFaces, shippedBytes / 4) << shippedBytes;
+
+    for (const char *family : {"Manrope", kIconFontFamily}) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont f(QString::fromLatin1(family));
+        f.setPixelSize(40);
+        painter.setFont(f);
+        painter.setPen(Qt::black);
+        // A letter, or one of the icon font's glyphs.
+        painter.drawText(image.rect(), Qt::AlignCenter,
+                         qstrcmp(family, "Manrope") == 0 ? QStringLiteral("Ag") : QString(QChar(0xe6f8)));
+        painter.end();
+        qsizetype inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GT(inked, 20) << family;
+    }
 }
 
 } // namespace
