@@ -734,11 +734,27 @@ std::optional<std::vector<double>> indexedExpenseSums(const ObjectContext &ctx,
     StoredDate billed;
     std::optional<QString> type;
     std::optional<QUuid> card;
+    // The types are a few words repeated over every row: each stored text is
+    // converted once and kept by its bytes.
+    std::vector<std::pair<QByteArray, std::optional<QString>>> types;
     const bool asked = eachStoredRow(ctx, sql, {bound}, [&](sqlite3_stmt *st) {
         StoreColumn::read(st, 1, amount, nullptr);
         StoreColumn::read(st, 2, date, nullptr);
         StoreColumn::read(st, 3, billed, nullptr);
-        StoreColumn::read(st, 4, type, nullptr);
+        if (sqlite3_column_type(st, 4) == SQLITE_TEXT) {
+            const QByteArrayView bytes(reinterpret_cast<const char *>(sqlite3_column_text(st, 4)),
+                                       sqlite3_column_bytes(st, 4));
+            auto known = std::find_if(types.begin(), types.end(), [&](const auto &t) { return t.first == bytes; });
+            if (known == types.end()) {
+                StoreColumn::read(st, 4, type, nullptr);
+                if (types.size() < 16)
+                    types.emplace_back(bytes.toByteArray(), type);
+            } else {
+                type = known->second;
+            }
+        } else {
+            StoreColumn::read(st, 4, type, nullptr);
+        }
         bool hasCard = false;
         if (sqlite3_column_type(st, 5) == SQLITE_INTEGER) {
             hasCard = sqlite3_column_int64(st, 5) != 0;
