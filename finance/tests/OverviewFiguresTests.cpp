@@ -387,19 +387,20 @@ TEST_F(StoredMonthFigures, AnUnreadStoreGivesTheRecordsFiguresBitForBitAtEveryMo
     // instants, the month of the edits.
     const QDateTime nows[] = {at(2025, 3, 10), at(2025, 3, 1, 0), at(2025, 3, 31, 23, 59), at(2025, 2, 28, 23, 59),
                               at(2024, 12, 31, 23, 59), at(2025, 1, 1, 0), at(2025, 8, 31), at(2026, 1, 15)};
-    for (const QString &store : {path, foreignIndex, noIndex})
-    for (const QDateTime &now : nows) {
-        const std::string when = store.right(8).toStdString() + " " + now.toString(Qt::ISODate).toStdString();
-        auto ctx = openFile(store);
-        ASSERT_TRUE(ctx) << when;
-        ASSERT_FALSE(ctx->isLoaded(Expense::entityDescription()));
-        const MonthFigures stored = OverviewFigures::monthFigures(*ctx, now);
-        EXPECT_FALSE(ctx->isLoaded(Expense::entityDescription())) << when;
-        EXPECT_FALSE(ctx->isLoaded(Income::entityDescription())) << when;
-        const MonthFigures read = fromRecords(*ctx, now);
-        EXPECT_TRUE(ctx->isLoaded(Expense::entityDescription()));
-        expectSame(stored, read, when);
-        expectSame(OverviewFigures::monthFigures(*ctx, now), read, when + " once read");
+    for (const QString &store : {path, foreignIndex, noIndex}) {
+        for (const QDateTime &now : nows) {
+            const std::string when = store.right(8).toStdString() + " " + now.toString(Qt::ISODate).toStdString();
+            auto ctx = openFile(store);
+            ASSERT_TRUE(ctx) << when;
+            ASSERT_FALSE(ctx->isLoaded(Expense::entityDescription()));
+            const MonthFigures stored = OverviewFigures::monthFigures(*ctx, now);
+            EXPECT_FALSE(ctx->isLoaded(Expense::entityDescription())) << when;
+            EXPECT_FALSE(ctx->isLoaded(Income::entityDescription())) << when;
+            const MonthFigures read = fromRecords(*ctx, now);
+            EXPECT_TRUE(ctx->isLoaded(Expense::entityDescription()));
+            expectSame(stored, read, when);
+            expectSame(OverviewFigures::monthFigures(*ctx, now), read, when + " once read");
+        }
     }
     // The cases reach every figure.
     auto ctx = openFile(path);
