@@ -29,9 +29,27 @@ EntityDescription &Expense::entityDescription()
         // A long-time user's largest table, and no page that opens the
         // window lists it; what those pages need of it they ask the store.
         d.loadOnFirstUse = true;
+        d.indexes = {{kLatestDateIndex, latestDateSql() + R"(,"date","billedMonth","amount","expenseType",)"
+                                            + storedCardSql()}};
         return d;
     }();
     return e;
+}
+
+const QByteArray &Expense::latestDateSql()
+{
+    // max() of a NULL is NULL, so each side falls back on the other.
+    static const QByteArray sql = R"(max(ifnull("date","billedMonth"),ifnull("billedMonth","date")))";
+    return sql;
+}
+
+const QByteArray &Expense::storedCardSql()
+{
+    // Only what reading the column makes an id counts as a card, so the
+    // index holds no more of the column than that test needs.
+    static const QByteArray sql =
+        R"(CASE typeof("creditCardID") WHEN 'blob' THEN length("creditCardID")=16 WHEN 'text' THEN "creditCardID" ELSE 0 END)";
+    return sql;
 }
 
 Expense *Expense::create(ObjectContext &context)

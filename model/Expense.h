@@ -53,6 +53,16 @@ public:
     [[nodiscard]] ExpenseMonth *month() const;
     void setMonth(ExpenseMonth *value);
 
+    // The store keeps the expenses in the order of their later date (the
+    // date or the billed month) in an index that also holds every field a
+    // month's sum tests, so a sum over recent months reads only their rows.
+    // The index's name, and the SQL of its first key and of its card column
+    // (1 for an id stored as 16 bytes, the text of one stored as text, else
+    // 0), for the queries that read it.
+    static constexpr const char *kLatestDateIndex = "Expense_latestDate";
+    [[nodiscard]] static const QByteArray &latestDateSql();
+    [[nodiscard]] static const QByteArray &storedCardSql();
+
     // The first instant of the month an expense made on date is billed in:
     // with a card, the next month from the card's statement close day on.
     [[nodiscard]] static QDateTime billedMonth(const QDateTime &date, const CreditCard *card);

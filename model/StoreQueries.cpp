@@ -703,6 +703,84 @@ QByteArray storedDateAtOrAfter(const QByteArray &column)
     const QByteArray c = quoteIdentifier(column);
     return '(' + c + " >= ?1 OR typeof(" + c + ") = 'real')";
 }
+
+// The expense sums read from the index of later dates: only the rows whose
+// date or billed month can reach the lowest start, in the index's order.
+// The matches go back into row order before they are added, so each sum adds
+// the same amounts in the same order as the pass over the table. Empty when
+// the store has no such index or could not be asked.
+std::optional<std::vector<double>> indexedExpenseSums(const ObjectContext &ctx,
+                                                      const std::vector<std::vector<Clause>> &clauses, qint64 lowest)
+{
+    struct Match
+    {
+        qint64 row;
+        double amount;
+        quint64 sums; // a bit per sum
+    };
+    if (clauses.size() > 64)
+        return std::nullopt;
+    const QByteArray sql = "SELECT _pk," + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + ','
+        + quoteIdentifier("billedMonth") + ',' + quoteIdentifier("expenseType") + ',' + Expense::storedCardSql()
+        + " FROM " + quoteIdentifier(Expense::entityDescription().name) + " INDEXED BY "
+        + quoteIdentifier(Expense::kLatestDateIndex) + " WHERE " + Expense::latestDateSql() + " >= ?1";
+    // A date stored as a fraction reads as its whole part, so one that reads
+    // at or after the start is stored above the start less one; a text or a
+    // blob sorts above every number and is handed over as well.
+    const qint64 bound = lowest == std::numeric_limits<qint64>::min() ? lowest : lowest - 1;
+    std::vector<Match> matches;
+    double amount = 0;
+    StoredDate date;
+    StoredDate billed;
+    std::optional<QString> type;
+    std::optional<QUuid> card;
+    // The types are a few words repeated over every row: each stored text is
+    // converted once and kept by its bytes.
+    std::vector<std::pair<QByteArray, std::optional<QString>>> types;
+    const bool asked = eachStoredRow(ctx, sql, {bound}, [&](sqlite3_stmt *st) {
+        StoreColumn::read(st, 1, amount, nullptr);
+        StoreColumn::read(st, 2, date, nullptr);
+        StoreColumn::read(st, 3, billed, nullptr);
+        if (sqlite3_column_type(st, 4) == SQLITE_TEXT) {
+            const QByteArrayView bytes(reinterpret_cast<const char *>(sqlite3_column_text(st, 4)),
+                                       sqlite3_column_bytes(st, 4));
+            auto known = std::find_if(types.begin(), types.end(), [&](const auto &t) { return t.first == bytes; });
+            if (known == types.end()) {
+                StoreColumn::read(st, 4, type, nullptr);
+                if (types.size() < 16)
+                    types.emplace_back(bytes.toByteArray(), type);
+            } else {
+                type = known->second;
+            }
+        } else {
+            StoreColumn::read(st, 4, type, nullptr);
+        }
+        bool hasCard = false;
+        if (sqlite3_column_type(st, 5) == SQLITE_INTEGER) {
+            hasCard = sqlite3_column_int64(st, 5) != 0;
+        } else {
+            StoreColumn::read(st, 5, card, nullptr);
+            hasCard = card.has_value();
+        }
+        quint64 sums = 0;
+        for (size_t i = 0; i < clauses.size(); ++i)
+            if (std::any_of(clauses[i].begin(), clauses[i].end(), [&](const Clause &c) {
+                    return c.matchesFields(date, billed, type, hasCard);
+                }))
+                sums |= quint64(1) << i;
+        if (sums)
+            matches.push_back({sqlite3_column_int64(st, 0), amount, sums});
+    });
+    if (!asked)
+        return std::nullopt;
+    std::sort(matches.begin(), matches.end(), [](const Match &a, const Match &b) { return a.row < b.row; });
+    std::vector<double> amounts(clauses.size(), 0.0);
+    for (const Match &m : matches)
+        for (size_t i = 0; i < clauses.size(); ++i)
+            if (m.sums & (quint64(1) << i))
+                amounts[i] += m.amount;
+    return amounts;
+}
 } // namespace
 
 std::optional<std::vector<double>> StoreQueries::storedExpenseSums(
@@ -720,6 +798,8 @@ std::optional<std::vector<double>> StoreQueries::storedExpenseSums(
             ranges.push_back(range);
         }
     }
+    if (auto indexed = indexedExpenseSums(ctx, clauses, lowestStart(ranges)))
+        return indexed;
     std::vector<double> amounts(sums.size(), 0.0);
     const QByteArray sql = "SELECT " + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + ','
         + quoteIdentifier("billedMonth") + ',' + quoteIdentifier("expenseType") + ','

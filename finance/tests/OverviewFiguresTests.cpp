@@ -6,6 +6,7 @@
 #include "model/StoreQueries.h"
 #include "tests/StoreFileSupport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -232,6 +233,12 @@ TEST(HealthScore, AbsurdLedgersStayWithinBounds)
 
 namespace {
 
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 std::unique_ptr<ObjectContext> openFile(const QString &path)
 {
     SqliteStore::Options options;
@@ -355,22 +362,45 @@ TEST_F(StoredMonthFigures, AnUnreadStoreGivesTheRecordsFiguresBitForBitAtEveryMo
     execSql(path, "UPDATE \"Expense\" SET \"billedMonth\" = \"billedMonth\" - 0.5 WHERE \"amount\" = 17");
     execSql(path, "UPDATE \"Expense\" SET \"date\" = 'March' WHERE \"amount\" = 31");
     execSql(path, "UPDATE \"Income\" SET \"date\" = \"date\" - 0.25 WHERE \"amount\" = 39");
+    // Card ids as a tool may have left them: as text (read as an id), as
+    // text that is no id, as a short blob, as a number.
+    execSql(path, "UPDATE \"Expense\" SET \"creditCardID\" = '{3f2504e0-4f89-11d3-9a0c-0305e82c3301}' "
+                  "WHERE \"amount\" = 0.2");
+    execSql(path, "UPDATE \"Expense\" SET \"creditCardID\" = 'no card' WHERE \"amount\" = 0.7");
+    execSql(path, "UPDATE \"Expense\" SET \"creditCardID\" = x'0102' WHERE \"amount\" = 5.5");
+    execSql(path, "UPDATE \"Expense\" SET \"creditCardID\" = 7 WHERE \"amount\" = 13");
+    execSql(path, "UPDATE \"Expense\" SET \"creditCardID\" = '{3f2504e0-4f89-11d3-9a0c-0305e82c3302}', "
+                  "\"billedMonth\" = \"billedMonth\" + 2678400000 WHERE \"amount\" = 0.1");
+
+    // The same rows in a store that keeps its expenses' index, in one whose
+    // index of that name was made by someone else on another column, and in
+    // one where the name is taken so the index cannot be made (the table is
+    // read whole).
+    const QString foreignIndex = path + QStringLiteral("-foreign");
+    const QString noIndex = path + QStringLiteral("-none");
+    ASSERT_TRUE(std::filesystem::copy_file(path.toStdString(), foreignIndex.toStdString()));
+    ASSERT_TRUE(std::filesystem::copy_file(path.toStdString(), noIndex.toStdString()));
+    execSql(foreignIndex, "DROP INDEX \"Expense_latestDate\"; CREATE INDEX \"Expense_latestDate\" ON \"Expense\"(\"title\")");
+    execSql(noIndex, "DROP INDEX \"Expense_latestDate\"; CREATE TABLE \"Expense_latestDate\" (x)");
 
     // Months that end and start the year, the window's first and last
     // instants, the month of the edits.
     const QDateTime nows[] = {at(2025, 3, 10), at(2025, 3, 1, 0), at(2025, 3, 31, 23, 59), at(2025, 2, 28, 23, 59),
                               at(2024, 12, 31, 23, 59), at(2025, 1, 1, 0), at(2025, 8, 31), at(2026, 1, 15)};
-    for (const QDateTime &now : nows) {
-        const std::string when = now.toString(Qt::ISODate).toStdString();
-        auto ctx = openFile(path);
-        ASSERT_FALSE(ctx->isLoaded(Expense::entityDescription()));
-        const MonthFigures stored = OverviewFigures::monthFigures(*ctx, now);
-        EXPECT_FALSE(ctx->isLoaded(Expense::entityDescription())) << when;
-        EXPECT_FALSE(ctx->isLoaded(Income::entityDescription())) << when;
-        const MonthFigures read = fromRecords(*ctx, now);
-        EXPECT_TRUE(ctx->isLoaded(Expense::entityDescription()));
-        expectSame(stored, read, when);
-        expectSame(OverviewFigures::monthFigures(*ctx, now), read, when + " once read");
+    for (const QString &store : {path, foreignIndex, noIndex}) {
+        for (const QDateTime &now : nows) {
+            const std::string when = store.right(8).toStdString() + " " + now.toString(Qt::ISODate).toStdString();
+            auto ctx = openFile(store);
+            ASSERT_TRUE(ctx) << when;
+            ASSERT_FALSE(ctx->isLoaded(Expense::entityDescription()));
+            const MonthFigures stored = OverviewFigures::monthFigures(*ctx, now);
+            EXPECT_FALSE(ctx->isLoaded(Expense::entityDescription())) << when;
+            EXPECT_FALSE(ctx->isLoaded(Income::entityDescription())) << when;
+            const MonthFigures read = fromRecords(*ctx, now);
+            EXPECT_TRUE(ctx->isLoaded(Expense::entityDescription()));
+            expectSame(stored, read, when);
+            expectSame(OverviewFigures::monthFigures(*ctx, now), read, when + " once read");
+        }
     }
     // The cases reach every figure.
     auto ctx = openFile(path);
@@ -379,6 +409,53 @@ TEST_F(StoredMonthFigures, AnUnreadStoreGivesTheRecordsFiguresBitForBitAtEveryMo
     EXPECT_NE(march.thisMonth.dynamic, 0);
     EXPECT_NE(march.pendingCardBills, 0);
     EXPECT_NE(march.sixMonthFlow.front().spend, 0);
+}
+
+// A store written before the expenses had their index: it gains it when it
+// opens, once, and keeps every row.
+TEST_F(StoredMonthFigures, AnOlderStoreGainsTheExpensesIndexOnceAndKeepsItsRows)
+{
+    QList<Row> rows;
+    for (int i = 0; i < 500; ++i)
+        rows.append({0.1 * i, at(2025, 1 + i % 4, 1 + i % 28), i % 2 ? QStringLiteral("fixed") : QStringLiteral("dynamic"),
+                     at(2025, 1 + (i + 1) % 4, 1, 0), i % 3 == 0});
+    const QString path = write(rows);
+    execSql(path, "DROP INDEX \"Expense_latestDate\"");
+    auto count = [&path](const char *sql) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3_stmt *st = nullptr;
+        qint64 n = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return n;
+    };
+    const char *indexCount = "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'Expense_latestDate'";
+    ASSERT_EQ(count(indexCount), 0);
+    const QDateTime now = at(2025, 3, 10);
+    MonthFigures first;
+    {
+        auto ctx = openFile(path);
+        ASSERT_TRUE(ctx);
+        first = OverviewFigures::monthFigures(*ctx, now);
+        EXPECT_FALSE(ctx->isLoaded(Expense::entityDescription()));
+        expectSame(first, fromRecords(*ctx, now), "as the index was made");
+        EXPECT_EQ(ctx->fetch<Expense>().size(), rows.size());
+    }
+    EXPECT_EQ(count(indexCount), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM \"Expense\" INDEXED BY \"Expense_latestDate\""), rows.size());
+    EXPECT_EQ(count("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'"), 1);
+    // Opened again, the store finds its index and is left as it was.
+    const QByteArray bytes = readFile(path);
+    {
+        auto ctx = openFile(path);
+        ASSERT_TRUE(ctx);
+        expectSame(OverviewFigures::monthFigures(*ctx, now), first, "once the index was there");
+    }
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(count(indexCount), 1);
 }
 
 TEST_F(StoredMonthFigures, FiguresTakenWhileTheStoreReadsAheadFollowEditsMadeAfterwards)

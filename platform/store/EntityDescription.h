@@ -212,11 +212,21 @@ RelationshipDescription makeToMany(const char *name, const char *target, const c
     return d;
 }
 
+// An index kept beside an entity's table so that a query can skip the rows
+// it does not need. It changes nothing that is stored: a store without it
+// reads the same, and it is made when a store that lacks it opens.
+struct IndexDescription
+{
+    QByteArray name;
+    QByteArray key; // the indexed columns and expressions, as SQL
+};
+
 struct EntityDescription
 {
     QByteArray name;
     std::vector<AttributeDescription> attributes;
     std::vector<RelationshipDescription> relationships;
+    std::vector<IndexDescription> indexes;
     Record *(*create)() = nullptr;
     // Read from the store when first asked for rather than when the store
     // opens, with every entity it is related to: a large table that no first

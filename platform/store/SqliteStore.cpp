@@ -546,6 +546,14 @@ bool SqliteStore::migrate(Status *status, QString *error)
     rc = exec("COMMIT");
     if (rc != SQLITE_OK)
         return abort(rc);
+    // A store written before an index existed gains it here, once: the first
+    // open pays for reading the table, later ones find it and write nothing.
+    // An index only spares reading, so a store that cannot be given one (a
+    // full disk) still opens, and the queries read the table instead.
+    for (const EntityDescription *e : m_model.entities())
+        for (const IndexDescription &index : e->indexes)
+            exec("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(index.name) + " ON " + quoteIdentifier(e->name) + '('
+                 + index.key + ')');
     return true;
 }
 
