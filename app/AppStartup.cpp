@@ -5,6 +5,7 @@
 #include "model/StoreNotices.h"
 #include "model/PersistenceController.h"
 #include "model/ReminderTimesStore.h"
+#include "settings/FontSample.h"
 #include "settings/NotificationScheduler.h"
 #include "platform/UserDefaults.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -75,6 +76,20 @@ void AppStartup::readAheadAfterFirstFrame(QQuickWindow *window)
     // belongs to this one.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [] { PersistenceController::shared().readAhead(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void AppStartup::paintFontSamplesOnceSettled(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] {
+            QTimer::singleShot(kSettleMs, window, [window] {
+                FontSample::paintAhead(FontSample::fontCardLines(), window->effectiveDevicePixelRatio());
+            });
+        },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

@@ -33,6 +33,12 @@ public:
     // it does not wait for the reading.
     static void readAheadAfterFirstFrame(QQuickWindow *window);
 
+    // A moment after the window's first frame, paints the settings page's
+    // font samples on a thread of their own, so the first visit there makes
+    // no font engine for the thirteen faces on the window's thread.
+    static void paintFontSamplesOnceSettled(QQuickWindow *window);
+    static constexpr int kSettleMs = 1000;
+
     // A later start asked for the window: show it in front, restored.
     static void bringToFront(QQuickWindow *window);
 };
