@@ -128,6 +128,10 @@ Item {
             _scrollToRestore = -1
     }
 
+    // Opens after the page's first frame: every section is still fully
+    // transparent then, waiting for its entrance.
+    FirstFrameGate { id: firstFrame }
+
     Rectangle {
         anchors.fill: parent
         color: ThemeManager.backgroundPrimary
@@ -217,9 +221,15 @@ Item {
                 title: "Appearance"
                 delay: 0.12
                 cardPadding: 40
-                AppearanceSection {
+                // Its twenty swatches and thirteen cards are made on the turn
+                // after the page's first frame, long before the section
+                // begins to fade in.
+                Loader {
                     width: parent.width
-                    onChoosing: chosen => root.holdInPlace(chosen)
+                    active: firstFrame.open
+                    sourceComponent: AppearanceSection {
+                        onChoosing: chosen => root.holdInPlace(chosen)
+                    }
                 }
             }
 
