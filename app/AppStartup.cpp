@@ -1,5 +1,6 @@
 #include "app/AppStartup.h"
 
+#include "app/AppDestination.h"
 #include "app/AppViewModel.h"
 #include "app/StartupTasks.h"
 #include "model/StoreNotices.h"
@@ -79,18 +80,28 @@ void AppStartup::readAheadAfterFirstFrame(QQuickWindow *window)
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-void AppStartup::paintFontSamplesOnceSettled(QQuickWindow *window)
+void AppStartup::prepareSettingsOnceSettled(QQuickWindow *window)
 {
     if (!window)
         return;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [window] {
-            QTimer::singleShot(kSettleMs, window, [window] {
-                FontSample::paintAhead(FontSample::fontCardLines(), window->effectiveDevicePixelRatio());
-            });
-        },
+        [window] { QTimer::singleShot(kSettleMs, window, [window] { prepareSettingsPage(window); }); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+QQmlComponent *AppStartup::prepareSettingsPage(QQuickWindow *window)
+{
+    FontSample::paintAhead(FontSample::fontCardLines(), window->effectiveDevicePixelRatio());
+    QQmlEngine *engine = qmlEngine(window);
+    if (!engine)
+        return nullptr;
+    // Loaded only, never made: the engine keeps the compiled types while the
+    // component lives, and the page's own loading finds them there.
+    auto *page = new QQmlComponent(engine, QUrl(AppDestination::pageOf(AppDestination::Settings)),
+                                   QQmlComponent::Asynchronous, window);
+    page->setObjectName(QStringLiteral("settingsPagePrepared"));
+    return page;
 }
 
 void AppStartup::bringToFront(QQuickWindow *window)

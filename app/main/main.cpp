@@ -140,6 +140,6 @@ int main(int argc, char *argv[])
     PageTour::startAfterFirstFrame(window);
 #endif
     AppStartup::readAheadAfterFirstFrame(window);
-    AppStartup::paintFontSamplesOnceSettled(window);
+    AppStartup::prepareSettingsOnceSettled(window);
     return QGuiApplication::exec();
 }

@@ -1,12 +1,16 @@
 // How long the settings page takes to show on a heavy user's store, against
 // switching to an empty page in the same window (BM_SwitchToEmptyPage). Its
-// first visit makes the page's types and lays out its text for the first
-// time; later visits find them made, so the first is timed apart. The font
-// cards' samples are painted ahead, as the application paints them a moment
-// after its window has shown.
+// first visit draws its cards and lays out its text for the first time;
+// later visits find them drawn, so the first is timed apart. It comes after
+// the page has been prepared (its types compiled, its font samples painted),
+// as the application prepares it a moment after its window has shown.
 
+#include "app/AppStartup.h"
 #include "bench/pages/PageBench.h"
 #include "settings/FontSample.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +20,9 @@ const QUrl settingsPage = PageBench::modulePage("settings/SettingsView.qml");
 
 void BM_FirstVisitToSettingsPage(benchmark::State &state)
 {
-    FontSample::paintAhead(FontSample::fontCardLines(), PageBench::shared().window()->effectiveDevicePixelRatio());
+    const QQmlComponent *prepared = AppStartup::prepareSettingsPage(PageBench::shared().window());
+    while (prepared && prepared->isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     FontSample::waitForPaintingAhead();
     PageBench::shared().timeSwitchingTo(state, settingsPage);
 }

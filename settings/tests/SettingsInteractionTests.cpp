@@ -22,6 +22,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -340,21 +341,27 @@ TEST_F(SettingsFlowTest, FontCardsShowEachFaceAndTheChosenOneInTheAccent)
     EXPECT_TRUE(m_warnings.take().isEmpty());
 }
 
-// A moment after the window's first frame, the font cards' lines are painted
-// on a thread of their own: the first visit to the page, and a choice of
-// another font there, then paint no line on the window's thread, and every
-// card still shows its face, the chosen one in the accent.
+// A moment after the window's first frame, the settings page is compiled and
+// the font cards' lines are painted on a thread of their own: the first visit
+// to the page, and a choice of another font there, then paint no line on the
+// window's thread, and every card still shows its face, the chosen one in the
+// accent.
 TEST_F(SettingsFlowTest, FontCardsArePaintedAheadOfTheFirstVisit)
 {
     m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
     loadWindow();
     FontSample::forgetPaintedLines();
     const qsizetype before = FontSample::linesPainted();
-    AppStartup::paintFontSamplesOnceSettled(m_window);
+    AppStartup::prepareSettingsOnceSettled(m_window);
     m_window->update();
     const qsizetype everyLine = 4 * ThemeManager::shared().fontNames().size();
     ASSERT_TRUE(waitUntil([&] { return FontSample::linesPainted() - before == everyLine; }));
     ASSERT_TRUE(FontSample::waitForPaintingAhead(kPatientMs));
+    // The page's types are compiled ahead as well, and kept.
+    auto *page = m_window->findChild<QQmlComponent *>(QStringLiteral("settingsPagePrepared"));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(waitUntil([&] { return page->isReady(); })) << page->errorString().toStdString();
+    EXPECT_EQ(page->url().toString(), AppDestination::pageOf(AppDestination::Settings));
     qsizetype ahead = FontSample::linesPainted();
 
     showSettings();
