@@ -1,10 +1,12 @@
 #include "app/AppStartup.h"
 
+#include "app/AppDestination.h"
 #include "app/AppViewModel.h"
 #include "app/StartupTasks.h"
 #include "model/StoreNotices.h"
 #include "model/PersistenceController.h"
 #include "model/ReminderTimesStore.h"
+#include "settings/FontSample.h"
 #include "settings/NotificationScheduler.h"
 #include "platform/UserDefaults.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -76,6 +78,30 @@ void AppStartup::readAheadAfterFirstFrame(QQuickWindow *window)
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [] { PersistenceController::shared().readAhead(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void AppStartup::prepareSettingsOnceSettled(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] { QTimer::singleShot(kSettleMs, window, [window] { prepareSettingsPage(window); }); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+QQmlComponent *AppStartup::prepareSettingsPage(QQuickWindow *window)
+{
+    FontSample::paintAhead(FontSample::fontCardLines(), window->effectiveDevicePixelRatio());
+    QQmlEngine *engine = qmlEngine(window);
+    if (!engine)
+        return nullptr;
+    // Loaded only, never made: the engine keeps the compiled types while the
+    // component lives, and the page's own loading finds them there.
+    auto *page = new QQmlComponent(engine, QUrl(AppDestination::pageOf(AppDestination::Settings)),
+                                   QQmlComponent::Asynchronous, window);
+    page->setObjectName(QStringLiteral("settingsPagePrepared"));
+    return page;
 }
 
 void AppStartup::bringToFront(QQuickWindow *window)

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 class AppViewModel;
+class QQmlComponent;
 class QQmlEngine;
 class QQuickWindow;
 struct StoreNotice;
@@ -32,6 +33,18 @@ public:
     // for its first use behind it, so the first visit to the pages that need
     // it does not wait for the reading.
     static void readAheadAfterFirstFrame(QQuickWindow *window);
+
+    // A moment after the window's first frame, prepares the settings page
+    // (prepareSettingsPage), so that its first visit costs about what a later
+    // one does.
+    static void prepareSettingsOnceSettled(QQuickWindow *window);
+    static constexpr int kSettleMs = 1000;
+    // Compiles the settings page's types on the engine's loading thread,
+    // kept with the window, and paints its font samples on a thread of their
+    // own, so the first visit neither waits for the loading nor makes a font
+    // engine for each of the thirteen faces on the window's thread. Returns
+    // the page's component, still loading.
+    static QQmlComponent *prepareSettingsPage(QQuickWindow *window);
 
     // A later start asked for the window: show it in front, restored.
     static void bringToFront(QQuickWindow *window);

@@ -1,12 +1,21 @@
 #include "settings/FontSample.h"
 
+#include "theme/ThemeManager.h"
+
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QThread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -17,11 +26,35 @@ namespace {
 // it ever showed.
 constexpr qsizetype kMaxLines = 160;
 
-QHash<QString, FontSample::Line> &paintedLines()
+// Lines are painted ahead on a thread of their own, so the table is shared
+// under a lock; the painting itself is done outside it.
+struct PaintedLines
 {
-    static QHash<QString, FontSample::Line> lines;
-    return lines;
+    QMutex mutex;
+    QHash<QString, FontSample::Line> lines;
+};
+
+PaintedLines &paintedLines()
+{
+    static PaintedLines table;
+    return table;
 }
+
+std::atomic<qsizetype> g_linesPainted{0};
+
+// How much less the painting ahead asks of the scheduler than the window.
+constexpr int kPaintAheadNice = 10;
+
+// The threads painting ahead; only the GUI thread starts, waits for and
+// deletes them.
+QList<QPointer<QThread>> &paintingAhead()
+{
+    static QList<QPointer<QThread>> threads;
+    return threads;
+}
+
+// The accent of a chosen font card (DesignTokens.palettePurple).
+constexpr QRgb kCardAccent = 0xFF9333EA;
 
 QString lineKey(const QString &text, const QFont &font, const QColor &color, qreal width, qreal ratio)
 {
@@ -68,10 +101,13 @@ FontSample::Line FontSample::paintLine(const QString &text, const QFont &font, c
                                        qreal devicePixelRatio)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
-    QHash<QString, Line> &lines = paintedLines();
+    PaintedLines &table = paintedLines();
     const QString key = lineKey(text, font, color, width, ratio);
-    if (auto found = lines.constFind(key); found != lines.cend())
-        return *found;
+    {
+        QMutexLocker lock(&table.mutex);
+        if (auto found = table.lines.constFind(key); found != table.lines.cend())
+            return *found;
+    }
 
     // Unhinted, as the window's own text is drawn, so a sample keeps the
     // shapes and advances its face has everywhere else.
@@ -95,9 +131,76 @@ FontSample::Line FontSample::paintLine(const QString &text, const QFont &font, c
         painter.drawText(QPointF(x, metrics.ascent()), shown);
     }
 
-    if (lines.size() >= kMaxLines)
-        lines.clear();
-    return *lines.insert(key, Line{image, shown, size});
+    ++g_linesPainted;
+    QMutexLocker lock(&table.mutex);
+    // Painted meanwhile on the other thread as well: the first one stays, so
+    // every sample of the line shares one image.
+    if (auto found = table.lines.constFind(key); found != table.lines.cend())
+        return *found;
+    if (table.lines.size() >= kMaxLines)
+        table.lines.clear();
+    return *table.lines.insert(key, Line{image, shown, size});
+}
+
+void FontSample::paintAhead(QList<Request> requests, qreal devicePixelRatio)
+{
+    QThread *thread = QThread::create([requests = std::move(requests), devicePixelRatio] {
+        // Work for later: where cores are few, the window's threads go first.
+        setpriority(PRIO_PROCESS, id_t(gettid()), kPaintAheadNice);
+        for (const Request &line : requests)
+            paintLine(line.text, line.font, line.color, line.width, devicePixelRatio);
+    });
+    thread->setObjectName(QStringLiteral("FontSample painting ahead"));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QList<QPointer<QThread>> &threads = paintingAhead();
+    threads.removeAll(nullptr);
+    threads.append(thread);
+    thread->start(QThread::LowPriority);
+}
+
+bool FontSample::waitForPaintingAhead(int timeoutMs)
+{
+    const QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
+    for (const QPointer<QThread> &thread : std::as_const(paintingAhead())) {
+        if (thread && !thread->wait(deadline))
+            return false;
+    }
+    return true;
+}
+
+QList<FontSample::Request> FontSample::fontCardLines()
+{
+    // As FontOptionCard shows them: "Aa" at 20 points, semibold, over the
+    // option's name at 10, medium, in the card's width of 72; the chosen
+    // card in the accent, the others in the theme's text colours. The
+    // cards as they stand come first, for a visit that comes early.
+    const ThemeManager &theme = ThemeManager::shared();
+    const QString chosen = theme.currentFontRawValue();
+    const QColor accent = QColor::fromRgb(kCardAccent);
+    QList<Request> now;
+    QList<Request> later;
+    for (const QString &option : theme.fontNames()) {
+        const QFont letters = theme.fontOf(option, 20, QFont::DemiBold);
+        const QFont name = theme.fontOf(option, 10, QFont::Medium);
+        const bool isChosen = option == chosen;
+        (isChosen ? now : later).append({QStringLiteral("Aa"), letters, accent, -1});
+        (isChosen ? now : later).append({option, name, accent, 72});
+        (isChosen ? later : now).append({QStringLiteral("Aa"), letters, theme.textPrimary(), -1});
+        (isChosen ? later : now).append({option, name, theme.textMuted(), 72});
+    }
+    return now + later;
+}
+
+qsizetype FontSample::linesPainted()
+{
+    return g_linesPainted.load();
+}
+
+void FontSample::forgetPaintedLines()
+{
+    PaintedLines &table = paintedLines();
+    QMutexLocker lock(&table.mutex);
+    table.lines.clear();
 }
 
 void FontSample::componentComplete()

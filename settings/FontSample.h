@@ -51,6 +51,32 @@ public:
     static Line paintLine(const QString &text, const QFont &font, const QColor &color, qreal width,
                           qreal devicePixelRatio);
 
+    // A line to paint ahead of the samples that will show it.
+    struct Request
+    {
+        QString text;
+        QFont font;
+        QColor color;
+        qreal width = -1;
+    };
+    // Paints the lines on a thread of their own, at low priority, into the
+    // table the samples share, and returns at once. The faces' font engines
+    // are made there too, and go with that thread, so a first showing of the
+    // samples finds its lines painted and makes no engine. A sample that
+    // asks for a line meanwhile paints it itself, as it would without.
+    static void paintAhead(QList<Request> requests, qreal devicePixelRatio);
+    // Until the lines asked for by paintAhead are in the table; true at
+    // once when none are being painted.
+    static bool waitForPaintingAhead(int timeoutMs = -1);
+    // The lines the settings page's font cards show, for every option,
+    // chosen or not, under the current theme.
+    [[nodiscard]] static QList<Request> fontCardLines();
+    // How many lines have been painted, on any thread, since the start;
+    // a line found in the table is not counted.
+    [[nodiscard]] static qsizetype linesPainted();
+    // Empties the shared table; for tests.
+    static void forgetPaintedLines();
+
 signals:
     void textChanged();
     void fontChanged();

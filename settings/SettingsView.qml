@@ -131,6 +131,10 @@ Item {
             _scrollToRestore = -1
     }
 
+    // Opens after the page's first frame: every section is still fully
+    // transparent then, waiting for its entrance.
+    FirstFrameGate { id: firstFrame }
+
     Rectangle {
         anchors.fill: parent
         color: ThemeManager.backgroundPrimary
@@ -183,65 +187,87 @@ Item {
                 }
             }
 
-            SettingsSection {
+            // Every section is still fully transparent in the page's first
+            // frame, waiting for its entrance: each is made on the turn after
+            // that frame, and takes the wait off its entrance delay, so it
+            // fades in when it always did.
+            Loader {
                 width: parent.width
-                title: "Profile"
-                delay: 0.05
-                SettingsProfileSection {
-                    width: parent.width
-                    viewModel: settingsModel
+                active: firstFrame.open
+                sourceComponent: SettingsSection {
+                    title: "Profile"
+                    delay: Math.max(0, 0.05 - firstFrame.waited)
+                    SettingsProfileSection {
+                        width: parent.width
+                        viewModel: settingsModel
+                    }
                 }
             }
 
-            SettingsSection {
+            Loader {
                 width: parent.width
-                title: "Notifications"
-                delay: 0.1
-                SettingsNotificationsSection {
-                    width: parent.width
-                    viewModel: settingsModel
+                active: firstFrame.open
+                sourceComponent: SettingsSection {
+                    title: "Notifications"
+                    delay: Math.max(0, 0.1 - firstFrame.waited)
+                    SettingsNotificationsSection {
+                        width: parent.width
+                        viewModel: settingsModel
+                    }
                 }
             }
 
-            SettingsSection {
+            Loader {
                 width: parent.width
-                title: "Data"
-                delay: 0.15
-                SettingsDataSection {
-                    width: parent.width
-                    viewModel: settingsModel
-                    onResetRequested: resetAlert.get().open()
+                active: firstFrame.open
+                sourceComponent: SettingsSection {
+                    title: "Data"
+                    delay: Math.max(0, 0.15 - firstFrame.waited)
+                    SettingsDataSection {
+                        width: parent.width
+                        viewModel: settingsModel
+                        onResetRequested: resetAlert.get().open()
+                    }
                 }
             }
 
-            SettingsSection {
-                objectName: "appearanceSection"
+            Loader {
                 width: parent.width
-                title: "Appearance"
-                delay: 0.12
-                cardPadding: 40
-                AppearanceSection {
-                    width: parent.width
-                    onChoosing: chosen => root.holdInPlace(chosen)
+                active: firstFrame.open
+                sourceComponent: SettingsSection {
+                    objectName: "appearanceSection"
+                    title: "Appearance"
+                    delay: Math.max(0, 0.12 - firstFrame.waited)
+                    cardPadding: 40
+                    AppearanceSection {
+                        width: parent.width
+                        onChoosing: chosen => root.holdInPlace(chosen)
+                    }
                 }
             }
 
-            SettingsSection {
+            Loader {
                 width: parent.width
-                title: "Finance"
-                delay: 0.18
-                SettingsFinanceSection {
-                    width: parent.width
-                    viewModel: settingsModel
+                active: firstFrame.open
+                sourceComponent: SettingsSection {
+                    title: "Finance"
+                    delay: Math.max(0, 0.18 - firstFrame.waited)
+                    SettingsFinanceSection {
+                        width: parent.width
+                        viewModel: settingsModel
+                    }
                 }
             }
 
-            SettingsSection {
+            Loader {
                 width: parent.width
-                title: "About"
-                delay: 0.2
-                SettingsAboutSection {
-                    width: parent.width
+                active: firstFrame.open
+                sourceComponent: SettingsSection {
+                    title: "About"
+                    delay: Math.max(0, 0.2 - firstFrame.waited)
+                    SettingsAboutSection {
+                        width: parent.width
+                    }
                 }
             }
         }

@@ -75,67 +75,79 @@ AbstractButton {
                 }
             }
 
-            Item {
+            // The rainbow and its palette: only the Custom swatch has them,
+            // so the other nineteen make none of their shapes.
+            Loader {
                 anchors.fill: parent
+                active: root.isCustom
                 visible: root.isCustom && !root.hasCustomColor
-                opacity: 0.85
-                Shape {
-                    anchors.fill: parent
-                    layer.enabled: true
-                    layer.samples: 4
-                    ShapePath {
-                        strokeWidth: -1
-                        strokeColor: "transparent"
-                        fillGradient: ConicalGradient {
-                            centerX: 36; centerY: 28; angle: 0
-                            GradientStop { position: 0.0; color: "red" }
-                            GradientStop { position: 1 / 7; color: "orange" }
-                            GradientStop { position: 2 / 7; color: "yellow" }
-                            GradientStop { position: 3 / 7; color: "green" }
-                            GradientStop { position: 4 / 7; color: "cyan" }
-                            GradientStop { position: 5 / 7; color: "blue" }
-                            GradientStop { position: 6 / 7; color: "purple" }
-                            GradientStop { position: 1.0; color: "red" }
+                sourceComponent: Item {
+                    Item {
+                        anchors.fill: parent
+                        opacity: 0.85
+                        Shape {
+                            anchors.fill: parent
+                            layer.enabled: true
+                            layer.samples: 4
+                            ShapePath {
+                                strokeWidth: -1
+                                strokeColor: "transparent"
+                                fillGradient: ConicalGradient {
+                                    centerX: 36; centerY: 28; angle: 0
+                                    GradientStop { position: 0.0; color: "red" }
+                                    GradientStop { position: 1 / 7; color: "orange" }
+                                    GradientStop { position: 2 / 7; color: "yellow" }
+                                    GradientStop { position: 3 / 7; color: "green" }
+                                    GradientStop { position: 4 / 7; color: "cyan" }
+                                    GradientStop { position: 5 / 7; color: "blue" }
+                                    GradientStop { position: 6 / 7; color: "purple" }
+                                    GradientStop { position: 1.0; color: "red" }
+                                }
+                                startX: 12; startY: 0
+                                PathLine { x: 60; y: 0 }
+                                PathArc { x: 72; y: 12; radiusX: 12; radiusY: 12 }
+                                PathLine { x: 72; y: 44 }
+                                PathArc { x: 60; y: 56; radiusX: 12; radiusY: 12 }
+                                PathLine { x: 12; y: 56 }
+                                PathArc { x: 0; y: 44; radiusX: 12; radiusY: 12 }
+                                PathLine { x: 0; y: 12 }
+                                PathArc { x: 12; y: 0; radiusX: 12; radiusY: 12 }
+                            }
                         }
-                        startX: 12; startY: 0
-                        PathLine { x: 60; y: 0 }
-                        PathArc { x: 72; y: 12; radiusX: 12; radiusY: 12 }
-                        PathLine { x: 72; y: 44 }
-                        PathArc { x: 60; y: 56; radiusX: 12; radiusY: 12 }
-                        PathLine { x: 12; y: 56 }
-                        PathArc { x: 0; y: 44; radiusX: 12; radiusY: 12 }
-                        PathLine { x: 0; y: 12 }
-                        PathArc { x: 12; y: 0; radiusX: 12; radiusY: 12 }
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        symbol: "paintpalette.fill"
+                        size: 18
+                        color: Qt.rgba(1, 1, 1, 0.9)
                     }
                 }
             }
-            Icon {
-                anchors.centerIn: parent
-                visible: root.isCustom && !root.hasCustomColor
-                symbol: "paintpalette.fill"
-                size: 18
-                color: Qt.rgba(1, 1, 1, 0.9)
-            }
 
-            Rectangle {
+            // The chosen swatch's ring and tick, made for that one alone.
+            Loader {
                 anchors.fill: parent
-                visible: root.isSelected
-                radius: 12
-                color: "transparent"
-                border.width: 2
-                border.color: root.accent
-            }
-            Rectangle {
-                visible: root.isSelected
-                x: parent.width - width / 2 - 4
-                y: -width / 2 + 4
-                width: 16; height: 16; radius: 8
-                color: ThemeManager.colorFromHex(root.definition.backgroundPrimary)
-                Icon {
-                    anchors.centerIn: parent
-                    symbol: "checkmark.circle.fill"
-                    size: 14
-                    color: root.accent
+                active: root.isSelected
+                sourceComponent: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 12
+                        color: "transparent"
+                        border.width: 2
+                        border.color: root.accent
+                    }
+                    Rectangle {
+                        x: parent.width - width / 2 - 4
+                        y: -width / 2 + 4
+                        width: 16; height: 16; radius: 8
+                        color: ThemeManager.colorFromHex(root.definition.backgroundPrimary)
+                        Icon {
+                            anchors.centerIn: parent
+                            symbol: "checkmark.circle.fill"
+                            size: 14
+                            color: root.accent
+                        }
+                    }
                 }
             }
             FocusRing { target: tile; shown: root.visualFocus; radius: 14 }

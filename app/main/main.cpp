@@ -140,5 +140,6 @@ int main(int argc, char *argv[])
     PageTour::startAfterFirstFrame(window);
 #endif
     AppStartup::readAheadAfterFirstFrame(window);
+    AppStartup::prepareSettingsOnceSettled(window);
     return QGuiApplication::exec();
 }

@@ -1,9 +1,16 @@
 // How long the settings page takes to show on a heavy user's store, against
 // switching to an empty page in the same window (BM_SwitchToEmptyPage). Its
-// first visit draws every font's sample for the first time; later visits
-// find those glyphs cached, so the first is timed apart.
+// first visit draws its cards and lays out its text for the first time;
+// later visits find them drawn, so the first is timed apart. It comes after
+// the page has been prepared (its types compiled, its font samples painted),
+// as the application prepares it a moment after its window has shown.
 
+#include "app/AppStartup.h"
 #include "bench/pages/PageBench.h"
+#include "settings/FontSample.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +20,10 @@ const QUrl settingsPage = PageBench::modulePage("settings/SettingsView.qml");
 
 void BM_FirstVisitToSettingsPage(benchmark::State &state)
 {
+    const QQmlComponent *prepared = AppStartup::prepareSettingsPage(PageBench::shared().window());
+    while (prepared && prepared->isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    FontSample::waitForPaintingAhead();
     PageBench::shared().timeSwitchingTo(state, settingsPage);
 }
 // One repetition whatever the command line asks: a second would find the

@@ -4,6 +4,7 @@
 #include "tests/GuiTestSupport.h"
 
 #include "app/AppDestination.h"
+#include "app/AppStartup.h"
 #include "app/AppViewModel.h"
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
@@ -21,6 +22,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -336,6 +338,78 @@ TEST_F(SettingsFlowTest, FontCardsShowEachFaceAndTheChosenOneInTheAccent)
     EXPECT_EQ(twice.size, once.size);
     const FontSample::Line narrow = FontSample::paintLine(QStringLiteral("Baskerville"), face, Qt::white, 30, 1);
     EXPECT_TRUE(narrow.shown.endsWith(QChar(0x2026))) << narrow.shown.toStdString();
+    EXPECT_TRUE(m_warnings.take().isEmpty());
+}
+
+// A moment after the window's first frame, the settings page is compiled and
+// the font cards' lines are painted on a thread of their own: the first visit
+// to the page, and a choice of another font there, then paint no line on the
+// window's thread, and every card still shows its face, the chosen one in the
+// accent.
+TEST_F(SettingsFlowTest, FontCardsArePaintedAheadOfTheFirstVisit)
+{
+    m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
+    loadWindow();
+    FontSample::forgetPaintedLines();
+    const qsizetype before = FontSample::linesPainted();
+    AppStartup::prepareSettingsOnceSettled(m_window);
+    m_window->update();
+    const qsizetype everyLine = 4 * ThemeManager::shared().fontNames().size();
+    ASSERT_TRUE(waitUntil([&] { return FontSample::linesPainted() - before == everyLine; }));
+    ASSERT_TRUE(FontSample::waitForPaintingAhead(kPatientMs));
+    // The page's types are compiled ahead as well, and kept.
+    auto *page = m_window->findChild<QQmlComponent *>(QStringLiteral("settingsPagePrepared"));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(waitUntil([&] { return page->isReady(); })) << page->errorString().toStdString();
+    EXPECT_EQ(page->url().toString(), AppDestination::pageOf(AppDestination::Settings));
+    qsizetype ahead = FontSample::linesPainted();
+
+    showSettings();
+    const QString chosen = ThemeManager::shared().currentFontRawValue();
+    const QString other = ThemeManager::shared().fontNames().at(3);
+    ASSERT_NE(chosen, other);
+    auto sampleOf = [&](const QString &font, const char *part) {
+        QQuickItem *card = findItem(m_window->contentItem(), [&](const QQuickItem *item) {
+            return item->objectName() == QStringLiteral("fontCard_") + font;
+        });
+        return card ? qobject_cast<FontSample *>(findItem(card, [&](const QQuickItem *item) {
+            return item->objectName() == QLatin1String(part);
+        }))
+                    : nullptr;
+    };
+    auto accentShown = [&](const QString &font) {
+        FontSample *letters = sampleOf(font, "fontSample");
+        FontSample *name = sampleOf(font, "fontName");
+        return letters && name && letters->color() == name->color() && letters->color().name() == "#9333ea";
+    };
+    for (const QString &font : ThemeManager::shared().fontNames()) {
+        SCOPED_TRACE(font.toStdString());
+        FontSample *letters = sampleOf(font, "fontSample");
+        FontSample *name = sampleOf(font, "fontName");
+        ASSERT_TRUE(letters && name);
+        EXPECT_FALSE(letters->image().isNull());
+        EXPECT_EQ(name->shownText(), font);
+        EXPECT_EQ(accentShown(font), font == chosen);
+    }
+    EXPECT_EQ(FontSample::linesPainted(), ahead);
+    // Painted on the other thread as it would have been on this one.
+    for (const auto &[part, width] : {std::pair{"fontSample", -1}, std::pair{"fontName", 72}}) {
+        const FontSample *sample = sampleOf(other, part);
+        const QImage there = sample->image();
+        FontSample::forgetPaintedLines();
+        const FontSample::Line here = FontSample::paintLine(sample->text(), sample->font(), sample->color(),
+                                                            width,
+                                                            m_window->effectiveDevicePixelRatio());
+        EXPECT_EQ(here.image, there) << part;
+    }
+    FontSample::forgetPaintedLines();
+    FontSample::paintAhead(FontSample::fontCardLines(), m_window->effectiveDevicePixelRatio());
+    ASSERT_TRUE(FontSample::waitForPaintingAhead(kPatientMs));
+    ahead = FontSample::linesPainted();
+
+    clickItem(m_window, sampleOf(other, "fontSample"));
+    EXPECT_TRUE(waitUntil([&] { return accentShown(other) && !accentShown(chosen); }));
+    EXPECT_EQ(FontSample::linesPainted(), ahead);
     EXPECT_TRUE(m_warnings.take().isEmpty());
 }
 
