@@ -33,7 +33,7 @@ Rectangle {
     signal addStepRequested()
     signal deleteRequested()
 
-    implicitHeight: column.implicitHeight
+    implicitHeight: header.height + (root.isExpanded ? stepsLoader.height + 8 : 0)
     Behavior on implicitHeight {
         NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard }
     }
@@ -43,136 +43,154 @@ Rectangle {
     border.color: isCompleted ? Qt.rgba(goalColor.r, goalColor.g, goalColor.b, 0.2) : DesignTokens.glassFill
     clip: true
 
-    ColumnLayout {
-        id: column
+    // The header's parts are placed by hand rather than by a row layout: a
+    // page holds many cards, and each layout attachment costs. The label
+    // takes what the fixed parts leave, and every part sits centred on the
+    // tallest one, on whole pixels.
+    Item {
+        id: header
+        objectName: "milestoneHeader"
         width: parent.width
-        spacing: 0
+        height: rowHeight + 32
 
-        // The header: a click anywhere but its two buttons opens the frequency sheet.
-        Item {
-            objectName: "milestoneHeader"
-            Layout.fillWidth: true
-            implicitHeight: header.implicitHeight + 32
+        readonly property real rowHeight: Math.max(expandButton.implicitHeight, statusIcon.implicitHeight,
+                                                   milestoneLabel.implicitHeight, milestoneCount.implicitHeight,
+                                                   progressBar.implicitHeight, deleteButton.implicitHeight)
+        function centred(h) { return 16 + Math.round((rowHeight - h) / 2) }
 
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.tapped()
-            }
-
-            RowLayout {
-                id: header
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 8
-
-                IconButton {
-                    objectName: "expandButton"
-                    Layout.preferredWidth: 16
-                    symbol: root.isExpanded ? "chevron.down" : "chevron.right"
-                    iconSize: 11
-                    iconColor: ThemeManager.textMuted
-                    font.weight: Font.DemiBold
-                    Accessible.name: root.isExpanded ? "Collapse" : "Expand"
-                    onClicked: root.toggleExpandRequested()
-                }
-                Icon { symbol: "circle.dotted"; size: 16; color: ThemeManager.textMuted }
-                // The theme's shared faces: a face of its own per card would
-                // be resolved to its glyphs anew for every card.
-                Text {
-                    objectName: "milestoneLabel"
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 20
-                    textFormat: Text.PlainText
-                    text: root.label
-                    font: root.isCompleted ? root.struckFont : ThemeManager.font(14, Font.Medium)
-                    color: root.isCompleted ? ThemeManager.textSecondary : ThemeManager.textPrimary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                Text {
-                    objectName: "milestoneCount"
-                    Layout.leftMargin: 8
-                    textFormat: Text.PlainText
-                    text: root.countText
-                    font: ThemeManager.font(11, Font.Medium)
-                    color: ThemeManager.textMuted
-                }
-                SmallProgressBar {
-                    Layout.preferredWidth: 60
-                    Layout.preferredHeight: 4
-                    progress: root.progress
-                    color: root.goalColor
-                    barHeight: 4
-                    showGlow: false
-                }
-                IconButton {
-                    objectName: "deleteMilestone"
-                    symbol: "trash"
-                    iconSize: 11
-                    iconColor: Qt.rgba(DesignTokens.paletteCrimson.r, DesignTokens.paletteCrimson.g,
-                                       DesignTokens.paletteCrimson.b, 0.7)
-                    circleColor: Qt.rgba(DesignTokens.paletteCrimson.r, DesignTokens.paletteCrimson.g,
-                                         DesignTokens.paletteCrimson.b, 0.08)
-                    inset: 5
-                    Accessible.name: "Delete milestone"
-                    onClicked: root.confirmDelete()
-                }
-            }
+        // A click anywhere but its two buttons opens the frequency sheet.
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.tapped()
         }
 
-        // The steps and "Add Step" are built when the card opens: a page
-        // of closed cards then builds only their headers.
-        Loader {
-            objectName: "stepsLoader"
-            visible: root.isExpanded
-            active: root.isExpanded
-            Layout.fillWidth: true
-            Layout.bottomMargin: root.isExpanded ? 8 : 0
-            sourceComponent: ColumnLayout {
-                spacing: 2
+        IconButton {
+            id: expandButton
+            objectName: "expandButton"
+            x: 16
+            y: header.centred(height)
+            width: 16
+            symbol: root.isExpanded ? "chevron.down" : "chevron.right"
+            iconSize: 11
+            iconColor: ThemeManager.textMuted
+            Accessible.name: root.isExpanded ? "Collapse" : "Expand"
+            onClicked: root.toggleExpandRequested()
+        }
+        Icon {
+            id: statusIcon
+            x: 40
+            y: header.centred(height)
+            symbol: "circle.dotted"
+            size: 16
+            color: ThemeManager.textMuted
+        }
+        // The theme's shared faces: a face of its own per card would
+        // be resolved to its glyphs anew for every card.
+        Text {
+            id: milestoneLabel
+            objectName: "milestoneLabel"
+            x: 64
+            y: header.centred(height)
+            width: Math.max(20, milestoneCount.x - 16 - x)
+            textFormat: Text.PlainText
+            text: root.label
+            font: root.isCompleted ? root.struckFont : ThemeManager.font(14, Font.Medium)
+            color: root.isCompleted ? ThemeManager.textSecondary : ThemeManager.textPrimary
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Text {
+            id: milestoneCount
+            objectName: "milestoneCount"
+            x: progressBar.x - 8 - width
+            y: header.centred(height)
+            width: Math.ceil(implicitWidth)
+            textFormat: Text.PlainText
+            text: root.countText
+            font: ThemeManager.font(11, Font.Medium)
+            color: ThemeManager.textMuted
+        }
+        SmallProgressBar {
+            id: progressBar
+            x: deleteButton.x - 8 - width
+            y: header.centred(height)
+            width: 60
+            progress: root.progress
+            color: root.goalColor
+            barHeight: 4
+            showGlow: false
+        }
+        IconButton {
+            id: deleteButton
+            objectName: "deleteMilestone"
+            x: header.width - 16 - width
+            y: header.centred(height)
+            symbol: "trash"
+            iconSize: 11
+            iconColor: Qt.rgba(DesignTokens.paletteCrimson.r, DesignTokens.paletteCrimson.g,
+                               DesignTokens.paletteCrimson.b, 0.7)
+            circleColor: Qt.rgba(DesignTokens.paletteCrimson.r, DesignTokens.paletteCrimson.g,
+                                 DesignTokens.paletteCrimson.b, 0.08)
+            inset: 5
+            Accessible.name: "Delete milestone"
+            onClicked: root.confirmDelete()
+        }
+    }
 
-                Repeater {
-                    model: root.steps
-                    delegate: StepRowView {
-                        required property var modelData
-                        required property int index
-                        objectName: "stepRow_" + index
-                        Layout.fillWidth: true
-                        stepId: modelData.stepId
-                        title: modelData.title
-                        isCompleted: modelData.isCompleted
-                        priority: modelData.priority
-                        goalColor: root.goalColor
-                        onToggleRequested: root.toggleStepRequested(stepId)
-                        onDeleteRequested: root.deleteStepRequested(stepId)
+    // The steps and "Add Step" are built when the card opens: a page
+    // of closed cards then builds only their headers.
+    Loader {
+        id: stepsLoader
+        objectName: "stepsLoader"
+        y: header.height
+        width: parent.width
+        visible: root.isExpanded
+        active: root.isExpanded
+        sourceComponent: ColumnLayout {
+            spacing: 2
+
+            Repeater {
+                model: root.steps
+                delegate: StepRowView {
+                    required property var modelData
+                    required property int index
+                    objectName: "stepRow_" + index
+                    Layout.fillWidth: true
+                    stepId: modelData.stepId
+                    title: modelData.title
+                    isCompleted: modelData.isCompleted
+                    priority: modelData.priority
+                    goalColor: root.goalColor
+                    onToggleRequested: root.toggleStepRequested(stepId)
+                    onDeleteRequested: root.deleteStepRequested(stepId)
+                }
+            }
+
+            AbstractButton {
+                id: addStep
+                objectName: "addStepButton"
+                Layout.leftMargin: 40
+                topPadding: 4
+                bottomPadding: 4
+                hoverEnabled: true
+                onClicked: root.addStepRequested()
+                contentItem: RowLayout {
+                    spacing: 6
+                    Icon {
+                        symbol: "plus"
+                        size: 11
+                        color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        text: "Add Step"
+                        font: ThemeManager.font(12, Font.Medium)
+                        color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
                     }
                 }
-
-                AbstractButton {
-                    id: addStep
-                    objectName: "addStepButton"
-                    Layout.leftMargin: 40
-                    topPadding: 4
-                    bottomPadding: 4
-                    hoverEnabled: true
-                    onClicked: root.addStepRequested()
-                    contentItem: RowLayout {
-                        spacing: 6
-                        Icon {
-                            symbol: "plus"
-                            size: 11
-                            color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
-                        }
-                        Label {
-                            text: "Add Step"
-                            font: ThemeManager.font(12, Font.Medium)
-                            color: Qt.rgba(root.goalColor.r, root.goalColor.g, root.goalColor.b, addStep.hovered ? 1 : 0.7)
-                        }
-                    }
-                    background: Item {}
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                }
+                background: Item {}
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
     }
