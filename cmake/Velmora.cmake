@@ -218,7 +218,17 @@ function(velmora_add_gui_test name)
   target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
   velmora_test_pch(${name} velmora_ui)
   if(VELMORA_XVFB_RUN)
-    add_test(NAME ${name} COMMAND ${VELMORA_XVFB_RUN} -a -s "-screen 0 1600x1000x24 +extension GLX"
+    # Each test looks for a free display from a number of its own: tests that
+    # CTest starts at the same moment would otherwise both pick the first free
+    # one, and the second server fails to start.
+    get_property(slot GLOBAL PROPERTY VELMORA_GUI_TEST_SLOT)
+    if(NOT slot)
+      set(slot 0)
+    endif()
+    math(EXPR display "200 + ${slot} * 5")
+    math(EXPR slot "${slot} + 1")
+    set_property(GLOBAL PROPERTY VELMORA_GUI_TEST_SLOT ${slot})
+    add_test(NAME ${name} COMMAND ${VELMORA_XVFB_RUN} -a -n ${display} -s "-screen 0 1600x1000x24 +extension GLX"
              $<TARGET_FILE:${name}>)
     set(platform xcb)
   else()
