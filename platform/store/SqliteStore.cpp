@@ -113,29 +113,20 @@ void read(sqlite3_stmt *stmt, int column, qint32 &out, StringInterner *)
     out = qint32(sqlite3_column_int64(stmt, column));
 }
 
-void bind(sqlite3_stmt *stmt, int index, const std::optional<QUuid> &value)
+// A missing value is stored as NULL, whether the row holds it as an
+// optional or shares it with other rows.
+void bindUuid(sqlite3_stmt *stmt, int index, const QUuid *id)
 {
-    if (!value) {
+    if (!id) {
         sqlite3_bind_null(stmt, index);
         return;
     }
-    const QByteArray bytes = value->toRfc4122();
+    const QByteArray bytes = id->toRfc4122();
     sqlite3_bind_blob(stmt, index, bytes.constData(), 16, SQLITE_TRANSIENT);
 }
 
-void bind(sqlite3_stmt *stmt, int index, const std::optional<QString> &value)
+void bindText(sqlite3_stmt *stmt, int index, const QString *text)
 {
-    if (!value) {
-        sqlite3_bind_null(stmt, index);
-        return;
-    }
-    const QByteArray utf8 = value->toUtf8();
-    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-void bind(sqlite3_stmt *stmt, int index, const SharedText &value)
-{
-    const QString *text = value.get();
     if (!text) {
         sqlite3_bind_null(stmt, index);
         return;
@@ -144,15 +135,24 @@ void bind(sqlite3_stmt *stmt, int index, const SharedText &value)
     sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+void bind(sqlite3_stmt *stmt, int index, const std::optional<QUuid> &value)
+{
+    bindUuid(stmt, index, value ? &*value : nullptr);
+}
+
+void bind(sqlite3_stmt *stmt, int index, const std::optional<QString> &value)
+{
+    bindText(stmt, index, value ? &*value : nullptr);
+}
+
+void bind(sqlite3_stmt *stmt, int index, const SharedText &value)
+{
+    bindText(stmt, index, value.get());
+}
+
 void bind(sqlite3_stmt *stmt, int index, const SharedUuid &value)
 {
-    const QUuid *id = value.get();
-    if (!id) {
-        sqlite3_bind_null(stmt, index);
-        return;
-    }
-    const QByteArray bytes = id->toRfc4122();
-    sqlite3_bind_blob(stmt, index, bytes.constData(), 16, SQLITE_TRANSIENT);
+    bindUuid(stmt, index, value.get());
 }
 
 void bind(sqlite3_stmt *stmt, int index, StoredDate value)
