@@ -9,6 +9,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QHash>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <ctime>
@@ -221,6 +222,43 @@ MilestoneSchedule MilestoneSchedule::of(const ObjectContext &context, const QSet
         }
     }
     return schedule;
+}
+
+namespace {
+struct SharedSchedule
+{
+    quint64 goals = ~quint64(0);
+    quint64 milestones = ~quint64(0);
+    QSet<quint64> hiddenGoals;
+    QDate today;
+    QByteArray zone;
+    std::shared_ptr<const MilestoneSchedule> schedule;
+};
+} // namespace
+
+std::shared_ptr<const MilestoneSchedule> MilestoneSchedule::shared(const ObjectContext &context,
+                                                                   const QSet<quint64> &hiddenGoals,
+                                                                   const QDateTime &now)
+{
+    auto &slot = context.cacheSlot(QByteArrayLiteral("CalendarSchedule.milestones"));
+    if (!slot)
+        slot = std::make_shared<SharedSchedule>();
+    auto *kept = static_cast<SharedSchedule *>(slot.get());
+    const quint64 goals = context.generation<Goal>();
+    const quint64 milestones = context.generation<Milestone>();
+    // A goal without a creation date starts today, and every day is local.
+    const QDate today = localDay(now);
+    const QByteArray zone = now.timeSpec() == Qt::TimeZone ? now.timeZone().id() : QByteArrayLiteral("local");
+    if (!kept->schedule || kept->goals != goals || kept->milestones != milestones
+        || kept->hiddenGoals != hiddenGoals || kept->today != today || kept->zone != zone) {
+        kept->schedule = std::make_shared<const MilestoneSchedule>(of(context, hiddenGoals, now));
+        kept->goals = goals;
+        kept->milestones = milestones;
+        kept->hiddenGoals = hiddenGoals;
+        kept->today = today;
+        kept->zone = zone;
+    }
+    return kept->schedule;
 }
 
 QList<DueMilestone> MilestoneSchedule::dueOn(QDate day) const

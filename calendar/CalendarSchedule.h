@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -100,6 +101,12 @@ public:
     MilestoneSchedule() = default;
     [[nodiscard]] static MilestoneSchedule of(const ObjectContext &context, const QSet<quint64> &hiddenGoals,
                                               const QDateTime &now);
+    // The same, kept with the context: worked out again only when a goal or
+    // milestone changed, the hidden goals, the day or the time zone are
+    // others, so the calendar opened again, or after a change to a task or
+    // a bill, does not read every goal again.
+    [[nodiscard]] static std::shared_ptr<const MilestoneSchedule>
+    shared(const ObjectContext &context, const QSet<quint64> &hiddenGoals, const QDateTime &now);
 
     [[nodiscard]] QList<DueMilestone> dueOn(QDate day) const;
     // How many milestones fall due on each of the days.

@@ -181,12 +181,12 @@ const CalendarSchedule::MilestoneSchedule &CalendarViewModel::schedule()
     // are worked out again on a new day.
     const QDateTime now = Clock::now();
     const QDate today = now.toLocalTime().date();
-    if (m_scheduleToday != today) {
-        m_schedule = m_context ? CalendarSchedule::MilestoneSchedule::of(*m_context, hiddenGoals(), now)
-                               : CalendarSchedule::MilestoneSchedule();
+    if (m_scheduleToday != today || !m_schedule) {
+        m_schedule = m_context ? CalendarSchedule::MilestoneSchedule::shared(*m_context, hiddenGoals(), now)
+                               : std::make_shared<const CalendarSchedule::MilestoneSchedule>();
         m_scheduleToday = today;
     }
-    return m_schedule;
+    return *m_schedule;
 }
 
 void CalendarViewModel::reloadMarks()

@@ -210,7 +210,7 @@ private:
     QDateTime m_repeatUntilDate;
     // The milestone rules and the shown month's marks, worked out again only
     // when the records, the hidden goals, the month or the date change.
-    CalendarSchedule::MilestoneSchedule m_schedule;
+    std::shared_ptr<const CalendarSchedule::MilestoneSchedule> m_schedule;
     std::optional<QDate> m_scheduleToday;
     std::vector<CalendarSchedule::DayMarks> m_marks;
     KeyedRowsModel *m_days = nullptr;

@@ -2,6 +2,7 @@
 #include "calendar/tests/CalendarFixture.h"
 
 #include <ctime>
+#include <functional>
 
 using namespace CalendarSchedule;
 
@@ -249,6 +250,58 @@ TEST_F(ScheduleTest, MonthMarksEqualTheRulesOfEachDay)
     EXPECT_TRUE(sawFull);
     EXPECT_TRUE(marks[29].hasTasks);  // 30 March: the daily task's last day
     EXPECT_FALSE(marks[30].hasTasks); // 31 March: it ended at 08:00 the day before
+}
+
+// The schedule kept with the store is the one worked out afresh after every
+// change it depends on, and is kept through the changes it does not.
+TEST_F(ScheduleTest, TheKeptScheduleFollowsGoalsMilestonesHiddenGoalsAndTheDay)
+{
+    Goal *goal = addGoal(at(2025, 3, 1), at(2025, 4, 30));
+    Milestone *weekly = addMilestone(goal, QStringLiteral("Weekly"));
+    // Without a creation date a goal starts on the day it is read.
+    Goal *undated = addGoal(at(2025, 3, 1));
+    undated->setCreatedAt(std::nullopt);
+    addMilestone(undated, QStringLiteral("One Time"));
+    QSet<quint64> hidden;
+    QDateTime now = Clock::now();
+    const auto dueMilestones = [&](const MilestoneSchedule &schedule) {
+        QList<const Milestone *> due;
+        for (QDate day(2025, 3, 1); day <= QDate(2025, 5, 5); day = day.addDays(1))
+            for (const DueMilestone &d : schedule.dueOn(day))
+                due.append(d.milestone);
+        return due;
+    };
+    auto kept = MilestoneSchedule::shared(context(), hidden, now);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(MilestoneSchedule::shared(context(), hidden, now), kept) << "asked again";
+    addTask(QStringLiteral("Laundry"), at(2025, 3, 10));
+    addBill(QStringLiteral("Rent"), 1);
+    EXPECT_EQ(MilestoneSchedule::shared(context(), hidden, now.addSecs(3600)), kept) << "a task, a bill, an hour";
+
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"frequency", [&] { weekly->setFrequency(QStringLiteral("Daily")); }},
+        {"deadline", [&] { goal->setDeadline(at(2025, 3, 20)); }},
+        {"new milestone", [&] { addMilestone(goal, QStringLiteral("Monthly"), {}, 1); }},
+        {"hidden goal", [&] { hidden.insert(goal->objectId()); }},
+        {"shown again", [&] { hidden.clear(); }},
+        {"a day later", [&] { now = now.addDays(1); }},
+        {"deleted milestone", [&] { context().deleteObject(weekly); }},
+        {"new goal", [&] { addMilestone(addGoal(at(2025, 2, 1)), QStringLiteral("Daily")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<const Milestone *> before = dueMilestones(*kept);
+        c.change();
+        kept = MilestoneSchedule::shared(context(), hidden, now);
+        ASSERT_TRUE(kept);
+        const QList<const Milestone *> fresh = dueMilestones(MilestoneSchedule::of(context(), hidden, now));
+        EXPECT_EQ(dueMilestones(*kept), fresh);
+        EXPECT_NE(fresh, before) << "the case changes nothing";
+    }
 }
 
 TEST_F(ScheduleTest, MilestonesOfADayByGoalCreationThenOrder)
