@@ -123,6 +123,11 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
         emit toastChanged();
     });
 
+    // A task's subtask rows are made when a row first reads them: a day can
+    // list dozens of tasks, and only the few in view show their subtasks.
+    m_tasks->setComputedField("subtasks", [this](const QVariantMap &row) {
+        return QVariant::fromValue(subtaskRowsFor(row.value(QStringLiteral("key")).toString()));
+    });
     const auto steps = [this](const QVariantMap &row) {
         return stepRows(row.value(QStringLiteral("milestoneId")).toString(),
                         row.value(QStringLiteral("stepsDay")).toString());
@@ -135,7 +140,7 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
         if (row.value(QStringLiteral("kind")).toString() != QLatin1String("task"))
             return QVariant();
         return QVariant::fromValue(slotSubtaskRows(row.value(QStringLiteral("key")).toString().mid(1),
-                                                   row.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>()));
+                                                   subtaskRowsFor(row.value(QStringLiteral("taskId")).toString())));
     });
 
     if (m_context)
@@ -343,6 +348,14 @@ void CalendarViewModel::reloadTasks()
     publishTasks();
 }
 
+KeyedRowsModel *CalendarViewModel::subtaskRowsFor(const QString &taskId)
+{
+    if (KeyedRowsModel *rows = m_subtaskRows.value(taskId.toULongLong()))
+        return rows;
+    CalendarTask *t = task(taskId);
+    return t ? subtaskRowsFor(*t) : nullptr;
+}
+
 KeyedRowsModel *CalendarViewModel::subtaskRowsFor(CalendarTask &task)
 {
     KeyedRowsModel *&rows = m_subtaskRows[task.objectId()];
@@ -379,13 +392,16 @@ void CalendarViewModel::publishTasks()
         listed.insert(idOf(task));
         for (const CalendarSubtask *s : task->subtasks())
             listed.insert(idOf(s));
-        // Its subtask list is still there while its row is cached (both go
-        // when the task leaves the day), and nothing changed since.
+        // Nothing changed since its row was made.
         const auto cached = m_taskRowCache.constFind(task->objectId());
         if (cached != m_taskRowCache.cend()) {
             rows.append(*cached);
             continue;
         }
+        // Subtask rows already made follow their task in place, so a row
+        // showing them keeps its subtask rows.
+        if (m_subtaskRows.contains(task->objectId()))
+            (void)subtaskRowsFor(*task);
         const QString notes = task->notes().value_or(QString());
         rows.append(QVariantMap{
             {QStringLiteral("key"), idOf(task)},
@@ -401,7 +417,6 @@ void CalendarViewModel::publishTasks()
             {QStringLiteral("categoryColor"),
              category ? CalendarSchedule::categoryColor(category->colorHex()) : QString()},
             {QStringLiteral("subtaskCount"), int(task->subtasks().size())},
-            {QStringLiteral("subtasks"), QVariant::fromValue(subtaskRowsFor(*task))},
         });
         m_taskRowCache.insert(task->objectId(), rows.constLast());
     }
@@ -410,16 +425,16 @@ void CalendarViewModel::publishTasks()
     m_rowStates->setListed(m_listedTasks | m_listedMilestones);
     m_tasks->setRows(rows);
     publishDayRows();
-    // Subtask lists of rows that left go with them.
+    // Rows and subtask lists of tasks that left go with them.
     for (auto it = m_subtaskRows.begin(); it != m_subtaskRows.end();) {
         if (shown.contains(it.key())) {
             ++it;
             continue;
         }
         it.value()->deleteLater();
-        m_taskRowCache.remove(it.key());
         it = m_subtaskRows.erase(it);
     }
+    m_taskRowCache.removeIf([&](const auto &it) { return !shown.contains(it.key()); });
     reloadCategoriesInUse();
     emit tasksChanged();
 }
@@ -580,7 +595,7 @@ void CalendarViewModel::publishDayRows()
         // A slot's subtask rows are made when a delegate first reads them
         // (a day can list hundreds of tasks); once made, they follow.
         if (m_slotSubtasks.contains(slot))
-            (void)slotSubtaskRows(slot, task.value(QStringLiteral("subtasks")).value<KeyedRowsModel *>());
+            (void)slotSubtaskRows(slot, subtaskRowsFor(key));
         // The task's row in its slot and place as last time: the same row again.
         QVariantMap row = m_dayTaskRowCache.value(key);
         if (row.value(QStringLiteral("taskIndex")).toInt() != taskIndex || row.isEmpty()

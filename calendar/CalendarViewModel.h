@@ -184,7 +184,10 @@ private:
     void reloadCategoriesInUse();
     void publishDayRows();
     [[nodiscard]] QSet<quint64> hiddenGoals() const;
+    // A task's subtask rows, made on first use and brought up to date.
     [[nodiscard]] KeyedRowsModel *subtaskRowsFor(CalendarTask &task);
+    // The same by record, made on first use, else as they stand.
+    [[nodiscard]] KeyedRowsModel *subtaskRowsFor(const QString &taskId);
     // The subtask rows of a task slot of the day list, made to show the
     // task's subtask rows.
     [[nodiscard]] KeyedRowsModel *slotSubtaskRows(const QString &slot, const KeyedRowsModel *taskSubtasks);

@@ -226,7 +226,7 @@ TEST_F(CalendarViewModelTest, RowsUpdateInPlace)
     CalendarSubtask *s = addSubtask(t, QStringLiteral("balcony"));
     addTask(QStringLiteral("Other"), at(2025, 3, 10));
     CalendarViewModel vm(&context());
-    auto *subtasks = vm.tasks()->rows().first().value(QStringLiteral("subtasks")).value<KeyedRowsModel *>();
+    auto *subtasks = vm.tasks()->get(0).value(QStringLiteral("subtasks")).value<KeyedRowsModel *>();
     ASSERT_TRUE(subtasks);
     QSignalSpy removed(vm.tasks(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(vm.tasks(), &QAbstractItemModel::rowsInserted);
@@ -246,7 +246,7 @@ TEST_F(CalendarViewModelTest, RowsUpdateInPlace)
     EXPECT_EQ(subChanged.count(), 1);
     EXPECT_EQ(titles(vm.tasks()).first(), QStringLiteral("Water the plants"));
     EXPECT_TRUE(subtasks->rows().first().value(QStringLiteral("isCompleted")).toBool());
-    EXPECT_EQ(vm.tasks()->rows().first().value(QStringLiteral("subtasks")).value<KeyedRowsModel *>(), subtasks);
+    EXPECT_EQ(vm.tasks()->get(0).value(QStringLiteral("subtasks")).value<KeyedRowsModel *>(), subtasks);
 
     vm.deleteTask(id(t));
     EXPECT_EQ(titles(vm.tasks()), QStringList{"Other"});
@@ -264,10 +264,11 @@ TEST_F(CalendarViewModelTest, ARepeatingTasksRowFollowsEveryChangeFromDayToDay)
     daily->setCategory(category);
     addSubtask(daily, QStringLiteral("neck"));
     CalendarViewModel vm(&context());
+    // As a delegate reads it.
     const auto row = [&] {
-        for (const QVariantMap &r : vm.dayRows()->rows())
-            if (r.value(QStringLiteral("taskId")).toString() == id(daily))
-                return r;
+        for (int i = 0; i < vm.dayRows()->count(); ++i)
+            if (vm.dayRows()->rows().at(i).value(QStringLiteral("taskId")).toString() == id(daily))
+                return vm.dayRows()->get(i);
         return QVariantMap();
     };
     vm.selectDay(QDate(2025, 3, 11));
