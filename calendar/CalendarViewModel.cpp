@@ -85,8 +85,8 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
     , m_days(new KeyedRowsModel(
           {"key", "date", "dayNumber", "isToday", "isSelected", "intensity", "hasTasks", "hasBill"}, this))
     , m_milestones(new KeyedRowsModel({"key", "goalTitle", "milestoneTitle", "goalColor", "frequencyLabel",
-                                       "frequencyIcon", "frequencyColor", "steps", "milestoneId", "stepsDay",
-                                       "stepsVersion"},
+                                       "frequencyIcon", "frequencyColor", "steps", "milestoneId", "cardVersion",
+                                       "stepsDay", "stepsVersion"},
                                       this))
     , m_tasks(new KeyedRowsModel({"key", "title", "notes", "hasNotes", "isCompleted", "isFollowUp", "isCarried",
                                   "isRepeating", "hasCategory", "categoryName", "categoryColor", "subtaskCount",
@@ -96,7 +96,7 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
                                     "isCarried", "isRepeating", "hasCategory", "categoryName", "categoryColor",
                                     "subtaskCount", "subtasks", "taskIndex", "goalTitle", "milestoneTitle",
                                     "goalColor", "frequencyLabel", "frequencyIcon", "frequencyColor", "steps",
-                                    "milestoneId", "stepsDay", "stepsVersion",
+                                    "milestoneId", "cardVersion", "stepsDay", "stepsVersion",
                                     "bills"},
                                    this))
     , m_categoryChips(new KeyedRowsModel({"key", "label", "chipColor"}, this))
@@ -128,6 +128,18 @@ CalendarViewModel::CalendarViewModel(ObjectContext *context, QObject *parent)
     m_tasks->setComputedField("subtasks", [this](const QVariantMap &row) {
         return QVariant::fromValue(subtaskRowsFor(row.value(QStringLiteral("key")).toString()));
     });
+    // A milestone card's texts and colours are read from its records when a
+    // card is made: a day lists some hundred milestones below its tasks, and
+    // few of them ever come into view. The row carries the records'
+    // generations, so that it changes when they do.
+    for (const char *field : {"goalTitle", "milestoneTitle", "goalColor", "frequencyLabel", "frequencyIcon",
+                              "frequencyColor"}) {
+        const auto compute = [this, name = QLatin1String(field)](const QVariantMap &row) {
+            return milestoneCardField(row, name);
+        };
+        m_milestones->setComputedField(field, compute);
+        m_dayRows->setComputedField(field, compute);
+    }
     const auto steps = [this](const QVariantMap &row) {
         return stepRows(row.value(QStringLiteral("milestoneId")).toString(),
                         row.value(QStringLiteral("stepsDay")).toString());
@@ -221,6 +233,32 @@ void CalendarViewModel::publishMarks()
     m_days->setRows(rows);
 }
 
+QVariant CalendarViewModel::milestoneCardField(const QVariantMap &row, QLatin1String field) const
+{
+    const auto id = row.constFind(QStringLiteral("milestoneId"));
+    const Milestone *milestone =
+        m_context && id != row.cend() ? m_context->objectWithId<Milestone>(id->toString().toULongLong()) : nullptr;
+    const Goal *goal = milestone ? milestone->goal() : nullptr;
+    if (!goal)
+        return {};
+    if (field == QLatin1String("goalTitle"))
+        return goal->title().value_or(QStringLiteral("Untitled Goal"));
+    if (field == QLatin1String("milestoneTitle"))
+        return milestone->title().value_or(QStringLiteral("Untitled Milestone"));
+    if (field == QLatin1String("goalColor"))
+        return goalColorFromHex(goal->colorHex());
+    std::optional<MilestoneFrequency> frequency;
+    if (const auto &raw = milestone->frequency())
+        frequency = fromRawValue<MilestoneFrequency>(*raw);
+    if (!frequency)
+        return QString();
+    if (field == QLatin1String("frequencyLabel"))
+        return rawValue(*frequency);
+    if (field == QLatin1String("frequencyIcon"))
+        return frequencyIcon(*frequency);
+    return frequencyColor(*frequency);
+}
+
 QVariantList CalendarViewModel::stepRows(const QString &milestoneId, const QString &isoDay) const
 {
     QVariantList steps;
@@ -309,24 +347,19 @@ void CalendarViewModel::reloadMilestones()
     const QString day = selectedDayText();
     if (m_context) {
         const QString stepsVersion = QString::number(m_context->generation<Step>());
+        const QString cardVersion = QString::number(m_context->generation<Goal>()) + QLatin1Char('.')
+                                    + QString::number(m_context->generation<Milestone>());
         for (const auto &due : schedule().dueOn(m_selectedDay)) {
-            listed.insert(idOf(due.milestone));
-            const QColor goalColor = goalColorFromHex(due.goal->colorHex());
-            std::optional<MilestoneFrequency> frequency;
-            if (const auto &raw = due.milestone->frequency())
-                frequency = fromRawValue<MilestoneFrequency>(*raw);
+            const QString id = idOf(due.milestone);
+            listed.insert(id);
             rows.append(QVariantMap{
-                {QStringLiteral("key"), idOf(due.milestone)},
-                {QStringLiteral("goalTitle"), due.goal->title().value_or(QStringLiteral("Untitled Goal"))},
-                {QStringLiteral("milestoneTitle"),
-                 due.milestone->title().value_or(QStringLiteral("Untitled Milestone"))},
-                {QStringLiteral("goalColor"), goalColor},
-                {QStringLiteral("frequencyLabel"), frequency ? rawValue(*frequency) : QString()},
-                {QStringLiteral("frequencyIcon"), frequency ? frequencyIcon(*frequency) : QString()},
-                {QStringLiteral("frequencyColor"), frequency ? frequencyColor(*frequency) : QString()},
-                // The steps are listed only for the cards that are made (see
-                // stepRows); any change to a step moves stepsVersion.
-                {QStringLiteral("milestoneId"), idOf(due.milestone)},
+                {QStringLiteral("key"), id},
+                // The card's texts and colours, and its steps, are worked out
+                // only for the cards that are made (milestoneCardField,
+                // stepRows); a change to a goal or a milestone moves
+                // cardVersion, one to a step stepsVersion.
+                {QStringLiteral("milestoneId"), id},
+                {QStringLiteral("cardVersion"), cardVersion},
                 {QStringLiteral("stepsDay"), day},
                 {QStringLiteral("stepsVersion"), stepsVersion},
             });

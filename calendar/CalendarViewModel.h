@@ -191,6 +191,10 @@ private:
     // The subtask rows of a task slot of the day list, made to show the
     // task's subtask rows.
     [[nodiscard]] KeyedRowsModel *slotSubtaskRows(const QString &slot, const KeyedRowsModel *taskSubtasks);
+    // A text or colour of a milestone card (goalTitle, milestoneTitle,
+    // goalColor, frequencyLabel, frequencyIcon, frequencyColor) from the
+    // records of its row.
+    [[nodiscard]] QVariant milestoneCardField(const QVariantMap &row, QLatin1String field) const;
     // The steps of a milestone card for the day, as its step rows read them.
     [[nodiscard]] QVariantList stepRows(const QString &milestoneId, const QString &isoDay) const;
 

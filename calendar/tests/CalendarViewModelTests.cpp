@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QColor>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -435,6 +436,56 @@ TEST_F(CalendarViewModelTest, MilestoneStepsFollowTheDayAndTheRecords)
     const QModelIndex card = vm.dayRows()->index(vm.dayRows()->indexOf(QStringLiteral("m") + id(milestone)));
     const int stepsRole = vm.dayRows()->roleNames().key("steps");
     EXPECT_EQ(vm.dayRows()->data(card, stepsRole).toList().size(), 1);
+}
+
+// A milestone card reads its texts and colours from its goal and milestone as
+// they stand, and its row changes (so a card that is shown updates) with
+// each of them.
+TEST_F(CalendarViewModelTest, AMilestoneCardFollowsItsGoalAndMilestone)
+{
+    Goal *goal = addGoal(at(2025, 3, 3)); // a Monday, as 10 March
+    goal->setTitle(QStringLiteral("Health"));
+    goal->setColorHex(QStringLiteral("#22C55E"));
+    Milestone *milestone = addMilestone(goal, QStringLiteral("Daily"));
+    milestone->setTitle(QStringLiteral("Walk"));
+    context().save();
+    CalendarViewModel vm(&context());
+    // As the card's delegate reads it.
+    const auto field = [&](const char *name) {
+        const QModelIndex card = vm.dayRows()->index(vm.dayRows()->indexOf(QStringLiteral("m") + id(milestone)));
+        return vm.dayRows()->data(card, vm.dayRows()->roleNames().key(name));
+    };
+    EXPECT_EQ(field("goalTitle").toString(), QStringLiteral("Health"));
+    EXPECT_EQ(field("milestoneTitle").toString(), QStringLiteral("Walk"));
+    EXPECT_EQ(field("goalColor").value<QColor>(), QColor(QStringLiteral("#22C55E")));
+    EXPECT_EQ(field("frequencyLabel").toString(), QStringLiteral("Daily"));
+    EXPECT_EQ(field("frequencyIcon").toString(), QStringLiteral("sun.max.fill"));
+    EXPECT_EQ(vm.milestones()->get(0).value(QStringLiteral("goalTitle")).toString(), QStringLiteral("Health"));
+
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+        const char *field;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"goal title", [&] { goal->setTitle(QStringLiteral("Fitness")); }, "goalTitle", QStringLiteral("Fitness")},
+        {"goal colour", [&] { goal->setColorHex(QStringLiteral("#EF4444")); }, "goalColor",
+         QColor(QStringLiteral("#EF4444"))},
+        {"milestone title", [&] { milestone->setTitle(std::nullopt); }, "milestoneTitle",
+         QStringLiteral("Untitled Milestone")},
+        {"frequency", [&] { milestone->setFrequency(QStringLiteral("Weekly")); }, "frequencyIcon",
+         QStringLiteral("7.circle.fill")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy changed(vm.dayRows(), &QAbstractItemModel::dataChanged);
+        c.change();
+        context().save();
+        settle();
+        EXPECT_GE(changed.count(), 1);
+        EXPECT_EQ(field(c.field), c.expected);
+    }
 }
 
 // Ticks and notes are kept per step and day under the settings' step keys.
