@@ -340,6 +340,45 @@ std::vector<DayMarks> monthMarks(const ObjectContext &context, const MilestoneSc
     return marks;
 }
 
+namespace {
+struct KeptMonths
+{
+    quint64 tasks = ~quint64(0);
+    quint64 bills = ~quint64(0);
+    // Held, so that a schedule made later cannot take its place unnoticed.
+    std::shared_ptr<const MilestoneSchedule> schedule;
+    QHash<QDate, std::shared_ptr<const std::vector<DayMarks>>> months;
+};
+// Months back and forth from the one shown, as someone looking ahead or back
+// goes; past that the marks are worked out again.
+constexpr qsizetype keptMonthCount = 25;
+} // namespace
+
+std::shared_ptr<const std::vector<DayMarks>>
+keptMonthMarks(const ObjectContext &context, const std::shared_ptr<const MilestoneSchedule> &milestones,
+               QDate inMonth)
+{
+    auto &slot = context.cacheSlot(QByteArrayLiteral("CalendarSchedule.monthMarks"));
+    if (!slot)
+        slot = std::make_shared<KeptMonths>();
+    auto *kept = static_cast<KeptMonths *>(slot.get());
+    const quint64 tasks = context.generation<CalendarTask>();
+    const quint64 bills = context.generation<Bill>();
+    if (kept->tasks != tasks || kept->bills != bills || kept->schedule != milestones
+        || kept->months.size() >= keptMonthCount) {
+        kept->months.clear();
+        kept->tasks = tasks;
+        kept->bills = bills;
+        kept->schedule = milestones;
+    }
+    const QDate month(inMonth.year(), inMonth.month(), 1);
+    auto &marks = kept->months[month];
+    if (!marks)
+        marks = std::make_shared<const std::vector<DayMarks>>(
+            monthMarks(context, milestones ? *milestones : MilestoneSchedule(), inMonth));
+    return marks;
+}
+
 QList<DueMilestone> milestonesDueOn(const ObjectContext &context, QDate day, const QSet<quint64> &hiddenGoals,
                                    const QDateTime &now)
 {

@@ -128,6 +128,12 @@ private:
 [[nodiscard]] std::vector<DayMarks> monthMarks(const ObjectContext &context, const MilestoneSchedule &milestones,
                                                QDate inMonth);
 
+// The same, kept with the context for the months last shown: worked out
+// again when a task or a bill changed or the schedule is another one.
+[[nodiscard]] std::shared_ptr<const std::vector<DayMarks>>
+keptMonthMarks(const ObjectContext &context, const std::shared_ptr<const MilestoneSchedule> &milestones,
+               QDate inMonth);
+
 // The milestones due on a day, in the schedule's order.
 [[nodiscard]] QList<DueMilestone> milestonesDueOn(const ObjectContext &context, QDate day,
                                                   const QSet<quint64> &hiddenGoals, const QDateTime &now);

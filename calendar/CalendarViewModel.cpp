@@ -208,8 +208,12 @@ const CalendarSchedule::MilestoneSchedule &CalendarViewModel::schedule()
 
 void CalendarViewModel::reloadMarks()
 {
-    m_marks = m_context ? CalendarSchedule::monthMarks(*m_context, schedule(), m_currentMonth)
-                        : std::vector<CalendarSchedule::DayMarks>();
+    if (m_context) {
+        (void)schedule();
+        m_marks = *CalendarSchedule::keptMonthMarks(*m_context, m_schedule, m_currentMonth);
+    } else {
+        m_marks.clear();
+    }
     publishMarks();
 }
 

@@ -304,6 +304,47 @@ TEST_F(ScheduleTest, TheKeptScheduleFollowsGoalsMilestonesHiddenGoalsAndTheDay)
     }
 }
 
+// A month's kept marks are those worked out afresh after every change to
+// tasks, bills or the schedule, and are kept for each month shown.
+TEST_F(ScheduleTest, KeptMonthMarksFollowTasksBillsAndTheSchedule)
+{
+    Goal *goal = addGoal(at(2025, 3, 3));
+    Milestone *milestone = addMilestone(goal, QStringLiteral("Weekly"));
+    CalendarTask *task = addTask(QStringLiteral("Laundry"), at(2025, 3, 4));
+    Bill *bill = addBill(QStringLiteral("Rent"), 1);
+    const QDate march(2025, 3, 1);
+    const auto schedule = [&] { return MilestoneSchedule::shared(context(), {}, Clock::now()); };
+    auto kept = keptMonthMarks(context(), schedule(), march);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(keptMonthMarks(context(), schedule(), march.addDays(9)), kept) << "the same month";
+    const auto april = keptMonthMarks(context(), schedule(), QDate(2025, 4, 1));
+    EXPECT_EQ(*april, monthMarks(context(), *schedule(), QDate(2025, 4, 1)));
+    EXPECT_EQ(keptMonthMarks(context(), schedule(), march), kept) << "back to March";
+
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"new task", [&] { addTask(QStringLiteral("Dentist"), at(2025, 3, 20)); }},
+        {"task moved", [&] { task->setDate(at(2025, 3, 5)); }},
+        {"task repeats", [&] { task->setRepeatFrequency(QStringLiteral("Daily")); }},
+        {"new bill", [&] { addBill(QStringLiteral("Phone"), 15); }},
+        {"bill deleted", [&] { context().deleteObject(bill); }},
+        {"milestone", [&] { milestone->setFrequency(QStringLiteral("Daily")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<DayMarks> before = *kept;
+        c.change();
+        kept = keptMonthMarks(context(), schedule(), march);
+        ASSERT_TRUE(kept);
+        const std::vector<DayMarks> fresh = monthMarks(context(), *schedule(), march);
+        EXPECT_EQ(*kept, fresh);
+        EXPECT_NE(fresh, before) << "the case changes nothing";
+    }
+}
+
 TEST_F(ScheduleTest, MilestonesOfADayByGoalCreationThenOrder)
 {
     Goal *later = addGoal(at(2025, 2, 1));
