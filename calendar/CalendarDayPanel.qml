@@ -23,16 +23,18 @@ Item {
             Layout.topMargin: 32
             Layout.bottomMargin: 16
             spacing: 4
-            Label {
+            Text {
                 objectName: "selectedDateTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.viewModel.selectedDateTitle
                 font: ThemeManager.font(22, Font.Bold)
                 color: ThemeManager.textPrimary
                 elide: Text.ElideRight
             }
-            Label {
+            Text {
                 objectName: "countLine"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.viewModel.countLine
                 font: ThemeManager.font(13, Font.Normal)
@@ -102,8 +104,9 @@ Item {
 
                         RowLayout {
                             Layout.fillWidth: true
-                            Label {
+                            Text {
                                 objectName: "dailyTasksTitle"
+                                textFormat: Text.PlainText
                                 text: "Daily Tasks"
                                 font: ThemeManager.font(15, Font.DemiBold)
                                 color: ThemeManager.textPrimary
@@ -193,8 +196,9 @@ Item {
                             }
                         }
 
-                        Label {
+                        Text {
                             objectName: "tasksEmptyText"
+                            textFormat: Text.PlainText
                             Layout.topMargin: 4
                             Layout.bottomMargin: 4
                             Layout.fillWidth: true

@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import Velmora
 
 // The month header, the weekday labels (Sunday first) and one cell per day,
-// each under the label of its weekday.
+// each under the label of its weekday. Its texts are plain Text items in the
+// theme's faces: a styled Label's type is known only when the style is
+// chosen at run time, so none of its bindings could be compiled ahead.
 Rectangle {
     id: root
 
@@ -34,8 +36,9 @@ Rectangle {
                 Accessible.name: "Previous month"
                 onClicked: root.viewModel.previousMonth()
             }
-            Label {
+            Text {
                 objectName: "monthTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: root.viewModel.monthTitle
@@ -59,8 +62,9 @@ Rectangle {
             rowSpacing: 4
             Repeater {
                 model: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
-                delegate: Label {
+                delegate: Text {
                     required property string modelData
+                    textFormat: Text.PlainText
                     width: root.cellWidth
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
