@@ -51,16 +51,20 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.5)
         opacity: Math.max(0, 1 - root.hoverAmount)
     }
-    SoftGlow {
-        anchors.fill: surface
-        anchors.topMargin: 10
-        anchors.bottomMargin: -10
-        glowRadius: 20
-        spread: 0.05
-        cornerRadius: 18 + glowRadius
-        color: DesignTokens.withOpacity(root.goalColor, 0.2)
-        opacity: Math.min(1, Math.max(0, root.hoverAmount))
-        visible: opacity > 0
+    // The hover's glow is made only while it shows: a grid builds many
+    // cards and few are ever under the pointer.
+    Loader {
+        active: root.hoverAmount > 0
+        sourceComponent: SoftGlow {
+            y: 10
+            width: surface.width
+            height: surface.height
+            glowRadius: 20
+            spread: 0.05
+            cornerRadius: 18 + glowRadius
+            color: DesignTokens.withOpacity(root.goalColor, 0.2)
+            opacity: Math.min(1, root.hoverAmount)
+        }
     }
 
     Item {

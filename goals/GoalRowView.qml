@@ -58,16 +58,20 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.35)
         opacity: Math.max(0, 1 - root.selectAmount)
     }
-    SoftGlow {
-        anchors.fill: card
-        anchors.topMargin: 3
-        anchors.bottomMargin: -3
-        glowRadius: 10
-        spread: 0.1
-        cornerRadius: 18 + glowRadius
-        color: DesignTokens.withOpacity(root.goalColor, 0.15)
-        opacity: Math.min(1, Math.max(0, root.selectAmount))
-        visible: opacity > 0
+    // The selected glow is made only while it shows: one row at most is
+    // selected, and a list builds many.
+    Loader {
+        active: root.selectAmount > 0
+        sourceComponent: SoftGlow {
+            y: 3
+            width: card.width
+            height: card.height
+            glowRadius: 10
+            spread: 0.1
+            cornerRadius: 18 + glowRadius
+            color: DesignTokens.withOpacity(root.goalColor, 0.15)
+            opacity: Math.min(1, root.selectAmount)
+        }
     }
 
     Rectangle {

@@ -150,61 +150,49 @@ Item {
         header: root.grid ? null : chipRowComponent
         footer: root.grid ? null : emptyStateComponent
         reuseItems: false
-        delegate: AppearMotion {
-            id: rowItem
-            required property int index
+        // The row is the delegate itself and takes the model's figures as
+        // its own required properties: a wrapper would bind each of them
+        // once more for every row built.
+        delegate: GoalRowView {
+            id: row
             required property string objectId
-            required property string titleText
-            required property bool isHidden
-            required property bool isSelected
-            required property string categoryText
-            required property color goalColor
-            required property int priority
-            required property double progress
-            required property string percentText
-            required property int streak
-            required property bool needsMoney
-            required property string moneyText
-            required property bool hasDeadline
             required property string rowDeadlineText
-            required property string deadlineTone
-            required property string effortText
             required property double appearDelay
+            required titleText
+            required isHidden
+            required isSelected
+            required categoryText
+            required goalColor
+            required priority
+            required progress
+            required percentText
+            required streak
+            required needsMoney
+            required moneyText
+            required hasDeadline
+            required deadlineTone
+            required effortText
             x: 32
             width: list.width - 64
-            height: row.implicitHeight
+            height: implicitHeight
             // Once built, the row fades in while it rises 16 px into place,
-            // appearDelay seconds later; the row's own opacity and offset
-            // show it.
-            delay: rowItem.appearDelay
-            GoalRowView {
-                id: row
-                opacity: rowItem.appear
-                transform: Translate { y: 16 * (1 - rowItem.appear) }
-                objectName: "goalRow_" + rowItem.titleText
-                width: rowItem.width
-                titleText: rowItem.titleText
-                isHidden: rowItem.isHidden
-                isSelected: rowItem.isSelected
-                categoryText: rowItem.categoryText
-                goalColor: rowItem.goalColor
-                priority: rowItem.priority
-                progress: rowItem.progress
-                percentText: rowItem.percentText
-                streak: rowItem.streak
-                needsMoney: rowItem.needsMoney
-                moneyText: rowItem.moneyText
-                hasDeadline: rowItem.hasDeadline
-                deadlineText: rowItem.rowDeadlineText
-                deadlineTone: rowItem.deadlineTone
-                effortText: rowItem.effortText
-                onTapped: root.viewModel.toggleSelection(rowItem.objectId)
-                onToggleHidden: AppViewModel.toggleGoalHidden(rowItem.objectId)
-                onDeleteRequested: root.viewModel.deleteGoal(rowItem.objectId)
-                onAchieveRequested: root.viewModel.requestAchieve(rowItem.objectId)
+            // appearDelay seconds later. A row the list adds later also
+            // fades in by the list's own transition, which runs addFade.
+            AppearMotion {
+                id: motion
+                delay: row.appearDelay
             }
+            property real addFade: 1
+            opacity: motion.appear * addFade
+            transform: Translate { y: 16 * (1 - motion.appear) }
+            objectName: "goalRow_" + row.titleText
+            deadlineText: row.rowDeadlineText
+            onTapped: root.viewModel.toggleSelection(row.objectId)
+            onToggleHidden: AppViewModel.toggleGoalHidden(row.objectId)
+            onDeleteRequested: root.viewModel.deleteGoal(row.objectId)
+            onAchieveRequested: root.viewModel.requestAchieve(row.objectId)
         }
-        add: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 220 } }
+        add: Transition { NumberAnimation { property: "addFade"; from: 0; to: 1; duration: 220 } }
         displaced: Transition { NumberAnimation { property: "y"; duration: Motion.springStandardDuration; easing: Motion.springStandard } }
         move: Transition { NumberAnimation { property: "y"; duration: Motion.springStandardDuration; easing: Motion.springStandard } }
     }

@@ -15,9 +15,7 @@ Text {
 
     text: symbol.length > 0 ? Icons.glyph(symbol) : ""
     color: "white"
-    font.family: filled ? Icons.filledFamily
-                        : weight === Font.Normal ? Icons.outlineFamily : Icons.outlineFamilyOfWeight(weight)
-    font.pixelSize: Math.max(1, Math.round(size))
+    font: Icons.face(filled, weight, size)
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     textFormat: Text.PlainText

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // clang-format off
@@ -193,6 +196,23 @@ QString Icons::outlineFamilyOfWeight(int weight) const
     if (weight <= QFont::Light)
         return QString::fromLatin1(kIconFontLightFamily);
     return QString::fromLatin1(kIconFontFamily);
+}
+
+QFont Icons::face(bool filled, int weight, qreal size) const
+{
+    // Rounded as the binding it replaces rounded (half up), so a size of
+    // 10.5 still draws at 11.
+    const int pixelSize = std::isfinite(size) ? int(std::clamp(std::floor(size + 0.5), 1.0, 4096.0)) : 1;
+    const quint64 key = (quint64(filled) << 48) | (quint64(quint16(weight)) << 32) | quint32(pixelSize);
+    thread_local QHash<quint64, QFont> faces;
+    auto found = faces.constFind(key);
+    if (found == faces.cend()) {
+        QFont face;
+        face.setFamily(filled ? filledFamily() : outlineFamilyOfWeight(weight));
+        face.setPixelSize(pixelSize);
+        found = faces.insert(key, face);
+    }
+    return *found;
 }
 
 QString Icons::glyph(const QString &symbol) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QQmlEngine>
@@ -45,6 +46,11 @@ public:
     // nearest of them; semibold and heavier take bold. Filled symbols have
     // one face whatever the weight.
     Q_INVOKABLE QString outlineFamilyOfWeight(int weight) const;
+    // The face an icon draws with: the filled one, or the outline at a
+    // weight, at a size rounded to whole pixels (at least 1). Every icon of
+    // a face and size shares one QFont, so a page of icons resolves each
+    // face once, and the glyph engine stays with it between visits.
+    Q_INVOKABLE QFont face(bool filled, int weight, qreal size) const;
     Q_INVOKABLE QString glyph(const QString &symbol) const;
     Q_INVOKABLE bool isFilled(const QString &symbol) const;
     Q_INVOKABLE bool contains(const QString &symbol) const;

@@ -51,17 +51,27 @@ Item {
         radius: root.barHeight * 0.5
         color: Qt.rgba(1, 1, 1, 0.07)
     }
-    SoftGlow {
-        anchors.fill: fill
-        visible: root.glowStrength > 0 && fill.width > 0
-        opacity: root.glowStrength
-        glowRadius: 3
-        spread: 0.1
-        color: DesignTokens.withOpacity(root.color, 0.5)
-        cornerRadius: fill.radius + glowRadius
+    // Most bars never glow (list rows, milestone cards), and a page shows
+    // dozens of them: the glow is made only while some of it shows.
+    Loader {
+        objectName: "barGlow"
+        active: root.glowStrength > 0
+        sourceComponent: SoftGlow {
+            x: fill.x
+            y: fill.y
+            width: fill.width
+            height: fill.height
+            visible: fill.width > 0
+            opacity: root.glowStrength
+            glowRadius: 3
+            spread: 0.1
+            color: DesignTokens.withOpacity(root.color, 0.5)
+            cornerRadius: fill.radius + glowRadius
+        }
     }
     Rectangle {
         id: fill
+        objectName: "barFill"
         width: root.width * root.animated
         height: root.barHeight
         anchors.verticalCenter: parent.verticalCenter

@@ -108,7 +108,7 @@ Window {
                         MomentumBadge { objectName: "coastingBadge"; momentumState: "coasting" }
                         MomentumBadge { momentumState: "stalling" }
                     }
-                    SmallProgressBar { width: 380; progress: 0.5; color: DesignTokens.paletteIndigo; barHeight: 4; showGlow: true }
+                    SmallProgressBar { objectName: "glowingBar"; width: 380; progress: 0.5; color: DesignTokens.paletteIndigo; barHeight: 4; showGlow: true }
                     SmallProgressBar { objectName: "barFromFifth"; width: 380; progress: 0.2; color: DesignTokens.paletteEmerald; barHeight: 3; showGlow: false }
                     SmallProgressBar { objectName: "barFromZero"; width: 380; progress: 0; color: DesignTokens.paletteRose; barHeight: 3; showGlow: false }
                 }

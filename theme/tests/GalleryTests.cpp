@@ -320,6 +320,50 @@ TEST_F(GalleryTest, ABarFollowsItsFirstChangeOnEaseQuickWhateverItStartedAt)
     }
 }
 
+// A bar's glow is made only while some of it is asked for (a grid card
+// under the pointer), lies exactly over the fill at that strength, and goes
+// when the strength is back to 0.
+TEST_F(GalleryTest, ABarGlowsOverItsFillOnlyWhileAskedTo)
+{
+    ASSERT_NE(window(), nullptr);
+    const std::function<QList<SoftGlow *>(QQuickItem *)> glowOf = [&](QQuickItem *item) {
+        QList<SoftGlow *> glows;
+        for (QQuickItem *child : item->childItems()) {
+            if (auto *glow = qobject_cast<SoftGlow *>(child))
+                glows.append(glow);
+            glows += glowOf(child);
+        }
+        return glows;
+    };
+    const auto expectOverFill = [](QQuickItem *bar, SoftGlow *glow, double strength) {
+        QQuickItem *fill = findItem(bar, "barFill");
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(glow->mapRectToItem(bar, glow->boundingRect()), fill->mapRectToItem(bar, fill->boundingRect()));
+        EXPECT_DOUBLE_EQ(glow->opacity(), strength);
+        EXPECT_EQ(glow->isVisible(), fill->width() > 0);
+    };
+
+    QQuickItem *glowing = findItem(window()->contentItem(), "glowingBar");
+    ASSERT_NE(glowing, nullptr);
+    ASSERT_EQ(glowOf(glowing).size(), 1);
+    expectOverFill(glowing, glowOf(glowing).first(), 1.0);
+
+    QQuickItem *plain = findItem(window()->contentItem(), "barFromFifth");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(glowOf(plain).isEmpty());
+    for (const double strength : {0.4, 1.0}) {
+        plain->setProperty("glowStrength", strength);
+        ASSERT_EQ(glowOf(plain).size(), 1) << strength;
+        expectOverFill(plain, glowOf(plain).first(), strength);
+        const QColor barColor = plain->property("color").value<QColor>();
+        const QColor glowColor = glowOf(plain).first()->color();
+        EXPECT_EQ(glowColor.rgb(), barColor.rgb());
+        EXPECT_NEAR(glowColor.alphaF(), 0.5 * barColor.alphaF(), 0.01);
+    }
+    plain->setProperty("glowStrength", 0.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return glowOf(plain).isEmpty(); }, kPatientMs));
+}
+
 TEST_F(GalleryTest, FlowLayoutWrapsItsChildrenInsideItsWidth)
 {
     ASSERT_NE(window(), nullptr);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(IconCatalog, EveryNameInTheTableHasAGlyph)
@@ -83,6 +85,45 @@ QSet<QString> symbolNamesUsedInQml(QStringList *where)
         }
     }
     return names;
+}
+
+// An icon's face is the family its fill and weight pick at its size rounded
+// half up to whole pixels, never under 1; icons of one face and size share
+// one font, and another size or face is another font.
+TEST(IconCatalog, AnIconFaceIsTheFamilyAtItsRoundedSizeSharedByLikeIcons)
+{
+    Icons icons;
+    struct Case
+    {
+        bool filled;
+        int weight;
+        qreal size;
+        QString family;
+        int pixels;
+    };
+    const QString outline = icons.outlineFamily(), fill = icons.filledFamily();
+    const QList<Case> cases{
+        {false, QFont::Normal, 14, outline, 14},
+        {true, QFont::Bold, 10.5, fill, 11},
+        {false, QFont::Light, 9.49, QStringLiteral("Phosphor-Light"), 9},
+        {false, QFont::DemiBold, 24, QStringLiteral("Phosphor-Bold"), 24},
+        {false, QFont::Normal, 0.4, outline, 1},
+        {true, QFont::Normal, -3, fill, 1},
+        {false, QFont::Normal, std::nan(""), outline, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.family.toStdString() << ' ' << c.size);
+        // What an icon's own family and pixel size bindings made of a text's font.
+        QFont expected;
+        expected.setFamily(c.family);
+        expected.setPixelSize(c.pixels);
+        const QFont face = icons.face(c.filled, c.weight, c.size);
+        EXPECT_EQ(face, expected);
+        EXPECT_EQ(face.resolveMask(), expected.resolveMask());
+        EXPECT_TRUE(icons.face(c.filled, c.weight, c.size).isCopyOf(face));
+    }
+    EXPECT_FALSE(icons.face(false, QFont::Normal, 14).isCopyOf(icons.face(false, QFont::Normal, 15)));
+    EXPECT_FALSE(icons.face(false, QFont::Normal, 14).isCopyOf(icons.face(true, QFont::Normal, 14)));
 }
 
 TEST(IconCatalog, EverySymbolOurQmlNamesResolves)
