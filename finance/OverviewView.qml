@@ -21,9 +21,13 @@ Item {
         color: ThemeManager.backgroundPrimary
     }
 
+    // Sized by binding rather than by anchors: anchors only take hold once
+    // the view is complete, so everything inside would first lay out (and
+    // fit and elide its texts) at no width, then again at the page's.
     ScrollView {
         id: scroll
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         contentWidth: availableWidth
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 

@@ -8,6 +8,9 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <thread>
+
+#include <sched.h>
 
 namespace {
 // Dates compare as instants; an absent bound never matches (the store's rule
@@ -671,10 +674,10 @@ namespace {
 // Runs a statement over an unread table's rows in row order, handing each
 // row to the visitor. False when the store could not be asked.
 template<class Visit>
-bool eachStoredRow(const ObjectContext &ctx, const QByteArray &sql, const std::vector<qint64> &binds, const Visit &visit)
+bool eachStoredRow(sqlite3 *db, const QByteArray &sql, const std::vector<qint64> &binds, const Visit &visit)
 {
     sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_prepare_v2(ctx.store().handle(), sql.constData(), -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
     for (size_t i = 0; rc == SQLITE_OK && i < binds.size(); ++i)
         rc = sqlite3_bind_int64(st, int(i + 1), binds[i]);
     while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -683,6 +686,12 @@ bool eachStoredRow(const ObjectContext &ctx, const QByteArray &sql, const std::v
     }
     sqlite3_finalize(st);
     return rc == SQLITE_DONE;
+}
+
+template<class Visit>
+bool eachStoredRow(const ObjectContext &ctx, const QByteArray &sql, const std::vector<qint64> &binds, const Visit &visit)
+{
+    return eachStoredRow(ctx.store().handle(), sql, binds, visit);
 }
 
 // The lowest bound of the ranges, to let the store skip the rows no range
@@ -704,31 +713,30 @@ QByteArray storedDateAtOrAfter(const QByteArray &column)
     return '(' + c + " >= ?1 OR typeof(" + c + ") = 'real')";
 }
 
-// The expense sums read from the index of later dates: only the rows whose
-// date or billed month can reach the lowest start, in the index's order.
-// The matches go back into row order before they are added, so each sum adds
-// the same amounts in the same order as the pass over the table. Empty when
-// the store has no such index or could not be asked.
-std::optional<std::vector<double>> indexedExpenseSums(const ObjectContext &ctx,
-                                                      const std::vector<std::vector<Clause>> &clauses, qint64 lowest)
+// An expense that one of the sums adds, by its row.
+struct SumMatch
 {
-    struct Match
-    {
-        qint64 row;
-        double amount;
-        quint64 sums; // a bit per sum
-    };
-    if (clauses.size() > 64)
-        return std::nullopt;
-    const QByteArray sql = "SELECT _pk," + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + ','
+    qint64 row;
+    double amount;
+    quint64 sums; // a bit per sum
+};
+
+// The rows of the index of later dates from `from` on (and before `before`,
+// when given) that one of the sums adds, in the index's order. False when
+// the store could not be asked.
+bool matchLatestDates(sqlite3 *db, const std::vector<std::vector<Clause>> &clauses, qint64 from,
+                      std::optional<qint64> before, std::vector<SumMatch> &matches)
+{
+    const QByteArray latest = Expense::latestDateSql();
+    QByteArray sql = "SELECT _pk," + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + ','
         + quoteIdentifier("billedMonth") + ',' + quoteIdentifier("expenseType") + ',' + Expense::storedCardSql()
         + " FROM " + quoteIdentifier(Expense::entityDescription().name) + " INDEXED BY "
-        + quoteIdentifier(Expense::kLatestDateIndex) + " WHERE " + Expense::latestDateSql() + " >= ?1";
-    // A date stored as a fraction reads as its whole part, so one that reads
-    // at or after the start is stored above the start less one; a text or a
-    // blob sorts above every number and is handed over as well.
-    const qint64 bound = lowest == std::numeric_limits<qint64>::min() ? lowest : lowest - 1;
-    std::vector<Match> matches;
+        + quoteIdentifier(Expense::kLatestDateIndex) + " WHERE " + latest + " >= ?1";
+    std::vector<qint64> binds{from};
+    if (before) {
+        sql += " AND " + latest + " < ?2";
+        binds.push_back(*before);
+    }
     double amount = 0;
     StoredDate date;
     StoredDate billed;
@@ -737,7 +745,7 @@ std::optional<std::vector<double>> indexedExpenseSums(const ObjectContext &ctx,
     // The types are a few words repeated over every row: each stored text is
     // converted once and kept by its bytes.
     std::vector<std::pair<QByteArray, std::optional<QString>>> types;
-    const bool asked = eachStoredRow(ctx, sql, {bound}, [&](sqlite3_stmt *st) {
+    return eachStoredRow(db, sql, binds, [&](sqlite3_stmt *st) {
         StoreColumn::read(st, 1, amount, nullptr);
         StoreColumn::read(st, 2, date, nullptr);
         StoreColumn::read(st, 3, billed, nullptr);
@@ -771,11 +779,99 @@ std::optional<std::vector<double>> indexedExpenseSums(const ObjectContext &ctx,
         if (sums)
             matches.push_back({sqlite3_column_int64(st, 0), amount, sums});
     });
+}
+
+// An expense table with fewer rows than this is scanned on one connection: a
+// second one costs more to open than it saves.
+constexpr qint64 kSplitScanRows = 20000;
+
+unsigned usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return unsigned(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Where a long scan from lowest on is cut in two: half way to the latest
+// bound of the sums, as the recent rows spread over those months. Empty when
+// the scan is better left whole.
+std::optional<qint64> splitPoint(const ObjectContext &ctx, const std::vector<Range> &ranges, qint64 lowest)
+{
+    if (ctx.store().options().inMemory || usableCores() < 2 || lowest == std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    qint64 latest = lowest;
+    for (const Range &r : ranges)
+        if (r.valid && r.from < r.to)
+            latest = std::max(latest, r.to == std::numeric_limits<qint64>::max() ? r.from : r.to);
+    if (latest <= lowest)
+        return std::nullopt;
+    qint64 rows = 0;
+    const QByteArray sql = "SELECT max(_pk) FROM " + quoteIdentifier(Expense::entityDescription().name);
+    if (!eachStoredRow(ctx, sql, {}, [&](sqlite3_stmt *st) { rows = sqlite3_column_int64(st, 0); })
+        || rows < kSplitScanRows)
+        return std::nullopt;
+    return lowest + (latest - lowest) / 2;
+}
+
+// The expense sums read from the index of later dates: only the rows whose
+// date or billed month can reach the lowest start, in the index's order.
+// The matches go back into row order before they are added, so each sum adds
+// the same amounts in the same order as the pass over the table. A long scan
+// is cut in two at a date, the later part read here and the earlier one at
+// the same time on a connection of its own: a first visit on a large store
+// waits for about half of it. The context's connection holds the write lock
+// meanwhile, so both see the same rows. Empty when the store has no such
+// index or could not be asked.
+std::optional<std::vector<double>> indexedExpenseSums(const ObjectContext &ctx,
+                                                      const std::vector<std::vector<Clause>> &clauses,
+                                                      const std::vector<Range> &ranges, qint64 lowest)
+{
+    if (clauses.size() > 64)
+        return std::nullopt;
+    // A date stored as a fraction reads as its whole part, so one that reads
+    // at or after the start is stored above the start less one; a text or a
+    // blob sorts above every number and is handed over as well.
+    const qint64 bound = lowest == std::numeric_limits<qint64>::min() ? lowest : lowest - 1;
+    std::vector<SumMatch> matches;
+    bool asked = false;
+    sqlite3 *db = ctx.store().handle();
+    const std::optional<qint64> split = splitPoint(ctx, ranges, lowest);
+    // Another writer at work is not waited for: the scan then stays whole.
+    const auto writeLocked = [&] {
+        sqlite3_busy_timeout(db, 0);
+        const bool locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_busy_timeout(db, ctx.store().options().busyTimeoutMs);
+        return locked;
+    };
+    if (split && writeLocked()) {
+        std::vector<SumMatch> earlier;
+        bool earlierAsked = false;
+        std::thread reader([&, path = ctx.store().options().path.toUtf8()] {
+            sqlite3 *own = nullptr;
+            if (sqlite3_open_v2(path.constData(), &own, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+                == SQLITE_OK)
+                earlierAsked = matchLatestDates(own, clauses, bound, *split, earlier);
+            sqlite3_close_v2(own);
+        });
+        asked = matchLatestDates(db, clauses, *split, std::nullopt, matches);
+        reader.join();
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (asked && earlierAsked)
+            matches.insert(matches.end(), earlier.begin(), earlier.end());
+        else
+            asked = false;
+    }
+    if (!asked) {
+        matches.clear();
+        asked = matchLatestDates(db, clauses, bound, std::nullopt, matches);
+    }
     if (!asked)
         return std::nullopt;
-    std::sort(matches.begin(), matches.end(), [](const Match &a, const Match &b) { return a.row < b.row; });
+    std::sort(matches.begin(), matches.end(), [](const SumMatch &a, const SumMatch &b) { return a.row < b.row; });
     std::vector<double> amounts(clauses.size(), 0.0);
-    for (const Match &m : matches)
+    for (const SumMatch &m : matches)
         for (size_t i = 0; i < clauses.size(); ++i)
             if (m.sums & (quint64(1) << i))
                 amounts[i] += m.amount;
@@ -798,7 +894,7 @@ std::optional<std::vector<double>> StoreQueries::storedExpenseSums(
             ranges.push_back(range);
         }
     }
-    if (auto indexed = indexedExpenseSums(ctx, clauses, lowestStart(ranges)))
+    if (auto indexed = indexedExpenseSums(ctx, clauses, ranges, lowestStart(ranges)))
         return indexed;
     std::vector<double> amounts(sums.size(), 0.0);
     const QByteArray sql = "SELECT " + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + ','

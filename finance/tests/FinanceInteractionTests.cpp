@@ -322,6 +322,34 @@ TEST_F(FinanceSectionTest, AHugeBalanceKeepsTheRowsButtonsInTheWindow)
     }
 }
 
+// A row's edit and delete buttons show the keyboard ring of the rows' small
+// corner, just outside the button, and only while the keyboard holds them.
+TEST_F(FinanceSectionTest, ARowButtonShowsItsSmallRingOnKeyboardFocus)
+{
+    start(false);
+    click(waitFor(QStringLiteral("financeTab0")));
+    QQuickItem *edit = waitFor(QStringLiteral("editBankAccountButton"));
+    QQuickItem *remove = waitFor(QStringLiteral("deleteBankAccountButton"));
+    ASSERT_TRUE(edit && remove);
+    auto shownRing = [](QQuickItem *button) -> QQuickItem * {
+        for (QQuickItem *child : button->childItems())
+            if (QByteArray(child->metaObject()->className()).startsWith("FocusRing") && child->property("shown").toBool())
+                return child;
+        return nullptr;
+    };
+    EXPECT_FALSE(shownRing(edit));
+    EXPECT_FALSE(shownRing(remove));
+    for (QQuickItem *button : {edit, remove}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        button->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(waitUntil([&] { return shownRing(button) != nullptr; }));
+        QQuickItem *ring = shownRing(button);
+        EXPECT_EQ(ring->property("radius").toReal(), 6);
+        EXPECT_EQ(QRectF(ring->position(), ring->size()), QRectF(-4, -4, button->width() + 8, button->height() + 8));
+    }
+    EXPECT_TRUE(waitUntil([&] { return shownRing(edit) == nullptr; }));
+}
+
 // The month's figures are on the overview as it appears (the page takes
 // them once it is complete), and they follow a quick entry.
 TEST_F(FinanceSectionTest, TheOverviewShowsTheMonthsFiguresAsItAppearsAndAfterAnEntry)

@@ -458,6 +458,51 @@ TEST_F(StoredMonthFigures, AnOlderStoreGainsTheExpensesIndexOnceAndKeepsItsRows)
     EXPECT_EQ(count(indexCount), 1);
 }
 
+// A store large enough that its recent rows are read in two parts at once:
+// every half hour over sixteen months, so rows sit on and around wherever
+// the parts meet, with amounts whose sums depend on the order they are
+// added in. The figures are the records' to the last bit, as the store reads
+// ahead too, and when another connection holds the write lock (the rows are
+// then read in one part).
+TEST_F(StoredMonthFigures, ALargeStoreReadInPartsGivesTheRecordsFiguresBitForBit)
+{
+    QList<Row> rows;
+    const QDateTime first = at(2024, 9, 1, 0);
+    for (int i = 0; i < 24000; ++i) {
+        const QDateTime date = first.addSecs(qint64(i) * 30 * 60);
+        const double amount = i % 11 == 0 ? 1e16 : i % 13 == 0 ? -1e16 : 0.1 * (i % 97);
+        const QDateTime billed = i % 3 == 0 ? FinanceMonths::monthStart(date, 1) : FinanceMonths::monthStart(date);
+        rows.append({amount, date, i % 2 ? QStringLiteral("fixed") : QStringLiteral("dynamic"), billed, i % 3 == 0,
+                     i % 29 == 0});
+    }
+    const QString path = write(rows);
+    const QDateTime nows[] = {at(2025, 3, 10), at(2025, 1, 1, 0), at(2025, 12, 31, 23, 59)};
+    for (const QDateTime &now : nows) {
+        const std::string when = now.toString(Qt::ISODate).toStdString();
+        auto ctx = openFile(path);
+        ASSERT_TRUE(ctx) << when;
+        const MonthFigures stored = OverviewFigures::monthFigures(*ctx, now);
+        ctx->readAhead(StoreQueries::readAheadIndexes());
+        const MonthFigures readingAhead = OverviewFigures::monthFigures(*ctx, now);
+        MonthFigures writerAtWork;
+        {
+            sqlite3 *writer = nullptr;
+            ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &writer), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            writerAtWork = OverviewFigures::monthFigures(*ctx, now);
+            sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(writer);
+        }
+        ASSERT_FALSE(ctx->isLoaded(Expense::entityDescription())) << when;
+        const MonthFigures read = fromRecords(*ctx, now);
+        expectSame(stored, read, when);
+        expectSame(readingAhead, read, when + " as the store reads ahead");
+        expectSame(writerAtWork, read, when + " beside a writer");
+        EXPECT_NE(read.sixMonthFlow.back().spend, 0) << when;
+        EXPECT_NE(read.thisMonth.fixed, 0) << when;
+    }
+}
+
 TEST_F(StoredMonthFigures, FiguresTakenWhileTheStoreReadsAheadFollowEditsMadeAfterwards)
 {
     QList<Row> rows;
