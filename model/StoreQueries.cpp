@@ -161,21 +161,34 @@ template<class T, size_t N, class Records>
 void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, const Records &records,
           quint64 generation, bool numbered = true)
 {
-    for (auto &keyed : index.byKey)
-        keyed.clear();
-    index.indexed.clear();
     index.typeCodes.clear();
-    index.indexed.reserve(size_t(records.size()));
-    quint32 position = 0;
+    // Sized to what the records need and a little more: grown by doubling,
+    // the two longest lists of a large ledger would carry up to as much
+    // again unused for the window's life. The margin lets the entries added
+    // one by one between rebuilds fit without a move.
+    const auto withMargin = [](size_t n) { return n + n / 32 + 64; };
+    index.indexed = {};
+    index.indexed.reserve(withMargin(size_t(records.size())));
+    std::array<size_t, N> counts{};
     for (auto *r : records) {
         T *record = static_cast<T *>(r);
         const auto keys = keysOf<T, N>(record, dates);
-        const quint32 id = numbered ? quint32(record->objectId()) : position++;
+        const quint32 id = numbered ? quint32(record->objectId()) : quint32(index.indexed.size());
         const quint32 tag = tagOf(index, record);
         index.indexed.push_back({id, tag, keys});
         for (size_t k = 0; k < N; ++k)
-            if (keys[k] != StoredDate::kAbsent)
-                index.byKey[k].push_back({keys[k], record, id, tag});
+            counts[k] += keys[k] != StoredDate::kAbsent;
+    }
+    for (size_t k = 0; k < N; ++k) {
+        index.byKey[k] = {};
+        index.byKey[k].reserve(withMargin(counts[k]));
+    }
+    size_t position = 0;
+    for (auto *r : records) {
+        const auto &entry = index.indexed[position++];
+        for (size_t k = 0; k < N; ++k)
+            if (entry.keys[k] != StoredDate::kAbsent)
+                index.byKey[k].push_back({entry.keys[k], static_cast<T *>(r), entry.objectId, entry.tag});
     }
     auto byId = [](const auto &x, const auto &y) { return x.objectId < y.objectId; };
     if (!std::is_sorted(index.indexed.begin(), index.indexed.end(), byId))

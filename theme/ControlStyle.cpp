@@ -77,4 +77,15 @@ void prepareQmlEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Nothing a window shows may reach the network.
     engine.setNetworkAccessManagerFactory(&LocalOnlyNetworkFactory::shared());
+    // The scene graph sizes its shared texture atlas to the window's first
+    // size rounded up to powers of two: 2048x1024 (8 MiB) for a window of
+    // 1600x1000, 2048x2048 (16 MiB) at 1920x1200, kept for the window's life
+    // whatever it holds. The icons, glows and small pictures of every page
+    // fit in 1024x1024; a picture that would not is drawn from a texture of
+    // its own, alike. Read when the first window starts drawing, so any time
+    // before that will do.
+    for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(side))
+            qputenv(side, "1024");
+    }
 }
