@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -40,6 +41,15 @@ Window {
 
 QUrl g_emptyPage; // an empty Item, written next to the store
 PageBench *g_bench = nullptr;
+
+// A build with AddressSanitizer, or a run under valgrind, takes many seconds
+// for a frame of a heavy page; VELMORA_BENCH_FRAME_WAIT_S lets such a run
+// wait longer before it gives up.
+int frameWaitMs()
+{
+    static const int ms = std::max(5, qEnvironmentVariableIntValue("VELMORA_BENCH_FRAME_WAIT_S")) * 1000;
+    return ms;
+}
 
 void BM_SwitchToEmptyPage(benchmark::State &state)
 {
@@ -75,8 +85,8 @@ void PageBench::waitForFrame(QSignalSpy &frames, qsizetype seen)
     QElapsedTimer waited;
     waited.start();
     while (frames.size() <= seen) {
-        if (waited.elapsed() > 5000)
-            qFatal("no frame within 5 s");
+        if (waited.elapsed() > frameWaitMs())
+            qFatal("no frame within %d s", frameWaitMs() / 1000);
         if (!frames.wait(250))
             m_window->update();
     }
