@@ -73,23 +73,16 @@ PageBench::PageBench()
     m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
     if (!m_window)
         qFatal("host window: %s", qPrintable(component.errorString()));
+    m_frames = std::make_unique<SwappedFrames>(m_window.get());
     nextFrame([] {});
 }
 
-// The frame is swapped on the render thread, and the spy only wakes its wait
-// for a frame that comes once the wait has begun: one swapped in between is
-// counted but wakes nobody. So the wait is short and asks for a frame again,
-// rather than breaking the run off after a frame that did come.
-void PageBench::waitForFrame(QSignalSpy &frames, qsizetype seen)
+// A frame that does not come within a quarter of a second is asked for again,
+// rather than the run breaking off after one that was missed.
+void PageBench::waitForFrame(quint64 seen)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (frames.size() <= seen) {
-        if (waited.elapsed() > frameWaitMs())
-            qFatal("no frame within %d s", frameWaitMs() / 1000);
-        if (!frames.wait(250))
-            m_window->update();
-    }
+    if (!m_frames->waitBeyond(seen, frameWaitMs()))
+        qFatal("no frame within %d s", frameWaitMs() / 1000);
 }
 
 void PageBench::show(const QUrl &url)
