@@ -30,7 +30,15 @@ void RowPairsModel::setSource(QAbstractItemModel *source)
                 });
         connect(source, &QAbstractItemModel::modelReset, this, [this] { resync(0); });
         connect(source, &QAbstractItemModel::layoutChanged, this, [this] { resync(0); });
-        connect(source, &QObject::destroyed, this, [this] { setSource(nullptr); });
+        // By the time a source says it is gone, m_source already reads null,
+        // so setSource(nullptr) would see no change and leave the lines
+        // claiming rows that no longer exist.
+        connect(source, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            m_lines = 0;
+            endResetModel();
+            emit sourceChanged();
+        });
     }
     endResetModel();
     emit sourceChanged();

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -41,6 +42,15 @@ Window {
 QUrl g_emptyPage; // an empty Item, written next to the store
 PageBench *g_bench = nullptr;
 
+// A build with AddressSanitizer, or a run under valgrind, takes many seconds
+// for a frame of a heavy page; VELMORA_BENCH_FRAME_WAIT_S lets such a run
+// wait longer before it gives up.
+int frameWaitMs()
+{
+    static const int ms = std::max(5, qEnvironmentVariableIntValue("VELMORA_BENCH_FRAME_WAIT_S")) * 1000;
+    return ms;
+}
+
 void BM_SwitchToEmptyPage(benchmark::State &state)
 {
     PageBench &bench = PageBench::shared();
@@ -63,23 +73,16 @@ PageBench::PageBench()
     m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
     if (!m_window)
         qFatal("host window: %s", qPrintable(component.errorString()));
+    m_frames = std::make_unique<SwappedFrames>(m_window.get());
     nextFrame([] {});
 }
 
-// The frame is swapped on the render thread, and the spy only wakes its wait
-// for a frame that comes once the wait has begun: one swapped in between is
-// counted but wakes nobody. So the wait is short and asks for a frame again,
-// rather than breaking the run off after a frame that did come.
-void PageBench::waitForFrame(QSignalSpy &frames, qsizetype seen)
+// A frame that does not come within a quarter of a second is asked for again,
+// rather than the run breaking off after one that was missed.
+void PageBench::waitForFrame(quint64 seen)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (frames.size() <= seen) {
-        if (waited.elapsed() > 5000)
-            qFatal("no frame within 5 s");
-        if (!frames.wait(250))
-            m_window->update();
-    }
+    if (!m_frames->waitBeyond(seen, frameWaitMs()))
+        qFatal("no frame within %d s", frameWaitMs() / 1000);
 }
 
 void PageBench::show(const QUrl &url)

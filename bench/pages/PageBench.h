@@ -1,8 +1,9 @@
 #pragma once
 
+#include "bench/pages/SwappedFrames.h"
+
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -27,13 +28,12 @@ public:
     template<class F>
     double nextFrame(F &&change)
     {
-        QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
         QElapsedTimer timer;
         timer.start();
         change();
-        const qsizetype seen = frames.size();
+        const quint64 seen = m_frames->count();
         m_window->update();
-        waitForFrame(frames, seen);
+        waitForFrame(seen);
         return timer.nsecsElapsed() / 1e6;
     }
 
@@ -57,8 +57,9 @@ public:
     [[nodiscard]] static QUrl modulePage(const char *path);
 
 private:
-    void waitForFrame(QSignalSpy &frames, qsizetype seen);
+    void waitForFrame(quint64 seen);
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<SwappedFrames> m_frames;
 };
