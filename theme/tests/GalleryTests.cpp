@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -418,3 +420,92 @@ TEST_F(GalleryTest, PressShrinksUntilReleaseAndAStatValueRollsToItsNewText)
 }
 
 } // namespace
+
+namespace {
+
+// The largest difference in any channel between the window's left half and
+// its right half, and where it is.
+struct HalvesDifference
+{
+    int most = 0;
+    QPoint at;
+};
+
+HalvesDifference compareHalves(const QImage &picture)
+{
+    HalvesDifference difference;
+    const int half = picture.width() / 2;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < half; ++x) {
+            const QRgb a = picture.pixel(x, y);
+            const QRgb b = picture.pixel(x + half, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > difference.most)
+                difference = {d, QPoint(x, y)};
+        }
+    }
+    return difference;
+}
+
+// Draws a scene of two halves side by side in a window of its own and
+// returns the picture.
+QImage drawHalves(QQmlEngine &engine, const QByteArray &qml)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    if (!window) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return {};
+    }
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->show();
+    if (frames.isEmpty() && !frames.wait(kPatientMs))
+        return {};
+    return window->grabWindow().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// A card's material under its tinted fill is painted into the fill's picture
+// rather than drawn as a rectangle of its own beneath it: the two must look
+// alike, corners and border included.
+TEST_F(GalleryTest, ACardsBaseColourShowsAsTheRectangleUnderItWould)
+{
+    const QByteArray qml = R"(
+import QtQuick
+import Velmora
+Window {
+    width: 480; height: 140; color: "#2A2540"
+    property var fills: [Qt.rgba(0.02, 0.71, 0.83, 0.08), Qt.rgba(1, 1, 1, 0.05)]
+    property var borders: [Qt.rgba(0.02, 0.71, 0.83, 0.2), Qt.rgba(1, 1, 1, 0.06)]
+    GradientRoundedRect {
+        x: 20; y: 20; width: 200; height: 100
+        radius: 18
+        baseColor: Qt.rgba(1, 1, 1, 0.045)
+        fillColors: fills
+        borderWidth: 1
+        borderColors: borders
+    }
+    Item {
+        x: 260; y: 20; width: 200; height: 100
+        Rectangle { anchors.fill: parent; radius: 18; color: Qt.rgba(1, 1, 1, 0.045) }
+        GradientRoundedRect {
+            anchors.fill: parent
+            radius: 18
+            fillColors: fills
+            borderWidth: 1
+            borderColors: borders
+        }
+    }
+}
+)";
+    const QImage picture = drawHalves(*engine, qml);
+    ASSERT_FALSE(picture.isNull());
+    const HalvesDifference difference = compareHalves(picture);
+    EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
+    // A base colour alone is something to draw.
+    EXPECT_GT(qRed(picture.pixel(120, 70)), 0x2A);
+}
