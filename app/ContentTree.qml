@@ -9,9 +9,14 @@ Item {
 
     property bool sidebarVisible: true
     readonly property Item page: pages.count > 0 ? pages.itemAt(0) : null
+    // The page's loader while it is shown.
+    property Item shownPage: null
 
     AuroraBackground {
+        objectName: "backdrop"
         anchors.fill: parent
+        tintColor: tree.shownPage ? tree.shownPage.backdropTint : "transparent"
+        tintRect: Qt.rect(detail.x, detail.y, detail.width, detail.height)
     }
 
     SidebarView {
@@ -42,6 +47,11 @@ Item {
         Repeater {
             id: pages
             model: [AppViewModel.selectedDestination]
+            onItemAdded: (index, item) => tree.shownPage = item
+            onItemRemoved: (index, item) => {
+                if (tree.shownPage === item)
+                    tree.shownPage = null
+            }
             delegate: Loader {
                 id: pageLoader
                 required property int modelData
@@ -49,6 +59,15 @@ Item {
                 width: detail.width
                 height: detail.height
                 source: AppDestination.pageOf(modelData)
+                // A page that dims the backdrop under its whole area
+                // (`backdropTint`) has the backdrop do it: one opaque picture
+                // instead of a translucent layer blended over the page on
+                // every step of the drift. The page then leaves its own out.
+                readonly property color backdropTint: status === Loader.Ready && item !== null
+                                                      && item.backdropTint !== undefined
+                                                      ? DesignTokens.withOpacity(item.backdropTint, opacity)
+                                                      : "transparent"
+                onLoaded: if (item.backdropTint !== undefined) item.backdropTinted = true
                 // A page that lays an opaque background over its whole area
                 // looks the same whatever the backdrop does. Once it is at
                 // rest it is kept as one picture, so that the backdrop's drift

@@ -73,15 +73,11 @@ Item {
 
         // The ultra-thin material, then the goal's tint running from the
         // top-leading corner to the bottom-trailing one.
-        Rectangle {
-            anchors.fill: parent
-            radius: 18
-            color: DesignTokens.materialUltraThin
-        }
         GradientRoundedRect {
             objectName: "cardBackground"
             anchors.fill: parent
             radius: 18
+            baseColor: DesignTokens.materialUltraThin
             borderWidth: 1
             fillColors: [DesignTokens.withOpacity(root.goalColor, 0.05 + 0.05 * root.hoverAmount),
                          DesignTokens.glassFillSubtle]

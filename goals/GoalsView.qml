@@ -35,10 +35,14 @@ Item {
         }
     }
 
+    // The backdrop dimmed under the whole page; the window's backdrop does it
+    // itself where it can, and says so through backdropTinted.
+    readonly property color backdropTint: DesignTokens.withOpacity(ThemeManager.backgroundPrimary, 0.55)
+    property bool backdropTinted: false
     Rectangle {
         anchors.fill: parent
-        color: ThemeManager.backgroundPrimary
-        opacity: 0.55
+        visible: !root.backdropTinted
+        color: root.backdropTint
     }
 
     ColumnLayout {

@@ -447,6 +447,55 @@ TEST_F(ShellTest, APageKeptAsOnePictureShowsItsOwnPixels)
     EXPECT_FALSE(dashboard->property("keptAsPicture").toBool());
 }
 
+// The goals page dims the backdrop under it, and has the backdrop do the
+// dimming: the window looks as it does when the page lays its own translucent
+// layer, up to rounding, and the dimming leaves with the page.
+TEST_F(ShellTest, APageThatDimsTheBackdropHasTheBackdropDoIt)
+{
+    addGoal(QStringLiteral("Read more"), QStringLiteral("#7C3AED"), 5, 1);
+    PersistenceController::shared().save();
+    launch();
+    QQuickItem *backdrop = find(QStringLiteral("backdrop"));
+    ASSERT_TRUE(backdrop);
+    const auto dimmed = [&] { return backdrop->property("tintColor").value<QColor>().alpha() > 0; };
+    QQuickItem *page = nullptr;
+    const auto show = [&](AppDestination::Destination destination) {
+        m_viewModel->selectDestination(destination);
+        return waitUntil([&] { return (page = destinationPage(m_window->contentItem(), destination)) != nullptr; });
+    };
+    ASSERT_TRUE(show(AppDestination::Goals));
+    EXPECT_TRUE(waitUntil(dimmed));
+    ASSERT_TRUE(show(AppDestination::Dashboard));
+    EXPECT_TRUE(waitUntil([&] { return !dimmed(); }));
+    ASSERT_TRUE(show(AppDestination::Goals));
+    settleAnimations(1500);
+    ASSERT_TRUE(waitUntil(dimmed));
+    auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
+    ASSERT_TRUE(ambient);
+    ambient->pin(ambient->elapsed() + 1000);
+    ASSERT_TRUE(waitForFrame(m_window));
+    const QImage byBackdrop = m_window->grabWindow();
+    auto *goals = page->property("item").value<QQuickItem *>();
+    ASSERT_TRUE(goals);
+    ASSERT_TRUE(goals->property("backdropTinted").toBool());
+    backdrop->setProperty("tintColor", QColor(Qt::transparent));
+    goals->setProperty("backdropTinted", false);
+    ASSERT_TRUE(waitForFrame(m_window));
+    const QImage byPage = m_window->grabWindow();
+    ASSERT_EQ(byBackdrop.size(), byPage.size());
+    int differ = 0;
+    for (int y = 0; y < byPage.height(); ++y) {
+        for (int x = 0; x < byPage.width(); ++x) {
+            const QRgb a = byBackdrop.pixel(x, y);
+            const QRgb b = byPage.pixel(x, y);
+            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+            differ += most > 3 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
 // A user with more goals than the sidebar can show opens the window with the
 // destinations in view, not scrolled down to the goal rows.
 TEST_F(ShellTest, SidebarOpensAtItsTopWithManyGoals)

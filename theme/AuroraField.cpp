@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 
 AuroraField::AuroraField(QQuickItem *parent) : QQuickItem(parent)
@@ -57,6 +58,24 @@ void AuroraField::setElapsed(qreal elapsed)
         return;
     m_elapsed = elapsed;
     emit elapsedChanged();
+    update();
+}
+
+void AuroraField::setTintColor(const QColor &color)
+{
+    if (color == m_tintColor)
+        return;
+    m_tintColor = color;
+    emit tintChanged();
+    update();
+}
+
+void AuroraField::setTintRect(const QRectF &rect)
+{
+    if (rect == m_tintRect)
+        return;
+    m_tintRect = rect;
+    emit tintChanged();
     update();
 }
 
@@ -132,14 +151,47 @@ QImage AuroraField::composeFrame(const QSizeF &size, const QColor &base, const Q
     return canvas;
 }
 
+QImage AuroraField::tinted(const QImage &frame, const QColor &tint)
+{
+    QImage image = frame.copy();
+    if (tint.alpha() > 0) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), tint);
+    }
+    return image;
+}
+
+namespace {
+
+// The backdrop's pictures for one frame, kept by the node that lays them, and
+// the pieces laying them: the whole item, or the parts around the tinted
+// area and that area.
+class AuroraNode : public QSGNode
+{
+public:
+    std::unique_ptr<QSGTexture> frame;
+    std::unique_ptr<QSGTexture> tint;
+};
+
+// Lays the texels the whole item's quad would lay on that rectangle, so the
+// pieces meet without a seam.
+void layPiece(QSGImageNode *piece, QSGTexture *texture, const QRectF &rect, const QSizeF &itemSize)
+{
+    piece->setTexture(texture);
+    piece->setRect(rect);
+    const QSizeF texels = texture->textureSize();
+    const qreal sx = texels.width() / itemSize.width();
+    const qreal sy = texels.height() / itemSize.height();
+    piece->setSourceRect(QRectF(rect.x() * sx, rect.y() * sy, rect.width() * sx, rect.height() * sy));
+}
+
+} // namespace
+
 QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<QSGImageNode *>(oldNode);
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-    }
+    auto *node = static_cast<AuroraNode *>(oldNode);
+    if (!node)
+        node = new AuroraNode;
     if (m_blurredStale) {
         m_blurred.clear();
         for (const Blob &blob : std::as_const(m_blobs))
@@ -147,7 +199,53 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         m_blurredStale = false;
     }
     const QImage frame = composeFrame(size(), m_baseColor, m_blobs, m_blurred, m_elapsed, kScaleDown);
-    node->setTexture(window()->createTextureFromImage(frame));
-    node->setRect(boundingRect());
+    const QRectF all = boundingRect();
+    const QRectF tintArea = m_tintColor.alpha() == 0 ? QRectF() : m_tintRect.intersected(all);
+    QList<std::pair<QSGTexture *, QRectF>> pieces;
+    // The last frame's pictures go only once no piece shows them.
+    std::unique_ptr<QSGTexture> frameTexture(window()->createTextureFromImage(frame));
+    std::unique_ptr<QSGTexture> tintTexture;
+    if (all.isEmpty()) {
+        // Nothing to lay.
+    } else if (tintArea.isEmpty()) {
+        pieces.append({frameTexture.get(), all});
+    } else {
+        // Nothing is drawn twice: the tinted area is cut out of the rest,
+        // which may be translucent itself.
+        const QRectF around[] = {
+            QRectF(all.left(), all.top(), all.width(), tintArea.top() - all.top()),
+            QRectF(all.left(), tintArea.bottom(), all.width(), all.bottom() - tintArea.bottom()),
+            QRectF(all.left(), tintArea.top(), tintArea.left() - all.left(), tintArea.height()),
+            QRectF(tintArea.right(), tintArea.top(), all.right() - tintArea.right(), tintArea.height()),
+        };
+        for (const QRectF &piece : around) {
+            if (!piece.isEmpty())
+                pieces.append({frameTexture.get(), piece});
+        }
+        tintTexture.reset(window()->createTextureFromImage(tinted(frame, m_tintColor)));
+        pieces.append({tintTexture.get(), tintArea});
+    }
+    // The pieces are kept from frame to frame while their number holds: a
+    // node added or removed makes the renderer sort the whole scene again.
+    QSGNode *child = node->firstChild();
+    for (const auto &[texture, rect] : std::as_const(pieces)) {
+        auto *piece = static_cast<QSGImageNode *>(child);
+        if (!piece) {
+            piece = window()->createImageNode();
+            piece->setFlag(QSGNode::OwnedByParent);
+            piece->setOwnsTexture(false);
+            piece->setFiltering(QSGTexture::Linear);
+            node->appendChildNode(piece);
+        }
+        layPiece(piece, texture, rect, size());
+        child = piece->nextSibling();
+    }
+    while (child) {
+        QSGNode *next = child->nextSibling();
+        delete child;
+        child = next;
+    }
+    node->frame = std::move(frameTexture);
+    node->tint = std::move(tintTexture);
     return node;
 }

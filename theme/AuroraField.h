@@ -28,6 +28,14 @@ class AuroraField : public QQuickItem
     Q_PROPERTY(QVariantList blobs READ blobs WRITE setBlobs NOTIFY blobsChanged)
     // Milliseconds since the drift began.
     Q_PROPERTY(qreal elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged)
+    // A flat colour (its alpha the strength) laid over the backdrop inside
+    // tintRect (the item's coordinates): a page that dims the backdrop under
+    // it asks for this instead of drawing a translucent rectangle of its own.
+    // The dimmed part is drawn as one opaque picture, so the software
+    // renderer does not blend a second layer over the whole page on every
+    // step of the drift.
+    Q_PROPERTY(QColor tintColor READ tintColor WRITE setTintColor NOTIFY tintChanged)
+    Q_PROPERTY(QRectF tintRect READ tintRect WRITE setTintRect NOTIFY tintChanged)
 
 public:
     struct Blob
@@ -53,6 +61,10 @@ public:
     [[nodiscard]] qreal elapsed() const { return m_elapsed; }
     void setElapsed(qreal elapsed);
     [[nodiscard]] const QList<Blob> &blobTable() const { return m_blobs; }
+    [[nodiscard]] QColor tintColor() const { return m_tintColor; }
+    void setTintColor(const QColor &color);
+    [[nodiscard]] QRectF tintRect() const { return m_tintRect; }
+    void setTintRect(const QRectF &rect);
 
     // One blob, blurred, at 1/scaleDown of its size; its extent is the
     // ellipse with room for the blur on every side (margin()).
@@ -63,11 +75,15 @@ public:
     [[nodiscard]] static QImage composeFrame(const QSizeF &size, const QColor &base,
                                              const QList<Blob> &blobs, const QList<QImage> &blurred,
                                              qreal elapsedMs, int scaleDown);
+    // A composed frame with the colour laid over it, as a translucent
+    // rectangle of that colour would show over the frame.
+    [[nodiscard]] static QImage tinted(const QImage &frame, const QColor &tint);
 
 signals:
     void baseColorChanged();
     void blobsChanged();
     void elapsedChanged();
+    void tintChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
@@ -80,4 +96,6 @@ private:
     QList<QImage> m_blurred; // built on the render thread while the GUI thread waits
     bool m_blurredStale = true;
     qreal m_elapsed = 0;
+    QColor m_tintColor = Qt::transparent;
+    QRectF m_tintRect;
 };

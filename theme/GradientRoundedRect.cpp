@@ -64,7 +64,8 @@ QSGNode *GradientRoundedRect::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
     auto *node = static_cast<QSGImageNode *>(oldNode);
     const qreal dpr = window()->effectiveDevicePixelRatio();
     const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
-    if (pixels.isEmpty() || (m_fillColors.isEmpty() && (m_borderColors.isEmpty() || m_borderWidth <= 0))) {
+    if (pixels.isEmpty()
+        || (m_fillColors.isEmpty() && m_baseColor.alpha() == 0 && (m_borderColors.isEmpty() || m_borderWidth <= 0))) {
         delete node;
         m_pictureKey.clear();
         return nullptr;
@@ -72,7 +73,7 @@ QSGNode *GradientRoundedRect::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
     QByteArray key = QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + '@'
         + QByteArray::number(dpr) + '/' + QByteArray::number(width()) + 'x' + QByteArray::number(height())
         + '/' + QByteArray::number(m_radius) + '/' + QByteArray::number(m_borderWidth) + '/'
-        + (m_horizontal ? 'h' : 'd');
+        + (m_horizontal ? 'h' : 'd') + '/' + QByteArray::number(m_baseColor.rgba64(), 16);
     appendColors(key, m_fillColors);
     appendColors(key, m_borderColors);
     if (!node) {
@@ -124,6 +125,15 @@ void GradientRoundedRect::setFillColors(const QVariantList &colors)
     update();
 }
 
+void GradientRoundedRect::setBaseColor(const QColor &color)
+{
+    if (color == m_baseColor)
+        return;
+    m_baseColor = color;
+    emit appearanceChanged();
+    update();
+}
+
 void GradientRoundedRect::setBorderColors(const QVariantList &colors)
 {
     if (colors == m_borderColors)
@@ -159,6 +169,10 @@ void GradientRoundedRect::paint(QPainter *painter) const
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     const qreal r = qMin(m_radius, qMin(rect.width(), rect.height()) / 2);
+    if (m_baseColor.alpha() > 0) {
+        painter->setBrush(m_baseColor);
+        painter->drawRoundedRect(rect, r, r);
+    }
     if (!m_fillColors.isEmpty()) {
         painter->setBrush(gradientBrush(rect, m_fillColors, m_horizontal));
         painter->drawRoundedRect(rect, r, r);

@@ -19,6 +19,11 @@ class GradientRoundedRect : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY appearanceChanged)
     Q_PROPERTY(QVariantList fillColors READ fillColors WRITE setFillColors NOTIFY appearanceChanged)
+    // A flat colour under the fill, in the same shape. A translucent card's
+    // material and tint then reach the window as one picture: under a
+    // software renderer every layer blended over the whole card is paid
+    // again on each frame the backdrop moves.
+    Q_PROPERTY(QColor baseColor READ baseColor WRITE setBaseColor NOTIFY appearanceChanged)
     Q_PROPERTY(QVariantList borderColors READ borderColors WRITE setBorderColors NOTIFY appearanceChanged)
     Q_PROPERTY(qreal borderWidth READ borderWidth WRITE setBorderWidth NOTIFY appearanceChanged)
     // Leading edge to trailing edge instead of corner to corner.
@@ -31,6 +36,8 @@ public:
     void setRadius(qreal radius);
     [[nodiscard]] QVariantList fillColors() const { return m_fillColors; }
     void setFillColors(const QVariantList &colors);
+    [[nodiscard]] QColor baseColor() const { return m_baseColor; }
+    void setBaseColor(const QColor &color);
     [[nodiscard]] QVariantList borderColors() const { return m_borderColors; }
     void setBorderColors(const QVariantList &colors);
     [[nodiscard]] qreal borderWidth() const { return m_borderWidth; }
@@ -51,6 +58,7 @@ protected:
 private:
     qreal m_radius = 12;
     QVariantList m_fillColors;
+    QColor m_baseColor = Qt::transparent;
     QVariantList m_borderColors;
     qreal m_borderWidth = 1;
     bool m_horizontal = false;

@@ -23,16 +23,13 @@ Item {
     implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
     implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
 
-    // The ultra-thin material: lighter than the backdrop, mostly clear.
+    // The ultra-thin material (lighter than the backdrop, mostly clear) with
+    // the glass fill over it, blended onto the window as one fill.
     Rectangle {
         anchors.fill: parent
         radius: root.cornerRadius
-        color: DesignTokens.materialUltraThin
-    }
-    Rectangle {
-        anchors.fill: parent
-        radius: root.cornerRadius
-        color: DesignTokens.withOpacity(DesignTokens.glassFillSubtle, root.intensity)
+        color: ComponentRules.layeredColor(DesignTokens.withOpacity(DesignTokens.glassFillSubtle, root.intensity),
+                                           DesignTokens.materialUltraThin)
     }
     // Content that reaches past a rounded corner (a picture, a full-bleed
     // band) is cut along it, as the surface's edge is.

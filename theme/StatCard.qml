@@ -40,14 +40,10 @@ StaggeredAppearModifier {
             color: Qt.rgba(root.color.r * root._hover, root.color.g * root._hover,
                            root.color.b * root._hover, 0.5 - 0.3 * root._hover)
         }
-        Rectangle {
-            anchors.fill: parent
-            radius: 18
-            color: DesignTokens.materialUltraThin
-        }
         GradientRoundedRect {
             anchors.fill: parent
             radius: 18
+            baseColor: DesignTokens.materialUltraThin
             fillColors: [DesignTokens.withOpacity(root.color, 0.08), DesignTokens.glassFillSubtle]
             borderWidth: 1
             borderColors: [DesignTokens.withOpacity(root.color, 0.2 + 0.2 * root._hover),

@@ -65,6 +65,20 @@ QString ComponentRules::mediumDate(const QDateTime &dateTime) const
     return Formatting::mediumDate(dateTime);
 }
 
+QColor layeredColor(const QColor &top, const QColor &bottom)
+{
+    const QColor t = top.toRgb();
+    const QColor b = bottom.toRgb();
+    const float ta = t.alphaF();
+    const float ba = b.alphaF() * (1 - ta);
+    const float alpha = ta + ba;
+    if (alpha <= 0)
+        return QColor::fromRgbF(0, 0, 0, 0);
+    const auto channel = [&](float top, float bottom) { return (top * ta + bottom * ba) / alpha; };
+    return QColor::fromRgbF(channel(t.redF(), b.redF()), channel(t.greenF(), b.greenF()),
+                            channel(t.blueF(), b.blueF()), alpha);
+}
+
 bool dayOffered(QDate day, const QDateTime &minimum)
 {
     return !minimum.isValid() || day >= minimum.toLocalTime().date();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
@@ -31,6 +32,11 @@ struct BadgeStyle
 // minimum; any day when there is no minimum (an invalid date).
 [[nodiscard]] bool dayOffered(QDate day, const QDateTime &minimum);
 
+// The colour of `top` laid over `bottom` (both straight alpha): one fill
+// showing the same as the two drawn in turn, so a card's translucent layers
+// can be blended over the window once instead of twice.
+[[nodiscard]] QColor layeredColor(const QColor &top, const QColor &bottom);
+
 class ComponentRules : public QObject
 {
     Q_OBJECT
@@ -41,6 +47,10 @@ public:
     using QObject::QObject;
     Q_INVOKABLE double clampProgress(double progress) const { return ::clampProgress(progress); }
     Q_INVOKABLE int percentFigure(double fraction) const { return ::percentFigure(fraction); }
+    Q_INVOKABLE QColor layeredColor(const QColor &top, const QColor &bottom) const
+    {
+        return ::layeredColor(top, bottom);
+    }
     // {icon, label, color} of a badge.
     Q_INVOKABLE QVariantMap priorityBadge(int priority) const;
     Q_INVOKABLE QVariantMap momentumBadge(const QString &state) const;

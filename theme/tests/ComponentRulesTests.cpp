@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,43 @@ TEST(ProgressRules, ClampsAndShowsTheIntegerPercent)
         EXPECT_DOUBLE_EQ(clampProgress(c.progress), c.clamped);
         EXPECT_EQ(percentFigure(c.progress), c.percent);
     }
+}
+
+// One fill of the layered colour must show over any background what the
+// bottom colour and then the top one show, blended in turn.
+TEST(ColourRules, ALayeredColourShowsAsItsTwoLayersInTurn)
+{
+    const auto over = [](const QColor &top, const QColor &background) {
+        const double a = top.alphaF();
+        return std::array{top.redF() * a + background.redF() * (1 - a),
+                          top.greenF() * a + background.greenF() * (1 - a),
+                          top.blueF() * a + background.blueF() * (1 - a)};
+    };
+    const auto colour = [](const std::array<double, 3> &c) { return QColor::fromRgbF(c[0], c[1], c[2]); };
+    const struct {
+        QColor top;
+        QColor bottom;
+    } cases[] = {
+        {QColor::fromRgbF(1, 1, 1, 0.05), QColor::fromRgbF(1, 1, 1, 0.045)}, // the glass card's two fills
+        {QColor::fromRgbF(0.02, 0.71, 0.83, 0.3), QColor::fromRgbF(0.96, 0.45, 0.09, 0.6)},
+        {QColor::fromRgbF(0.2, 0.4, 0.6, 1), QColor::fromRgbF(0.9, 0.1, 0.1, 0.5)},   // opaque top hides all
+        {QColor::fromRgbF(0.2, 0.4, 0.6, 0), QColor::fromRgbF(0.9, 0.1, 0.1, 0.5)},   // clear top
+        {QColor::fromRgbF(0.2, 0.4, 0.6, 0.5), QColor::fromRgbF(0.9, 0.1, 0.1, 0)},   // clear bottom
+        {QColor::fromHsvF(0.5, 0.8, 0.7, 0.4), QColor::fromHslF(0.1, 0.6, 0.5, 0.7)}, // not kept as RGB
+    };
+    const QColor backgrounds[] = {Qt::black, Qt::white, QColor(30, 27, 46), QColor(99, 102, 241)};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.top.name(QColor::HexArgb).toStdString() + " over "
+                     + c.bottom.name(QColor::HexArgb).toStdString());
+        const QColor layered = layeredColor(c.top, c.bottom);
+        for (const QColor &background : backgrounds) {
+            const auto inTurn = over(c.top.toRgb(), colour(over(c.bottom.toRgb(), background)));
+            const auto once = over(layered, background);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(once[i], inTurn[i], 1e-4) << background.name().toStdString() << " channel " << i;
+        }
+    }
+    EXPECT_EQ(layeredColor(Qt::transparent, Qt::transparent).alpha(), 0);
 }
 
 TEST(BadgeRules, PriorityAndMomentumStyles)

@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -462,3 +464,150 @@ TEST_F(GalleryTest, PressShrinksUntilReleaseAndAStatValueRollsToItsNewText)
 }
 
 } // namespace
+
+namespace {
+
+// The largest difference in any channel between the window's left half and
+// its right half, and where it is.
+struct HalvesDifference
+{
+    int most = 0;
+    QPoint at;
+};
+
+HalvesDifference compareHalves(const QImage &picture)
+{
+    HalvesDifference difference;
+    const int half = picture.width() / 2;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < half; ++x) {
+            const QRgb a = picture.pixel(x, y);
+            const QRgb b = picture.pixel(x + half, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > difference.most)
+                difference = {d, QPoint(x, y)};
+        }
+    }
+    return difference;
+}
+
+// Draws a scene of two halves side by side in a window of its own and
+// returns the picture.
+QImage drawHalves(QQmlEngine &engine, const QByteArray &qml)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    if (!window) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return {};
+    }
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->show();
+    if (frames.isEmpty() && !frames.wait(kPatientMs))
+        return {};
+    return window->grabWindow().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// A page that dims the backdrop hands the dimming to the backdrop, which draws
+// the dimmed area as a picture of its own and the rest around it. Each half
+// of the window is the same backdrop: on the left it dims the area itself, on
+// the right a translucent rectangle lies over it. They must match up to
+// rounding everywhere, the seams between the pieces included, whether the
+// backdrop is opaque or not and wherever the area lies.
+TEST_F(GalleryTest, ABackdropDimsAnAreaAsATranslucentRectangleOverItWould)
+{
+    const struct {
+        const char *base;
+        const char *area;
+    } cases[] = {
+        {"#1E1B2E", "Qt.rect(37, 21, 60, 100)"},
+        {"#1E1B2E", "Qt.rect(40, 0, 120, 160)"},   // the page's place: to the right edge, full height
+        {"#1E1B2E", "Qt.rect(0, 0, 120, 160)"},    // the whole backdrop
+        {"#1E1B2E", "Qt.rect(-30, 90, 100, 200)"}, // partly outside
+        {"#1E1B2E", "Qt.rect(20.5, 10.25, 60, 80)"},
+        {"#801E1B2E", "Qt.rect(37, 21, 60, 100)"}, // a translucent base is not laid twice
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " " + c.area);
+        const QByteArray qml = QByteArray(R"(
+import QtQuick
+import Velmora
+Window {
+    width: 240; height: 160; color: "#336699"
+    property color tint: Qt.rgba(0.06, 0.05, 0.1, 0.55)
+    property var blobTable: [
+        { color: "#6366F1", opacity: 0.5, radius: 60, w: 120, h: 100, blur: 20, x0: -30, y0: -20, x1: 30, y1: 20, period: 4000 },
+        { color: "#F97316", opacity: 0.4, radius: 40, w: 80, h: 70, blur: 15, x0: 30, y0: 30, x1: -20, y1: 0, period: 3000 }
+    ]
+    AuroraField {
+        width: 120; height: 160
+        baseColor: ")") + c.base + R"("
+        blobs: blobTable
+        elapsed: 1700
+        tintColor: tint
+        tintRect: )" + c.area + R"(
+    }
+    Item {
+        x: 120; width: 120; height: 160
+        clip: true
+        AuroraField { anchors.fill: parent; baseColor: ")" + c.base + R"("; blobs: blobTable; elapsed: 1700 }
+        Rectangle {
+            readonly property rect area: )" + c.area + R"(
+            x: area.x; y: area.y; width: area.width; height: area.height
+            color: tint
+        }
+    }
+}
+)";
+        const QImage picture = drawHalves(*engine, qml);
+        ASSERT_FALSE(picture.isNull());
+        const HalvesDifference difference = compareHalves(picture);
+        EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
+    }
+}
+
+// A card's material under its tinted fill is painted into the fill's picture
+// rather than drawn as a rectangle of its own beneath it: the two must look
+// alike, corners and border included.
+TEST_F(GalleryTest, ACardsBaseColourShowsAsTheRectangleUnderItWould)
+{
+    const QByteArray qml = R"(
+import QtQuick
+import Velmora
+Window {
+    width: 480; height: 140; color: "#2A2540"
+    property var fills: [Qt.rgba(0.02, 0.71, 0.83, 0.08), Qt.rgba(1, 1, 1, 0.05)]
+    property var borders: [Qt.rgba(0.02, 0.71, 0.83, 0.2), Qt.rgba(1, 1, 1, 0.06)]
+    GradientRoundedRect {
+        x: 20; y: 20; width: 200; height: 100
+        radius: 18
+        baseColor: Qt.rgba(1, 1, 1, 0.045)
+        fillColors: fills
+        borderWidth: 1
+        borderColors: borders
+    }
+    Item {
+        x: 260; y: 20; width: 200; height: 100
+        Rectangle { anchors.fill: parent; radius: 18; color: Qt.rgba(1, 1, 1, 0.045) }
+        GradientRoundedRect {
+            anchors.fill: parent
+            radius: 18
+            fillColors: fills
+            borderWidth: 1
+            borderColors: borders
+        }
+    }
+}
+)";
+    const QImage picture = drawHalves(*engine, qml);
+    ASSERT_FALSE(picture.isNull());
+    const HalvesDifference difference = compareHalves(picture);
+    EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
+    // A base colour alone is something to draw.
+    EXPECT_GT(qRed(picture.pixel(120, 70)), 0x2A);
+}
