@@ -10,8 +10,6 @@
 #include <limits>
 #include <thread>
 
-#include <sched.h>
-
 namespace {
 // Dates compare as instants; an absent bound never matches (the store's rule
 // for comparisons with nil).
@@ -797,15 +795,6 @@ bool matchLatestDates(sqlite3 *db, const std::vector<std::vector<Clause>> &claus
 // An expense table with fewer rows than this is scanned on one connection: a
 // second one costs more to open than it saves.
 constexpr qint64 kSplitScanRows = 20000;
-
-unsigned usableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return unsigned(CPU_COUNT(&set));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 // Where a long scan from lowest on is cut in two: half way to the latest
 // bound of the sums, as the recent rows spread over those months. Empty when

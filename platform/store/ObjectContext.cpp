@@ -121,6 +121,8 @@ constexpr unsigned kMaxReaders = 4;
 // How much less the reading ahead asks of the scheduler than the window.
 constexpr int kReadAheadNice = 10;
 
+} // namespace
+
 unsigned usableCores()
 {
     cpu_set_t set;
@@ -129,8 +131,6 @@ unsigned usableCores()
         return unsigned(CPU_COUNT(&set));
     return std::max(1u, std::thread::hardware_concurrency());
 }
-
-} // namespace
 
 namespace {
 

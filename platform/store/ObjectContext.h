@@ -13,6 +13,10 @@
 #include <vector>
 
 // What changed in a context since the last announcement.
+// The cores this process may run on, which may be fewer than the machine
+// has: a store that splits its reading over threads asks this first.
+[[nodiscard]] unsigned usableCores();
+
 struct ObjectChanges
 {
     QList<Record *> inserted;
