@@ -240,10 +240,7 @@ std::shared_ptr<const MilestoneSchedule> MilestoneSchedule::shared(const ObjectC
                                                                    const QSet<quint64> &hiddenGoals,
                                                                    const QDateTime &now)
 {
-    auto &slot = context.cacheSlot(QByteArrayLiteral("CalendarSchedule.milestones"));
-    if (!slot)
-        slot = std::make_shared<SharedSchedule>();
-    auto *kept = static_cast<SharedSchedule *>(slot.get());
+    auto *kept = &context.cache<SharedSchedule>(QByteArrayLiteral("CalendarSchedule.milestones"));
     const quint64 goals = context.generation<Goal>();
     const quint64 milestones = context.generation<Milestone>();
     // A goal without a creation date starts today, and every day is local.
@@ -358,10 +355,7 @@ std::shared_ptr<const std::vector<DayMarks>>
 keptMonthMarks(const ObjectContext &context, const std::shared_ptr<const MilestoneSchedule> &milestones,
                QDate inMonth)
 {
-    auto &slot = context.cacheSlot(QByteArrayLiteral("CalendarSchedule.monthMarks"));
-    if (!slot)
-        slot = std::make_shared<KeptMonths>();
-    auto *kept = static_cast<KeptMonths *>(slot.get());
+    auto *kept = &context.cache<KeptMonths>(QByteArrayLiteral("CalendarSchedule.monthMarks"));
     const quint64 tasks = context.generation<CalendarTask>();
     const quint64 bills = context.generation<Bill>();
     if (kept->tasks != tasks || kept->bills != bills || kept->schedule != milestones

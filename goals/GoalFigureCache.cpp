@@ -12,10 +12,7 @@
 
 GoalFigureCache &GoalFigureCache::of(const ObjectContext &context)
 {
-    auto &slot = context.cacheSlot(QByteArrayLiteral("GoalFigureCache"));
-    if (!slot)
-        slot = std::make_shared<GoalFigureCache>();
-    return *static_cast<GoalFigureCache *>(slot.get());
+    return context.cache<GoalFigureCache>(QByteArrayLiteral("GoalFigureCache"));
 }
 
 GoalFigureCache::Stamp GoalFigureCache::stampOf(const ObjectContext &context, const QDateTime &now)

@@ -102,10 +102,7 @@ double Goal::amountSaved() const
 
 const QHash<QUuid, double> &Goal::amountsSaved(const ObjectContext &ctx)
 {
-    auto &slot = ctx.cacheSlot(QByteArrayLiteral("Goal.amountSaved"));
-    if (!slot)
-        slot = std::make_shared<AmountSavedCache>();
-    auto *cache = static_cast<AmountSavedCache *>(slot.get());
+    auto *cache = &ctx.cache<AmountSavedCache>(QByteArrayLiteral("Goal.amountSaved"));
     const quint64 generation = ctx.generation<Expense>();
     if (cache->generation == generation)
         return cache->sums;

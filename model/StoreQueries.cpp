@@ -322,10 +322,7 @@ template<class T, size_t N>
 DateIndex<T, N> *readyIndex(const ObjectContext &ctx, const QByteArray &cacheKey,
                                   const typename DateIndex<T, N>::Dates &dates)
 {
-    auto &slot = ctx.cacheSlot(cacheKey);
-    if (!slot)
-        slot = std::make_shared<DateIndex<T, N>>();
-    auto *index = static_cast<DateIndex<T, N> *>(slot.get());
+    auto *index = &ctx.template cache<DateIndex<T, N>>(cacheKey);
     const quint64 generation = ctx.template generation<T>();
     if (index->generation == generation)
         return index;
@@ -511,10 +508,7 @@ struct RepeatingTasks
 
 const QList<CalendarTask *> &repeatingTaskList(const ObjectContext &ctx)
 {
-    auto &slot = ctx.cacheSlot(QByteArrayLiteral("StoreQueries.repeatingTasks"));
-    if (!slot)
-        slot = std::make_shared<RepeatingTasks>();
-    auto *cache = static_cast<RepeatingTasks *>(slot.get());
+    auto *cache = &ctx.cache<RepeatingTasks>(QByteArrayLiteral("StoreQueries.repeatingTasks"));
     const quint64 generation = ctx.generation<CalendarTask>();
     if (cache->generation != generation) {
         cache->tasks = ctx.fetch<CalendarTask>([](const CalendarTask *t) { return t->repeatFrequency().has_value(); });

@@ -165,6 +165,15 @@ public:
                                     std::vector<Record *> &changed) const;
     // A slot for a cache derived from the records, dropped on reset.
     [[nodiscard]] std::shared_ptr<void> &cacheSlot(const QByteArray &key) const { return m_caches[key]; }
+    // The cache of type T kept under key, made empty on its first use.
+    template<class T>
+    [[nodiscard]] T &cache(const QByteArray &key) const
+    {
+        std::shared_ptr<void> &slot = cacheSlot(key);
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T *>(slot.get());
+    }
 
     // Something derived from an entity's records while they are read ahead,
     // so that their first use needs no pass over them either. build runs on
