@@ -800,8 +800,9 @@ TEST_F(DayPanelTest, AnotherDaysTasksTakeOverTheRowsAtOnce)
             for (int s = 0; s < 3; ++s) {
                 QQuickItem *subtask = findVisible(row, QStringLiteral("subtaskRow_%1").arg(s));
                 EXPECT_EQ(subtask != nullptr, s < subtasks) << "subtask " << s;
-                if (subtask)
+                if (subtask) {
                     EXPECT_EQ(subtask->property("title").toString(), QStringLiteral("New part %1.%2").arg(i).arg(s));
+                }
             }
             rows.append(row);
         }
