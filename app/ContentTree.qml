@@ -15,8 +15,12 @@ Item {
     AuroraBackground {
         objectName: "backdrop"
         anchors.fill: parent
-        tintColor: tree.shownPage ? tree.shownPage.backdropTint : "transparent"
-        tintRect: Qt.rect(detail.x, detail.y, detail.width, detail.height)
+        tints: [
+            { color: sidebar.visible ? sidebar.backdropTint : "transparent",
+              rect: Qt.rect(sidebar.x, sidebar.y, sidebar.width, sidebar.height) },
+            { color: tree.shownPage ? tree.shownPage.backdropTint : "transparent",
+              rect: Qt.rect(detail.x, detail.y, detail.width, detail.height) }
+        ]
     }
 
     SidebarView {
@@ -26,6 +30,7 @@ Item {
         height: parent.height
         x: tree.sidebarVisible ? 0 : -width
         visible: x > -width
+        backdropTinted: true
         // Under the first-run flow nothing takes the keyboard or a key
         // press (Tab cannot wander behind it).
         enabled: !AppViewModel.showOnboarding

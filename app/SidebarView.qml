@@ -22,11 +22,16 @@ Item {
         appViewModel: AppViewModel
     }
 
-    // The frosted column over the backdrop.
+    // The frosted column over the backdrop. A host whose backdrop can dim
+    // the column itself (`backdropTint`) says so through backdropTinted, and
+    // the column's own layer stays out: blending it over the whole column on
+    // every step of the drift is a cost the window pays even at rest.
+    readonly property color backdropTint: DesignTokens.withOpacity(ThemeManager.backgroundSecondary, 0.62)
+    property bool backdropTinted: false
     Rectangle {
         anchors.fill: parent
-        color: ThemeManager.backgroundSecondary
-        opacity: 0.62
+        visible: !sidebar.backdropTinted
+        color: sidebar.backdropTint
     }
     Rectangle {
         anchors.right: parent.right

@@ -447,29 +447,50 @@ TEST_F(ShellTest, APageKeptAsOnePictureShowsItsOwnPixels)
     EXPECT_FALSE(dashboard->property("keptAsPicture").toBool());
 }
 
-// The goals page dims the backdrop under it, and has the backdrop do the
-// dimming: the window looks as it does when the page lays its own translucent
-// layer, up to rounding, and the dimming leaves with the page.
-TEST_F(ShellTest, APageThatDimsTheBackdropHasTheBackdropDoIt)
+// The sidebar's frosted column and the goals page dim the backdrop under
+// them, and have the backdrop do the dimming: the window looks as it does when
+// each lays its own translucent layer, up to rounding; the page's dimming
+// leaves with the page, and the column's follows the sidebar out.
+TEST_F(ShellTest, ThePartsThatDimTheBackdropHaveTheBackdropDoIt)
 {
     addGoal(QStringLiteral("Read more"), QStringLiteral("#7C3AED"), 5, 1);
     PersistenceController::shared().save();
     launch();
     QQuickItem *backdrop = find(QStringLiteral("backdrop"));
+    QQuickItem *sidebar = find(QStringLiteral("sidebar"));
     ASSERT_TRUE(backdrop);
-    const auto dimmed = [&] { return backdrop->property("tintColor").value<QColor>().alpha() > 0; };
+    ASSERT_TRUE(sidebar);
+    // The areas the backdrop dims.
+    const auto dimmed = [&] {
+        QList<QRectF> areas;
+        for (const QVariant &entry : backdrop->property("tints").toList()) {
+            const QVariantMap tint = entry.toMap();
+            if (tint.value(QStringLiteral("color")).value<QColor>().alpha() > 0)
+                areas.append(tint.value(QStringLiteral("rect")).toRectF());
+        }
+        return areas;
+    };
     QQuickItem *page = nullptr;
     const auto show = [&](AppDestination::Destination destination) {
         m_viewModel->selectDestination(destination);
         return waitUntil([&] { return (page = destinationPage(m_window->contentItem(), destination)) != nullptr; });
     };
+    const qreal width = backdrop->width();
+    const qreal height = backdrop->height();
+    const qreal column = sidebar->width();
+    const QList<QRectF> both{QRectF(0, 0, column, height), QRectF(column, 0, width - column, height)};
     ASSERT_TRUE(show(AppDestination::Goals));
-    EXPECT_TRUE(waitUntil(dimmed));
+    EXPECT_TRUE(waitUntil([&] { return dimmed() == both; }));
     ASSERT_TRUE(show(AppDestination::Dashboard));
-    EXPECT_TRUE(waitUntil([&] { return !dimmed(); }));
+    EXPECT_TRUE(waitUntil([&] { return dimmed() == QList<QRectF>{both[0]}; }));
     ASSERT_TRUE(show(AppDestination::Goals));
+    // With the sidebar put away the page, and its dimming, take the width.
+    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     settleAnimations(1500);
-    ASSERT_TRUE(waitUntil(dimmed));
+    EXPECT_TRUE(waitUntil([&] { return dimmed() == QList<QRectF>{QRectF(0, 0, width, height)}; }));
+    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    settleAnimations(1500);
+    ASSERT_TRUE(waitUntil([&] { return dimmed() == both; }));
     auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
     ASSERT_TRUE(ambient);
     ambient->pin(ambient->elapsed() + 1000);
@@ -478,16 +499,18 @@ TEST_F(ShellTest, APageThatDimsTheBackdropHasTheBackdropDoIt)
     auto *goals = page->property("item").value<QQuickItem *>();
     ASSERT_TRUE(goals);
     ASSERT_TRUE(goals->property("backdropTinted").toBool());
-    backdrop->setProperty("tintColor", QColor(Qt::transparent));
+    ASSERT_TRUE(sidebar->property("backdropTinted").toBool());
+    backdrop->setProperty("tints", QVariantList());
     goals->setProperty("backdropTinted", false);
+    sidebar->setProperty("backdropTinted", false);
     ASSERT_TRUE(waitForFrame(m_window));
-    const QImage byPage = m_window->grabWindow();
-    ASSERT_EQ(byBackdrop.size(), byPage.size());
+    const QImage byParts = m_window->grabWindow();
+    ASSERT_EQ(byBackdrop.size(), byParts.size());
     int differ = 0;
-    for (int y = 0; y < byPage.height(); ++y) {
-        for (int x = 0; x < byPage.width(); ++x) {
+    for (int y = 0; y < byParts.height(); ++y) {
+        for (int x = 0; x < byParts.width(); ++x) {
             const QRgb a = byBackdrop.pixel(x, y);
-            const QRgb b = byPage.pixel(x, y);
+            const QRgb b = byParts.pixel(x, y);
             const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                                        std::abs(qBlue(a) - qBlue(b))});
             differ += most > 3 ? 1 : 0;

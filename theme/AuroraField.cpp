@@ -3,6 +3,7 @@
 #include "theme/Motion.h"
 #include "theme/SoftBlur.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRadialGradient>
@@ -61,21 +62,18 @@ void AuroraField::setElapsed(qreal elapsed)
     update();
 }
 
-void AuroraField::setTintColor(const QColor &color)
+void AuroraField::setTints(const QVariantList &tints)
 {
-    if (color == m_tintColor)
+    if (tints == m_tintList)
         return;
-    m_tintColor = color;
-    emit tintChanged();
-    update();
-}
-
-void AuroraField::setTintRect(const QRectF &rect)
-{
-    if (rect == m_tintRect)
-        return;
-    m_tintRect = rect;
-    emit tintChanged();
+    m_tintList = tints;
+    m_tints.clear();
+    for (const QVariant &entry : tints) {
+        const QVariantMap map = entry.toMap();
+        m_tints.append({map.value(QStringLiteral("color")).value<QColor>(),
+                        map.value(QStringLiteral("rect")).toRectF()});
+    }
+    emit tintsChanged();
     update();
 }
 
@@ -161,16 +159,58 @@ QImage AuroraField::tinted(const QImage &frame, const QColor &tint)
     return image;
 }
 
+QList<std::pair<quint32, QRectF>> AuroraField::tintPieces(const QRectF &area, const QList<Tint> &tints)
+{
+    QList<std::pair<quint32, QRectF>> pieces;
+    if (area.isEmpty())
+        return pieces;
+    // The edges of every tinted rectangle cut the area into a grid; each cell
+    // lies wholly inside or outside each rectangle, so nothing is drawn twice
+    // (the backdrop may be translucent itself).
+    QList<qreal> xs{area.left(), area.right()};
+    QList<qreal> ys{area.top(), area.bottom()};
+    QList<std::pair<quint32, QRectF>> shown;
+    for (qsizetype i = 0; i < tints.size() && i < 32; ++i) {
+        const QRectF rect = tints[i].rect.intersected(area);
+        if (tints[i].color.alpha() == 0 || rect.isEmpty())
+            continue;
+        shown.append({quint32(1) << i, rect});
+        xs << rect.left() << rect.right();
+        ys << rect.top() << rect.bottom();
+    }
+    const auto sortUnique = [](QList<qreal> &edges) {
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    };
+    sortUnique(xs);
+    sortUnique(ys);
+    for (qsizetype row = 0; row + 1 < ys.size(); ++row) {
+        // Neighbouring cells of a row under the same tints are one piece.
+        qsizetype rowStart = pieces.size();
+        for (qsizetype column = 0; column + 1 < xs.size(); ++column) {
+            const QRectF cell(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
+            quint32 mask = 0;
+            for (const auto &[bit, rect] : std::as_const(shown)) {
+                if (rect.contains(cell.center()))
+                    mask |= bit;
+            }
+            if (pieces.size() > rowStart && pieces.last().first == mask)
+                pieces.last().second.setRight(cell.right());
+            else
+                pieces.append({mask, cell});
+        }
+    }
+    return pieces;
+}
+
 namespace {
 
-// The backdrop's pictures for one frame, kept by the node that lays them, and
-// the pieces laying them: the whole item, or the parts around the tinted
-// area and that area.
+// The backdrop's pictures for one frame, kept by the node that lays them: the
+// frame itself and the frame under each set of tints that shows.
 class AuroraNode : public QSGNode
 {
 public:
-    std::unique_ptr<QSGTexture> frame;
-    std::unique_ptr<QSGTexture> tint;
+    std::vector<std::unique_ptr<QSGTexture>> textures;
 };
 
 // Lays the texels the whole item's quad would lay on that rectangle, so the
@@ -199,31 +239,23 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         m_blurredStale = false;
     }
     const QImage frame = composeFrame(size(), m_baseColor, m_blobs, m_blurred, m_elapsed, kScaleDown);
-    const QRectF all = boundingRect();
-    const QRectF tintArea = m_tintColor.alpha() == 0 ? QRectF() : m_tintRect.intersected(all);
-    QList<std::pair<QSGTexture *, QRectF>> pieces;
+    const QList<std::pair<quint32, QRectF>> cut = tintPieces(boundingRect(), m_tints);
     // The last frame's pictures go only once no piece shows them.
-    std::unique_ptr<QSGTexture> frameTexture(window()->createTextureFromImage(frame));
-    std::unique_ptr<QSGTexture> tintTexture;
-    if (all.isEmpty()) {
-        // Nothing to lay.
-    } else if (tintArea.isEmpty()) {
-        pieces.append({frameTexture.get(), all});
-    } else {
-        // Nothing is drawn twice: the tinted area is cut out of the rest,
-        // which may be translucent itself.
-        const QRectF around[] = {
-            QRectF(all.left(), all.top(), all.width(), tintArea.top() - all.top()),
-            QRectF(all.left(), tintArea.bottom(), all.width(), all.bottom() - tintArea.bottom()),
-            QRectF(all.left(), tintArea.top(), tintArea.left() - all.left(), tintArea.height()),
-            QRectF(tintArea.right(), tintArea.top(), all.right() - tintArea.right(), tintArea.height()),
-        };
-        for (const QRectF &piece : around) {
-            if (!piece.isEmpty())
-                pieces.append({frameTexture.get(), piece});
+    std::vector<std::unique_ptr<QSGTexture>> textures;
+    QHash<quint32, QSGTexture *> byMask;
+    QList<std::pair<QSGTexture *, QRectF>> pieces;
+    for (const auto &[mask, rect] : cut) {
+        QSGTexture *&texture = byMask[mask];
+        if (!texture) {
+            QImage picture = frame;
+            for (qsizetype i = 0; i < m_tints.size() && i < 32; ++i) {
+                if (mask & (quint32(1) << i))
+                    picture = tinted(picture, m_tints[i].color);
+            }
+            textures.emplace_back(window()->createTextureFromImage(picture));
+            texture = textures.back().get();
         }
-        tintTexture.reset(window()->createTextureFromImage(tinted(frame, m_tintColor)));
-        pieces.append({tintTexture.get(), tintArea});
+        pieces.append({texture, rect});
     }
     // The pieces are kept from frame to frame while their number holds: a
     // node added or removed makes the renderer sort the whole scene again.
@@ -245,7 +277,6 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete child;
         child = next;
     }
-    node->frame = std::move(frameTexture);
-    node->tint = std::move(tintTexture);
+    node->textures = std::move(textures);
     return node;
 }

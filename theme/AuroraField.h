@@ -28,14 +28,14 @@ class AuroraField : public QQuickItem
     Q_PROPERTY(QVariantList blobs READ blobs WRITE setBlobs NOTIFY blobsChanged)
     // Milliseconds since the drift began.
     Q_PROPERTY(qreal elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged)
-    // A flat colour (its alpha the strength) laid over the backdrop inside
-    // tintRect (the item's coordinates): a page that dims the backdrop under
-    // it asks for this instead of drawing a translucent rectangle of its own.
-    // The dimmed part is drawn as one opaque picture, so the software
-    // renderer does not blend a second layer over the whole page on every
-    // step of the drift.
-    Q_PROPERTY(QColor tintColor READ tintColor WRITE setTintColor NOTIFY tintChanged)
-    Q_PROPERTY(QRectF tintRect READ tintRect WRITE setTintRect NOTIFY tintChanged)
+    // Maps with color (its alpha the strength) and rect (the item's
+    // coordinates): flat colours laid over the backdrop, in turn, as
+    // translucent rectangles in that order would be. A part of the window
+    // that dims the backdrop under it (the sidebar, a page) asks for this
+    // instead of drawing a translucent rectangle of its own: each dimmed part
+    // is drawn as opaque pictures, so the software renderer does not blend a
+    // second layer over it on every step of the drift.
+    Q_PROPERTY(QVariantList tints READ tints WRITE setTints NOTIFY tintsChanged)
 
 public:
     struct Blob
@@ -50,6 +50,12 @@ public:
         qreal periodMs = 0;
     };
 
+    struct Tint
+    {
+        QColor color;
+        QRectF rect;
+    };
+
     static constexpr int kScaleDown = 4;
 
     explicit AuroraField(QQuickItem *parent = nullptr);
@@ -61,10 +67,8 @@ public:
     [[nodiscard]] qreal elapsed() const { return m_elapsed; }
     void setElapsed(qreal elapsed);
     [[nodiscard]] const QList<Blob> &blobTable() const { return m_blobs; }
-    [[nodiscard]] QColor tintColor() const { return m_tintColor; }
-    void setTintColor(const QColor &color);
-    [[nodiscard]] QRectF tintRect() const { return m_tintRect; }
-    void setTintRect(const QRectF &rect);
+    [[nodiscard]] QVariantList tints() const { return m_tintList; }
+    void setTints(const QVariantList &tints);
 
     // One blob, blurred, at 1/scaleDown of its size; its extent is the
     // ellipse with room for the blur on every side (margin()).
@@ -78,12 +82,16 @@ public:
     // A composed frame with the colour laid over it, as a translucent
     // rectangle of that colour would show over the frame.
     [[nodiscard]] static QImage tinted(const QImage &frame, const QColor &tint);
+    // The item's area cut into pieces that each lie under the same tints:
+    // bit i of a piece's mask stands for tints[i]. Tints that are clear or
+    // lie outside the area are left out; with none left, one piece of mask 0.
+    [[nodiscard]] static QList<std::pair<quint32, QRectF>> tintPieces(const QRectF &area, const QList<Tint> &tints);
 
 signals:
     void baseColorChanged();
     void blobsChanged();
     void elapsedChanged();
-    void tintChanged();
+    void tintsChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
@@ -96,6 +104,6 @@ private:
     QList<QImage> m_blurred; // built on the render thread while the GUI thread waits
     bool m_blurredStale = true;
     qreal m_elapsed = 0;
-    QColor m_tintColor = Qt::transparent;
-    QRectF m_tintRect;
+    QVariantList m_tintList;
+    QList<Tint> m_tints;
 };

@@ -513,53 +513,63 @@ QImage drawHalves(QQmlEngine &engine, const QByteArray &qml)
 
 } // namespace
 
-// A page that dims the backdrop hands the dimming to the backdrop, which draws
-// the dimmed area as a picture of its own and the rest around it. Each half
-// of the window is the same backdrop: on the left it dims the area itself, on
-// the right a translucent rectangle lies over it. They must match up to
-// rounding everywhere, the seams between the pieces included, whether the
-// backdrop is opaque or not and wherever the area lies.
-TEST_F(GalleryTest, ABackdropDimsAnAreaAsATranslucentRectangleOverItWould)
+// A part of the window that dims the backdrop (the sidebar, a page) hands the
+// dimming to the backdrop, which draws each dimmed area as a picture of its
+// own and the rest around them. Each half of the window is the same backdrop:
+// on the left it dims the areas itself, on the right translucent rectangles
+// lie over it in the same order. They must match up to rounding everywhere,
+// the seams between the pieces included, whether the backdrop is opaque or
+// not, wherever the areas lie and where they meet or overlap.
+TEST_F(GalleryTest, ABackdropDimsAreasAsTranslucentRectanglesOverItWould)
 {
     const struct {
         const char *base;
-        const char *area;
+        const char *tints;
     } cases[] = {
-        {"#1E1B2E", "Qt.rect(37, 21, 60, 100)"},
-        {"#1E1B2E", "Qt.rect(40, 0, 120, 160)"},   // the page's place: to the right edge, full height
-        {"#1E1B2E", "Qt.rect(0, 0, 120, 160)"},    // the whole backdrop
-        {"#1E1B2E", "Qt.rect(-30, 90, 100, 200)"}, // partly outside
-        {"#1E1B2E", "Qt.rect(20.5, 10.25, 60, 80)"},
-        {"#801E1B2E", "Qt.rect(37, 21, 60, 100)"}, // a translucent base is not laid twice
+        {"#1E1B2E", "[{ color: dim, rect: Qt.rect(37, 21, 60, 100) }]"},
+        {"#1E1B2E", "[{ color: dim, rect: Qt.rect(40, 0, 120, 160) }]"},   // the page's place: to the right edge, full height
+        {"#1E1B2E", "[{ color: dim, rect: Qt.rect(0, 0, 120, 160) }]"},    // the whole backdrop
+        {"#1E1B2E", "[{ color: dim, rect: Qt.rect(-30, 90, 100, 200) }]"}, // partly outside
+        {"#1E1B2E", "[{ color: dim, rect: Qt.rect(20.5, 10.25, 60, 80) }]"},
+        {"#801E1B2E", "[{ color: dim, rect: Qt.rect(37, 21, 60, 100) }]"}, // a translucent base is not laid twice
+        // The sidebar's column and the page beside it, the column part way out.
+        {"#1E1B2E", "[{ color: frost, rect: Qt.rect(-12.5, 0, 44, 160) }, { color: dim, rect: Qt.rect(31.5, 0, 88.5, 160) }]"},
+        // Overlapping areas show both, in turn; a clear one shows nothing.
+        {"#801E1B2E", "[{ color: frost, rect: Qt.rect(10, 10, 70, 90) }, { color: dim, rect: Qt.rect(40, 50, 70, 90) },"
+                      " { color: \"transparent\", rect: Qt.rect(0, 0, 120, 160) }]"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.base) + " " + c.area);
+        SCOPED_TRACE(std::string(c.base) + " " + c.tints);
         const QByteArray qml = QByteArray(R"(
 import QtQuick
 import Velmora
 Window {
     width: 240; height: 160; color: "#336699"
-    property color tint: Qt.rgba(0.06, 0.05, 0.1, 0.55)
+    property color dim: Qt.rgba(0.06, 0.05, 0.1, 0.55)
+    property color frost: Qt.rgba(0.16, 0.14, 0.24, 0.62)
+    property var tintTable: )") + c.tints + R"(
     property var blobTable: [
         { color: "#6366F1", opacity: 0.5, radius: 60, w: 120, h: 100, blur: 20, x0: -30, y0: -20, x1: 30, y1: 20, period: 4000 },
         { color: "#F97316", opacity: 0.4, radius: 40, w: 80, h: 70, blur: 15, x0: 30, y0: 30, x1: -20, y1: 0, period: 3000 }
     ]
     AuroraField {
         width: 120; height: 160
-        baseColor: ")") + c.base + R"("
+        baseColor: ")" + c.base + R"("
         blobs: blobTable
         elapsed: 1700
-        tintColor: tint
-        tintRect: )" + c.area + R"(
+        tints: tintTable
     }
     Item {
         x: 120; width: 120; height: 160
         clip: true
         AuroraField { anchors.fill: parent; baseColor: ")" + c.base + R"("; blobs: blobTable; elapsed: 1700 }
-        Rectangle {
-            readonly property rect area: )" + c.area + R"(
-            x: area.x; y: area.y; width: area.width; height: area.height
-            color: tint
+        Repeater {
+            model: tintTable
+            Rectangle {
+                required property var modelData
+                x: modelData.rect.x; y: modelData.rect.y; width: modelData.rect.width; height: modelData.rect.height
+                color: modelData.color
+            }
         }
     }
 }
