@@ -1,5 +1,6 @@
 #include "theme/SoftGlow.h"
 
+#include "theme/SharedTexture.h"
 #include "theme/SoftBlur.h"
 
 #include <QHash>
@@ -73,16 +74,16 @@ public:
         m_material.setFiltering(QSGTexture::Linear);
         setMaterial(&m_material);
     }
-    void setTexture(QSGTexture *texture)
+    void setTexture(SharedTexture::Handle texture)
     {
-        m_texture.reset(texture);
-        m_material.setTexture(texture);
+        m_material.setTexture(texture.get());
+        m_texture = std::move(texture);
         markDirty(DirtyMaterial);
     }
     [[nodiscard]] QSGTexture *texture() const { return m_texture.get(); }
     QSGGeometry m_geometry;
     QSGTextureMaterial m_material;
-    std::unique_ptr<QSGTexture> m_texture;
+    SharedTexture::Handle m_texture;
     QSize m_pictureSize;
     QSizeF m_shape;
 };
@@ -211,13 +212,16 @@ QSGNode *SoftGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         const QByteArray maskKey = QByteArray::number(shape.width()) + 'x' + QByteArray::number(shape.height())
             + '/' + QByteArray::number(glow) + '/' + QByteArray::number(corner) + '/'
             + QByteArray::number(qRound(m_spread * 1000));
-        const QImage image = cached(pictureCache(), maskKey + '/' + QByteArray::number(m_color.rgba(), 16), 128, [&] {
-            return colorize(cached(maskCache(), maskKey, 256,
-                                   [&] { return mask(shape, glow, corner, m_spread, margin); }),
-                            m_color);
-        });
-        node->setTexture(window()->createTextureFromImage(image));
-        node->m_pictureSize = image.size();
+        const QByteArray pictureKey = maskKey + '/' + QByteArray::number(m_color.rgba(), 16);
+        // Rows and tiles of a list glow alike: one texture serves them all.
+        node->setTexture(SharedTexture::get(window(), "SoftGlow/" + pictureKey, [&] {
+            return cached(pictureCache(), pictureKey, 128, [&] {
+                return colorize(cached(maskCache(), maskKey, 256,
+                                       [&] { return mask(shape, glow, corner, m_spread, margin); }),
+                                m_color);
+            });
+        }));
+        node->m_pictureSize = node->texture()->textureSize();
         node->m_shape = shape;
         m_textureStale = false;
     }
