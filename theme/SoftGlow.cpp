@@ -45,18 +45,26 @@ QImage cached(QHash<QByteArray, QImage> &cache, const QByteArray &key, qsizetype
     return image;
 }
 
-// The white picture in a colour (both premultiplied).
+// The white picture's alpha alone: all a colour needs of it, in a quarter of
+// the memory while it waits in the cache.
+QImage alphaOf(const QImage &mask)
+{
+    return mask.convertToFormat(QImage::Format_Alpha8);
+}
+
+// The white picture (its alpha) in a colour, premultiplied.
 QImage colorize(const QImage &mask, const QColor &color)
 {
-    QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const QImage alpha = mask.format() == QImage::Format_Alpha8 ? mask : alphaOf(mask);
+    QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
     const QColor rgb = color.toRgb();
     const double r = rgb.red() * rgb.alphaF() / 255, g = rgb.green() * rgb.alphaF() / 255,
                  b = rgb.blue() * rgb.alphaF() / 255, a = rgb.alphaF();
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *in = alpha.constScanLine(y);
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < mask.width(); ++x) {
-            const int m = qAlpha(in[x]);
+        for (int x = 0; x < alpha.width(); ++x) {
+            const int m = in[x];
             line[x] = qRgba(int(std::lround(m * r)), int(std::lround(m * g)), int(std::lround(m * b)),
                             int(std::lround(m * a)));
         }
@@ -217,7 +225,7 @@ QSGNode *SoftGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         node->setTexture(SharedTexture::get(window(), "SoftGlow/" + pictureKey, [&] {
             return cached(pictureCache(), pictureKey, 128, [&] {
                 return colorize(cached(maskCache(), maskKey, 256,
-                                       [&] { return mask(shape, glow, corner, m_spread, margin); }),
+                                       [&] { return alphaOf(mask(shape, glow, corner, m_spread, margin)); }),
                                 m_color);
             });
         }));
