@@ -1,5 +1,7 @@
 #include "theme/GradientRoundedRect.h"
 
+#include "theme/SharedTexture.h"
+
 #include <QCache>
 #include <QLinearGradient>
 #include <QMutex>
@@ -45,6 +47,25 @@ void appendColors(QByteArray &key, const QVariantList &colors)
     key += ']';
 }
 
+// The picture's image node, under a node that holds the texture the image
+// node shows: cards alike share one.
+class PictureNode : public QSGNode
+{
+public:
+    explicit PictureNode(QSGImageNode *image) { appendChildNode(image); }
+    // The image node goes first, while the texture it points at is alive.
+    ~PictureNode() override { delete firstChild(); }
+    [[nodiscard]] QSGImageNode *image() const { return static_cast<QSGImageNode *>(firstChild()); }
+    void setTexture(SharedTexture::Handle texture)
+    {
+        image()->setTexture(texture.get());
+        m_texture = std::move(texture);
+    }
+
+private:
+    SharedTexture::Handle m_texture;
+};
+
 } // namespace
 
 GradientRoundedRect::GradientRoundedRect(QQuickItem *parent) : QQuickItem(parent)
@@ -61,7 +82,7 @@ void GradientRoundedRect::geometryChange(const QRectF &newGeometry, const QRectF
 
 QSGNode *GradientRoundedRect::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<QSGImageNode *>(oldNode);
+    auto *node = static_cast<PictureNode *>(oldNode);
     const qreal dpr = window()->effectiveDevicePixelRatio();
     const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
     if (pixels.isEmpty()
@@ -77,9 +98,9 @@ QSGNode *GradientRoundedRect::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
     appendColors(key, m_fillColors);
     appendColors(key, m_borderColors);
     if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
+        QSGImageNode *image = window()->createImageNode();
+        image->setFiltering(QSGTexture::Linear);
+        node = new PictureNode(image);
         m_pictureKey.clear();
     }
     if (key != m_pictureKey) {
@@ -91,19 +112,21 @@ QSGNode *GradientRoundedRect::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
             paint(&painter);
             return image;
         };
-        QMutexLocker lock(&pictureCacheMutex);
-        const QImage *picture = pictureCache().object(key);
-        if (!picture) {
-            auto image = std::make_unique<QImage>(draw());
-            const qsizetype cost = std::max<qsizetype>(1, image->sizeInBytes() / 1024);
-            // A picture larger than the whole cache is refused (and freed).
-            if (pictureCache().insert(key, image.release(), cost))
-                picture = pictureCache().object(key);
-        }
-        node->setTexture(window()->createTextureFromImage(picture ? *picture : draw()));
+        node->setTexture(SharedTexture::get(window(), "GradientRoundedRect/" + key, [&] {
+            QMutexLocker lock(&pictureCacheMutex);
+            const QImage *picture = pictureCache().object(key);
+            if (!picture) {
+                auto image = std::make_unique<QImage>(draw());
+                const qsizetype cost = std::max<qsizetype>(1, image->sizeInBytes() / 1024);
+                // A picture larger than the whole cache is refused (and freed).
+                if (pictureCache().insert(key, image.release(), cost))
+                    picture = pictureCache().object(key);
+            }
+            return picture ? *picture : draw();
+        }));
         m_pictureKey = key;
     }
-    node->setRect(QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
+    node->image()->setRect(QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
     return node;
 }
 

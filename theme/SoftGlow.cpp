@@ -1,5 +1,6 @@
 #include "theme/SoftGlow.h"
 
+#include "theme/SharedTexture.h"
 #include "theme/SoftBlur.h"
 
 #include <QHash>
@@ -44,18 +45,26 @@ QImage cached(QHash<QByteArray, QImage> &cache, const QByteArray &key, qsizetype
     return image;
 }
 
-// The white picture in a colour (both premultiplied).
+// The white picture's alpha alone: all a colour needs of it, in a quarter of
+// the memory while it waits in the cache.
+QImage alphaOf(const QImage &mask)
+{
+    return mask.convertToFormat(QImage::Format_Alpha8);
+}
+
+// The white picture (its alpha) in a colour, premultiplied.
 QImage colorize(const QImage &mask, const QColor &color)
 {
-    QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const QImage alpha = mask.format() == QImage::Format_Alpha8 ? mask : alphaOf(mask);
+    QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
     const QColor rgb = color.toRgb();
     const double r = rgb.red() * rgb.alphaF() / 255, g = rgb.green() * rgb.alphaF() / 255,
                  b = rgb.blue() * rgb.alphaF() / 255, a = rgb.alphaF();
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *in = alpha.constScanLine(y);
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < mask.width(); ++x) {
-            const int m = qAlpha(in[x]);
+        for (int x = 0; x < alpha.width(); ++x) {
+            const int m = in[x];
             line[x] = qRgba(int(std::lround(m * r)), int(std::lround(m * g)), int(std::lround(m * b)),
                             int(std::lround(m * a)));
         }
@@ -73,16 +82,16 @@ public:
         m_material.setFiltering(QSGTexture::Linear);
         setMaterial(&m_material);
     }
-    void setTexture(QSGTexture *texture)
+    void setTexture(SharedTexture::Handle texture)
     {
-        m_texture.reset(texture);
-        m_material.setTexture(texture);
+        m_material.setTexture(texture.get());
+        m_texture = std::move(texture);
         markDirty(DirtyMaterial);
     }
     [[nodiscard]] QSGTexture *texture() const { return m_texture.get(); }
     QSGGeometry m_geometry;
     QSGTextureMaterial m_material;
-    std::unique_ptr<QSGTexture> m_texture;
+    SharedTexture::Handle m_texture;
     QSize m_pictureSize;
     QSizeF m_shape;
 };
@@ -211,13 +220,16 @@ QSGNode *SoftGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         const QByteArray maskKey = QByteArray::number(shape.width()) + 'x' + QByteArray::number(shape.height())
             + '/' + QByteArray::number(glow) + '/' + QByteArray::number(corner) + '/'
             + QByteArray::number(qRound(m_spread * 1000));
-        const QImage image = cached(pictureCache(), maskKey + '/' + QByteArray::number(m_color.rgba(), 16), 128, [&] {
-            return colorize(cached(maskCache(), maskKey, 256,
-                                   [&] { return mask(shape, glow, corner, m_spread, margin); }),
-                            m_color);
-        });
-        node->setTexture(window()->createTextureFromImage(image));
-        node->m_pictureSize = image.size();
+        const QByteArray pictureKey = maskKey + '/' + QByteArray::number(m_color.rgba(), 16);
+        // Rows and tiles of a list glow alike: one texture serves them all.
+        node->setTexture(SharedTexture::get(window(), "SoftGlow/" + pictureKey, [&] {
+            return cached(pictureCache(), pictureKey, 128, [&] {
+                return colorize(cached(maskCache(), maskKey, 256,
+                                       [&] { return alphaOf(mask(shape, glow, corner, m_spread, margin)); }),
+                                m_color);
+            });
+        }));
+        node->m_pictureSize = node->texture()->textureSize();
         node->m_shape = shape;
         m_textureStale = false;
     }

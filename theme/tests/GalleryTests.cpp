@@ -4,6 +4,7 @@
 #include "theme/AuroraField.h"
 #include "theme/ProgressArc.h"
 #include "theme/RingGlow.h"
+#include "theme/SharedTexture.h"
 #include "theme/SoftGlow.h"
 #include "theme/Motion.h"
 #include "theme/FlowLayout.h"
@@ -620,4 +621,72 @@ Window {
     EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
     // A base colour alone is something to draw.
     EXPECT_GT(qRed(picture.pixel(120, 70)), 0x2A);
+}
+
+// Glows and cards drawn alike in a window share one texture, one that
+// differs gets its own, and each goes with the last item that shows it.
+TEST_F(GalleryTest, ItemsDrawnAlikeShareATextureUntilTheLastGoes)
+{
+    QQmlComponent component(engine);
+    component.setData(R"(
+import QtQuick
+import QtQuick.Window
+import Velmora
+Window {
+    width: 480; height: 320; color: "black"
+    Repeater {
+        objectName: "glows"
+        model: 3
+        SoftGlow {
+            objectName: "glow" + index
+            x: 40 + 140 * index; y: 40; width: 100; height: 50
+            color: Qt.rgba(0.02, 0.71, 0.83, 0.5); glowRadius: 10; cornerRadius: 22
+        }
+    }
+    Repeater {
+        objectName: "cards"
+        model: 3
+        GradientRoundedRect {
+            objectName: "card" + index
+            x: 20 + 150 * index; y: 160; width: 130; height: 90; radius: 18
+            fillColors: [Qt.rgba(0.02, 0.71, 0.83, 0.4), Qt.rgba(1, 1, 1, 0.1)]
+        }
+    }
+}
+)",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *scene = qobject_cast<QQuickWindow *>(object.get());
+    ASSERT_NE(scene, nullptr) << qPrintable(component.errorString());
+    const auto draw = [scene] {
+        QSignalSpy frames(scene, &QQuickWindow::frameSwapped);
+        scene->update();
+        return frames.wait(kPatientMs);
+    };
+    scene->show();
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(SharedTexture::liveCount(scene), 2); // one glow, one card
+    const QImage before = scene->grabWindow();
+
+    QQuickItem *glow = findItem(scene->contentItem(), "glow2");
+    QQuickItem *card = findItem(scene->contentItem(), "card2");
+    ASSERT_NE(glow, nullptr);
+    ASSERT_NE(card, nullptr);
+    glow->setProperty("color", QColor(255, 0, 0, 128));
+    card->setProperty("radius", 4);
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(SharedTexture::liveCount(scene), 4);
+
+    // Back as they were: the shared ones serve again, and the pictures
+    // match the first frame's.
+    glow->setProperty("color", QColor::fromRgbF(0.02f, 0.71f, 0.83f, 0.5f));
+    card->setProperty("radius", 18);
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(SharedTexture::liveCount(scene), 2);
+    EXPECT_EQ(scene->grabWindow(), before);
+
+    for (const char *name : {"glows", "cards"})
+        findItem(scene->contentItem(), QString::fromLatin1(name))->setProperty("model", 0);
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(SharedTexture::liveCount(scene), 0);
 }
