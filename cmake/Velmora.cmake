@@ -109,6 +109,10 @@ macro(velmora_define_ui_module)
     RESOURCE_PREFIX /qt/qml
     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Velmora
     ${VELMORA_QML_NO_CACHEGEN}
+    # Its C++ items and models derive from these modules' types; without
+    # them the QML compiler cannot type the items and leaves every binding
+    # that touches one to the interpreter.
+    DEPENDENCIES QtQuick QtQml.Models
     QML_FILES ${_qml}
     SOURCES ${_src}
     RESOURCES ${_res}

@@ -4,6 +4,8 @@
 #include "theme/LocalOnlyNetwork.h"
 #include "theme/ThemeManager.h"
 
+#include <QLocale>
+#include <QMetaProperty>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -58,6 +60,23 @@ void ControlStyle::setProminent(bool prominent)
         return;
     m_prominent = prominent;
     emit prominentChanged();
+}
+
+void ControlStyle::setOwnLocale(bool own)
+{
+    if (m_ownLocale == own)
+        return;
+    m_ownLocale = own;
+    // Only a control has a locale of its own; anything else is left alone
+    // rather than given a dynamic property by that name.
+    QObject *control = parent();
+    if (own && control) {
+        const QMetaObject *meta = control->metaObject();
+        const int index = meta->indexOfProperty("locale");
+        if (index >= 0 && meta->property(index).metaType() == QMetaType::fromType<QLocale>())
+            meta->property(index).write(control, QLocale());
+    }
+    emit ownLocaleChanged();
 }
 
 void selectControlStyle()

@@ -11,6 +11,8 @@ class QQmlEngine;
 //   Switch { ControlStyle.tint: DesignTokens.palettePurple }   on-colour
 //   MenuItem { ControlStyle.destructive: true }               red, for deletes
 //   Button { ControlStyle.prominent: true }                   filled in the tint
+// and what the style itself says about every control it draws:
+//   T.Button { ControlStyle.ownLocale: true }                 see ownLocale
 class ControlStyle : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,17 @@ class ControlStyle : public QObject
     Q_PROPERTY(QColor tint READ tint WRITE setTint RESET resetTint NOTIFY tintChanged)
     Q_PROPERTY(bool destructive READ destructive WRITE setDestructive NOTIFY destructiveChanged)
     Q_PROPERTY(bool prominent READ prominent WRITE setProminent NOTIFY prominentChanged)
+    // The control takes the process's locale as its own when it is made.
+    // Otherwise Qt looks through the control's ancestors for a locale each
+    // time the control is placed in an item or a window and once more when
+    // it is completed: a by-name property lookup on every ancestor, for every
+    // control of a page. Nothing in Velmora sets a locale on an item or a
+    // window, so that search always ends in the process's locale anyway;
+    // figures are formatted by Formatting, not by a control's locale. A
+    // locale later given to a window or an enclosing control would not reach
+    // a control drawn this way. It must be set as a literal in the style's
+    // file, so that it comes before the control is placed.
+    Q_PROPERTY(bool ownLocale READ ownLocale WRITE setOwnLocale NOTIFY ownLocaleChanged)
 
 public:
     explicit ControlStyle(QObject *parent = nullptr);
@@ -36,16 +49,20 @@ public:
     void setDestructive(bool destructive);
     [[nodiscard]] bool prominent() const { return m_prominent; }
     void setProminent(bool prominent);
+    [[nodiscard]] bool ownLocale() const { return m_ownLocale; }
+    void setOwnLocale(bool own);
 
 signals:
     void tintChanged();
     void destructiveChanged();
     void prominentChanged();
+    void ownLocaleChanged();
 
 private:
     QColor m_tint;
     bool m_destructive = false;
     bool m_prominent = false;
+    bool m_ownLocale = false;
 };
 
 // The name of the control style every Velmora window draws its standard

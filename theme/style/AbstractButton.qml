@@ -6,6 +6,7 @@ import Velmora
 // the keyboard, shows the focus ring and answers Return like Space.
 T.AbstractButton {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

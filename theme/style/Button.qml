@@ -6,6 +6,7 @@ import Velmora
 // or highlighted) fills it with the tint, destructive draws it in crimson.
 T.Button {
     id: control
+    ControlStyle.ownLocale: true
 
     readonly property bool prominent: ControlStyle.prominent || highlighted
     readonly property color tint: ControlStyle.destructive ? DesignTokens.paletteCrimson : ControlStyle.tint

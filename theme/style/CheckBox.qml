@@ -5,6 +5,7 @@ import Velmora
 // A rounded box: filled with the tint and a check mark when checked.
 T.CheckBox {
     id: control
+    ControlStyle.ownLocale: true
 
     readonly property color tint: ControlStyle.tint
 

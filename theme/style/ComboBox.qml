@@ -7,6 +7,7 @@ import Velmora
 // Space, Return and the arrow keys open it and move through it; Escape closes.
 T.ComboBox {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

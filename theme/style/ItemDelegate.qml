@@ -5,6 +5,7 @@ import Velmora
 // A list row: highlighted in the accent, hovered in white at low opacity.
 T.ItemDelegate {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

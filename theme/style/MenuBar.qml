@@ -4,6 +4,7 @@ import Velmora
 
 T.MenuBar {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

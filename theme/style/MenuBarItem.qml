@@ -4,6 +4,7 @@ import Velmora
 
 T.MenuBarItem {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

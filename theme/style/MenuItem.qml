@@ -7,6 +7,7 @@ import Velmora
 // (ControlStyle.destructive) is drawn in crimson, as in a delete.
 T.MenuItem {
     id: control
+    ControlStyle.ownLocale: true
 
     readonly property color rowColor: ControlStyle.destructive ? DesignTokens.paletteCrimson
                                                                : ThemeManager.textPrimary

@@ -4,6 +4,7 @@ import Velmora
 
 T.ProgressBar {
     id: control
+    ControlStyle.ownLocale: true
 
     readonly property color tint: ControlStyle.tint
 

@@ -5,6 +5,7 @@ import Velmora
 // A round choice: a tinted ring with a white dot when chosen.
 T.RadioButton {
     id: control
+    ControlStyle.ownLocale: true
 
     readonly property color tint: ControlStyle.tint
 

@@ -6,6 +6,7 @@ import Velmora
 // over it, and fades out otherwise.
 T.ScrollBar {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)

@@ -4,6 +4,7 @@ import Velmora
 
 T.ScrollView {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

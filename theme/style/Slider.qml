@@ -5,6 +5,7 @@ import Velmora
 // A thin track filled with the tint up to a white round handle.
 T.Slider {
     id: control
+    ControlStyle.ownLocale: true
 
     readonly property color tint: ControlStyle.tint
 

@@ -7,6 +7,7 @@ import Velmora
 // keyboard from it when it is editable, and Tab leaves from either.
 T.SpinBox {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentItem.implicitWidth + 2 * padding

@@ -6,6 +6,7 @@ import Velmora
 // after the pill and its gap, so the two never overlap.
 T.Switch {
     id: control
+    ControlStyle.ownLocale: true
 
     readonly property color tint: ControlStyle.tint
     // The label's colour; a secondary switch beside a form's fields may mute it.

@@ -5,6 +5,7 @@ import Velmora
 // A borderless button: clear until the pointer is over it.
 T.ToolButton {
     id: control
+    ControlStyle.ownLocale: true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
