@@ -54,13 +54,21 @@ Item {
         showingNewCategoryPopover = false
     }
 
-    Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
+    // Not under the month column while the column's own colour is opaque: a
+    // fill there would only be painted over, on every frame of a switch.
+    Rectangle {
+        x: ThemeManager.backgroundSecondary.a === 1 ? monthColumn.width : 0
+        width: parent.width - x
+        height: parent.height
+        color: ThemeManager.backgroundPrimary
+    }
 
     RowLayout {
         anchors.fill: parent
         spacing: 0
 
         CalendarMonthColumn {
+            id: monthColumn
             objectName: "monthColumn"
             Layout.preferredWidth: 260
             Layout.fillHeight: true

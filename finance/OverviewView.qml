@@ -5,7 +5,9 @@ import Velmora
 
 // The finance overview: net worth, this month's flow, what is spendable,
 // the bank accounts, six months of income and spending, and quick entry.
-// It stores what the sheets hand back without touching any balance.
+// It stores what the sheets hand back without touching any balance. It lays
+// no background of its own: the section's, the same colour, is already under
+// it, and a second one would be filled again on every frame for nothing.
 Item {
     id: root
 
@@ -14,11 +16,6 @@ Item {
     OverviewViewModel {
         id: vm
         objectName: "overviewViewModel"
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: ThemeManager.backgroundPrimary
     }
 
     // Sized by binding rather than by anchors: anchors only take hold once

@@ -56,7 +56,10 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: headerColumn.implicitHeight + 48
                 radius: 18
-                color: ThemeManager.backgroundSecondary
+                // Only the edge (a filled rectangle's fill stops inside its
+                // border anyway): the card's colour is painted under the tint
+                // in the tint's own picture, so the inside is filled once.
+                color: "transparent"
                 border.width: 1
                 border.color: root.withAlpha(root.goalColor, 0.2)
 
@@ -68,6 +71,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 1
                     radius: 17
+                    baseColor: ThemeManager.backgroundSecondary
                     fillColors: [root.withAlpha(root.goalColor, 0.12), root.withAlpha(root.goalColor, 0)]
                     borderColors: []
                 }
