@@ -288,15 +288,17 @@ bool ObjectContext::readPlanned(const QByteArray &path, std::vector<LoadSlice> &
 }
 
 // A long-time user's store holds hundreds of thousands of rows, and reading
-// them is most of opening it. Large stores are read on a few read-only
-// connections at once, each taking slices of row ids; the context's own
-// connection holds the write lock meanwhile, so every reader sees the same
-// committed state. Any trouble leaves the reading to the one connection,
-// which then also tells what went wrong. False when nothing was read here.
-bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices, unsigned readers)
+// them is most of opening it. Large stores are read on read-only connections
+// of their own, a few at once where there are cores for them, each taking
+// slices of row ids; the context's own connection holds the write lock
+// meanwhile, so every reader sees the same committed state. Even one such
+// reader spares the context's connection a page cache filled with every
+// row's pages. Any trouble leaves the reading to the one connection, which
+// then also tells what went wrong. False when nothing was read here.
+bool ObjectContext::readOnReaderConnections(std::vector<LoadSlice> &slices, unsigned readers)
 {
     const SqliteStore::Options &options = m_store->options();
-    if (options.inMemory || readers < 2)
+    if (options.inMemory || readers < 1)
         return false;
     sqlite3 *db = m_store->handle();
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -318,7 +320,7 @@ bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices, unsigned read
 // (the slices then hold nothing).
 int ObjectContext::readSlices(std::vector<LoadSlice> &slices, unsigned readers)
 {
-    if (readInParallel(slices, readers))
+    if (readOnReaderConnections(slices, readers))
         return SQLITE_OK;
     int rc = SQLITE_OK;
     for (LoadSlice &slice : slices)

@@ -52,8 +52,8 @@ private:
     bool m_narrowed = false;
 };
 
-// Two cores read a large store on one connection beside the check; a machine
-// with more reads it on several.
+// On two cores a large store is read by one reader beside the check; a
+// machine with more reads it on several at once.
 constexpr int kCoreLimits[] = {2, 0};
 
 void exec(const QString &path, const char *sql)
