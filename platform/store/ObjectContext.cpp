@@ -117,6 +117,9 @@ constexpr qint64 kParallelRows = 20000;
 // Rows (by row id span) one slice of a large entity covers.
 constexpr qint64 kSliceRows = 16384;
 constexpr unsigned kMaxReaders = 4;
+// Pages a reader's connection caches. Each reads its rows once, in row id
+// order, so a larger cache would only be memory filled and dropped at close.
+constexpr int kReaderCachePages = 32;
 
 // How much less the reading ahead asks of the scheduler than the window.
 constexpr int kReadAheadNice = 10;
@@ -251,6 +254,7 @@ bool ObjectContext::planSlices(const std::vector<LoadSlice> &wholes, std::vector
 bool ObjectContext::readPlanned(const QByteArray &path, std::vector<LoadSlice> &planned, unsigned readers,
                                 const std::atomic<bool> *cancelled)
 {
+    static const QByteArray kReaderCacheSql = "PRAGMA cache_size=" + QByteArray::number(kReaderCachePages);
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     auto stop = [&] { return failed || (cancelled && *cancelled); };
@@ -258,6 +262,7 @@ bool ObjectContext::readPlanned(const QByteArray &path, std::vector<LoadSlice> &
         sqlite3 *reader = nullptr;
         if (sqlite3_open_v2(path.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
                 != SQLITE_OK
+            || sqlite3_exec(reader, kReaderCacheSql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK
             || sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
             failed = true;
         }
@@ -283,16 +288,17 @@ bool ObjectContext::readPlanned(const QByteArray &path, std::vector<LoadSlice> &
 }
 
 // A long-time user's store holds hundreds of thousands of rows, and reading
-// them is most of opening it. Large stores are read on a few read-only
-// connections at once, each taking slices of row ids; the context's own
-// connection holds the write lock meanwhile, so every reader sees the same
-// committed state. Any trouble leaves the reading to the one connection,
-// which then also tells what went wrong. False when nothing was read here.
-bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
+// them is most of opening it. Large stores are read on read-only connections
+// of their own, a few at once where there are cores for them, each taking
+// slices of row ids; the context's own connection holds the write lock
+// meanwhile, so every reader sees the same committed state. Even one such
+// reader spares the context's connection a page cache filled with every
+// row's pages. Any trouble leaves the reading to the one connection, which
+// then also tells what went wrong. False when nothing was read here.
+bool ObjectContext::readOnReaderConnections(std::vector<LoadSlice> &slices, unsigned readers)
 {
     const SqliteStore::Options &options = m_store->options();
-    const unsigned readers = std::min(kMaxReaders, std::thread::hardware_concurrency());
-    if (options.inMemory || readers < 2)
+    if (options.inMemory || readers < 1)
         return false;
     sqlite3 *db = m_store->handle();
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -309,12 +315,12 @@ bool ObjectContext::readInParallel(std::vector<LoadSlice> &slices)
     return true;
 }
 
-// Reads the slices' rows, on several connections when there are many.
-// Returns SQLITE_OK, or the error that stopped the reading (the slices then
-// hold nothing).
-int ObjectContext::readSlices(std::vector<LoadSlice> &slices)
+// Reads the slices' rows, on up to the given number of connections when
+// there are many. Returns SQLITE_OK, or the error that stopped the reading
+// (the slices then hold nothing).
+int ObjectContext::readSlices(std::vector<LoadSlice> &slices, unsigned readers)
 {
-    if (readInParallel(slices))
+    if (readOnReaderConnections(slices, readers))
         return SQLITE_OK;
     int rc = SQLITE_OK;
     for (LoadSlice &slice : slices)
@@ -347,6 +353,13 @@ void ObjectContext::load(LoadCheck check)
     std::future<std::optional<QString>> damage;
     if (check == LoadCheck::QuickCheck && !m_store->options().inMemory)
         damage = std::async(std::launch::async, &SqliteStore::quickCheck, m_store->options().path);
+    // The check keeps a core busy until it is done, and the store is opened
+    // while the window's thread builds the window: readers beyond the cores
+    // left would only take turns with both, and each costs a connection and
+    // its memory. A reset or a first use has the waiting caller's core too.
+    const unsigned cores = usableCores();
+    unsigned readers = damage.valid() ? (cores > 2 ? cores - 2 : 1) : cores;
+    readers = std::min(readers, kMaxReaders);
 
     std::vector<LoadSlice> slices;
     for (const EntityDescription *e : entities) {
@@ -355,7 +368,7 @@ void ObjectContext::load(LoadCheck check)
         else
             slices.emplace_back().entity = e;
     }
-    if (const int rc = readSlices(slices); rc != SQLITE_OK) {
+    if (const int rc = readSlices(slices, readers); rc != SQLITE_OK) {
         m_loadStatus = SqliteStore::classify(rc);
         if (m_loadStatus == SqliteStore::Status::Opened)
             m_loadStatus = SqliteStore::Status::Failed;
@@ -391,7 +404,7 @@ void ObjectContext::loadGroup(int entityIndex)
         m_loaded[size_t(i)] = 1;
         slices.emplace_back().entity = model().entities()[size_t(i)];
     }
-    if (const int rc = readSlices(slices); rc != SQLITE_OK) {
+    if (const int rc = readSlices(slices, std::min(kMaxReaders, usableCores())); rc != SQLITE_OK) {
         // The store passed its checks when it opened, so this is a passing
         // trouble (the disk, the memory). The entities read as empty until
         // the next start; nothing is written over what the store holds, as

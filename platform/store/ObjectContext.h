@@ -235,10 +235,10 @@ private:
     }
     void loadGroup(int entityIndex);
     struct LoadSlice;
-    int readSlices(std::vector<LoadSlice> &slices);
+    int readSlices(std::vector<LoadSlice> &slices, unsigned readers);
     void adoptSlices(std::vector<LoadSlice> &slices);
     int readSlice(sqlite3 *db, LoadSlice &slice, StringInterner *interner);
-    bool readInParallel(std::vector<LoadSlice> &slices);
+    bool readOnReaderConnections(std::vector<LoadSlice> &slices, unsigned readers);
     bool planSlices(const std::vector<LoadSlice> &wholes, std::vector<LoadSlice> &planned, qint64 *rows);
     bool readPlanned(const QByteArray &path, std::vector<LoadSlice> &planned, unsigned readers,
                      const std::atomic<bool> *cancelled);

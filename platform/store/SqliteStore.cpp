@@ -594,6 +594,10 @@ std::optional<QString> SqliteStore::quickCheck(const QString &path)
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK)
         return std::nullopt;
+    // The check reads each page once or twice, one after another; a cache
+    // the size of the default (2 MiB) would be memory filled and dropped at
+    // close, and on a large store filling it costs more than reading again.
+    sqlite3_exec(db, "PRAGMA cache_size=32", nullptr, nullptr, nullptr);
     Stmt st;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st.s, nullptr);
     if (rc == SQLITE_OK)

@@ -14,7 +14,47 @@
 #include <cstdio>
 #include <optional>
 
+#include <sched.h>
+
 namespace {
+
+// Narrows the cores the calling thread, and the threads it starts, may run
+// on to the first `count` of those it had, for the life of this object; the
+// store sizes its reading to them. Zero keeps them all.
+class CoresLimit
+{
+public:
+    explicit CoresLimit(int count)
+    {
+        CPU_ZERO(&m_before);
+        if (count <= 0 || sched_getaffinity(0, sizeof m_before, &m_before) != 0)
+            return;
+        cpu_set_t narrowed;
+        CPU_ZERO(&narrowed);
+        for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < count; ++cpu) {
+            if (CPU_ISSET(cpu, &m_before)) {
+                CPU_SET(cpu, &narrowed);
+                ++kept;
+            }
+        }
+        m_narrowed = sched_setaffinity(0, sizeof narrowed, &narrowed) == 0;
+    }
+    ~CoresLimit()
+    {
+        if (m_narrowed)
+            sched_setaffinity(0, sizeof m_before, &m_before);
+    }
+    CoresLimit(const CoresLimit &) = delete;
+    CoresLimit &operator=(const CoresLimit &) = delete;
+
+private:
+    cpu_set_t m_before;
+    bool m_narrowed = false;
+};
+
+// On two cores a large store is read by one reader beside the check; a
+// machine with more reads it on several at once.
+constexpr int kCoreLimits[] = {2, 0};
 
 void exec(const QString &path, const char *sql)
 {
@@ -259,23 +299,15 @@ TEST(StoreFile, MetadataIsKeptWithTheData)
     EXPECT_EQ(opened.context->store().metadata(QStringLiteral("mark")), QStringLiteral("1"));
 }
 
-// A large store is read on several connections at once. What comes back must
-// be what one reader sees: every row, in row order, numbered in that order,
-// with every relationship and its inverse in place.
-TEST(StoreFile, ALargeStoreReadsBackWholeInRowOrderWithItsRelationships)
+// Opens the store writeItems(path, count) made, less every seventh row, and
+// checks it holds what one reader would have read.
+void readsBackWhole(const QString &path, int count)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("store.sqlite"));
-    constexpr int kItems = 40000;
-    writeItems(path, kItems);
-    // Holes in the row ids, as deletions leave them.
-    exec(path, "DELETE FROM \"Item\" WHERE _pk % 7 = 0");
-
     auto opened = open(path);
     ASSERT_EQ(opened.status, SqliteStore::Status::Opened) << opened.error.toStdString();
     const QList<Item *> items = opened.context->fetch<Item>();
     QList<int> expected;
-    for (int i = 0; i < kItems; ++i)
+    for (int i = 0; i < count; ++i)
         if ((i + 1) % 7)
             expected.append(i);
     ASSERT_EQ(items.size(), expected.size());
@@ -309,32 +341,67 @@ TEST(StoreFile, ALargeStoreReadsBackWholeInRowOrderWithItsRelationships)
     EXPECT_EQ(labelled, std::count_if(expected.cbegin(), expected.cend(), [](int i) { return i % 5 != 0; }));
 }
 
-// A damaged page deep inside a large store must be found while it is read,
-// like any other damage: the store moves aside and a new one opens.
-TEST(StoreFile, ADamagedPageInALargeStoreIsFoundAndTheStoreMovedAside)
+// A large store is read on several connections at once where there are
+// cores enough. What comes back must be what one reader sees: every row, in
+// row order, numbered in that order, with every relationship and its inverse
+// in place.
+TEST(StoreFile, ALargeStoreReadsBackWholeInRowOrderWithItsRelationships)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("store.sqlite"));
-    writeItems(path, 40000);
-    exec(path, "PRAGMA wal_checkpoint(TRUNCATE)");
-    // A leaf of the item table about two thirds of the way through it.
-    const qint64 page = scalar(path, "SELECT pageno FROM dbstat WHERE name = 'Item' AND pagetype = 'leaf' "
-                                     "ORDER BY pageno LIMIT 1 OFFSET (SELECT count(*) * 2 / 3 FROM dbstat "
-                                     "WHERE name = 'Item' AND pagetype = 'leaf')");
-    ASSERT_GT(page, 1);
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek((page - 1) * 4096));
-        ASSERT_EQ(file.write(QByteArray(4096, '\xff')), 4096);
-    }
+    constexpr int kItems = 40000;
+    writeItems(path, kItems);
+    // Holes in the row ids, as deletions leave them.
+    exec(path, "DELETE FROM \"Item\" WHERE _pk % 7 = 0");
 
-    testing::internal::CaptureStdout();
-    auto opened = open(path);
-    testing::internal::GetCapturedStdout();
-    ASSERT_EQ(opened.status, SqliteStore::Status::Opened) << opened.error.toStdString();
-    EXPECT_FALSE(opened.movedAsideTo.isEmpty());
-    EXPECT_EQ(opened.context->count<Item>(), 0);
+    for (const int cores : kCoreLimits) {
+        SCOPED_TRACE(cores ? "on two cores" : "on every core");
+        const CoresLimit limit(cores);
+        readsBackWhole(path, kItems);
+    }
+}
+
+// A damaged page deep inside a large store must be found while it is read,
+// or by the check where no row read touches it (an index, larger than the
+// check's page cache), like any other damage: the store moves aside and a
+// new one opens, however many connections read it.
+TEST(StoreFile, ADamagedPageInALargeStoreIsFoundAndTheStoreMovedAside)
+{
+    QTemporaryDir dir;
+    const QString pristine = dir.filePath(QStringLiteral("pristine.sqlite"));
+    writeItems(pristine, 40000);
+    exec(pristine, "PRAGMA wal_checkpoint(TRUNCATE)");
+    // A leaf about two thirds of the way through the table or its index.
+    auto leaf = [&](const char *name) {
+        const QByteArray sql = QByteArray("SELECT pageno FROM dbstat WHERE name = '") + name
+            + "' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET (SELECT count(*) * 2 / 3 FROM dbstat "
+              "WHERE name = '"
+            + name + "' AND pagetype = 'leaf')";
+        return scalar(pristine, sql.constData());
+    };
+    const QByteArray bytes = readAll(pristine);
+    ASSERT_GT(scalar(pristine, "SELECT count(*) FROM dbstat WHERE name = 'Item_owner'"), 64);
+
+    for (const char *name : {"Item", "Item_owner"}) {
+        const qint64 page = leaf(name);
+        ASSERT_GT(page, 1) << name;
+        for (const int cores : kCoreLimits) {
+            SCOPED_TRACE(std::string(name) + (cores ? " on two cores" : " on every core"));
+            const QString path = dir.filePath(QStringLiteral("%1-%2.sqlite").arg(QLatin1String(name)).arg(cores));
+            QByteArray damaged = bytes;
+            damaged.replace((page - 1) * 4096, 4096, QByteArray(4096, '\xff'));
+            writeFile(path, damaged);
+
+            const CoresLimit limit(cores);
+            testing::internal::CaptureStdout();
+            auto opened = open(path);
+            testing::internal::GetCapturedStdout();
+            ASSERT_EQ(opened.status, SqliteStore::Status::Opened) << opened.error.toStdString();
+            EXPECT_FALSE(opened.movedAsideTo.isEmpty());
+            EXPECT_EQ(readAll(opened.movedAsideTo), damaged) << "the damaged file is kept byte for byte";
+            EXPECT_EQ(opened.context->count<Item>(), 0);
+        }
+    }
 }
 
 // A file replaced in place is replaced whole or not at all: a write that runs
