@@ -37,6 +37,21 @@ void BM_SwitchToFinanceOverview(benchmark::State &state)
 }
 BENCHMARK(BM_SwitchToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The same switch once the window has let go of its cached graphics, as the
+// application's memory relief makes it do whenever the user stays on a page:
+// the switch then makes its shader programs again.
+void BM_SwitchToFinanceOverviewAfterRelease(benchmark::State &state)
+{
+    PageBench &bench = PageBench::shared();
+    for (auto _ : state) {
+        bench.showEmpty();
+        bench.window()->releaseResources();
+        bench.nextFrame([] {});
+        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
+    }
+}
+BENCHMARK(BM_SwitchToFinanceOverviewAfterRelease)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The Monthly Allocations tab on its own, as the other ledger tabs are timed.
 void BM_SwitchToCashFlowPage(benchmark::State &state)
 {
