@@ -55,7 +55,7 @@ QImage alphaOf(const QImage &mask)
 // The white picture (its alpha) in a colour, premultiplied.
 QImage colorize(const QImage &mask, const QColor &color)
 {
-    const QImage alpha = mask.format() == QImage::Format_Alpha8 ? mask : alphaOf(mask);
+    const QImage alpha = alphaOf(mask); // shares a mask that is already alpha alone
     QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
     const QColor rgb = color.toRgb();
     const double r = rgb.red() * rgb.alphaF() / 255, g = rgb.green() * rgb.alphaF() / 255,
