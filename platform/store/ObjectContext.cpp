@@ -219,7 +219,10 @@ bool ObjectContext::planSlices(const std::vector<LoadSlice> &wholes, std::vector
     qint64 total = 0;
     for (const LoadSlice &whole : wholes) {
         sqlite3_stmt *st = nullptr;
-        const QByteArray sql = "SELECT min(_pk), max(_pk) FROM " + quoteIdentifier(whole.entity->name);
+        // Each bound on its own: asked together, the store reads every row
+        // of the table to find them, asked apart it looks up either end.
+        const QByteArray table = quoteIdentifier(whole.entity->name);
+        const QByteArray sql = "SELECT (SELECT min(_pk) FROM " + table + "), (SELECT max(_pk) FROM " + table + ')';
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
             return false;
         const bool ok = sqlite3_step(st) == SQLITE_ROW;
