@@ -4,6 +4,7 @@
 // month to the screen; each against switching to an empty page in the same
 // window (BM_SwitchToEmptyPage).
 
+#include "app/AppStartup.h"
 #include "bench/pages/PageBench.h"
 #include "finance/CashFlowViewModel.h"
 #include "model/Expense.h"
@@ -12,6 +13,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -38,8 +40,9 @@ void BM_SwitchToFinanceOverview(benchmark::State &state)
 BENCHMARK(BM_SwitchToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The same switch once the window has let go of its cached graphics, as the
-// application's memory relief makes it do whenever the user stays on a page:
-// the switch then makes its shader programs again.
+// application's memory relief makes it do when the window was left alone or
+// after a long stay on one page: the switch then makes its shader programs
+// again.
 void BM_SwitchToFinanceOverviewAfterRelease(benchmark::State &state)
 {
     PageBench &bench = PageBench::shared();
@@ -51,6 +54,32 @@ void BM_SwitchToFinanceOverviewAfterRelease(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SwitchToFinanceOverviewAfterRelease)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The switch as a user makes it after a short stay on another page: the
+// application's memory relief is live, and what it does in a stay of that
+// length (handing back the freed heap) has run and ended before the switch.
+void BM_SwitchToFinanceOverviewAfterAShortStay(benchmark::State &state)
+{
+    constexpr int stayMs = 2000;
+    const PageMemoryRelief::Timings timings;
+    if (!(timings.quietMs <= stayMs && stayMs < timings.longStayMs))
+        qFatal("the stay no longer ends between the relief's quiet period and its long stay");
+    PageBench &bench = PageBench::shared();
+    PageMemoryRelief relief(bench.window(), nullptr, timings);
+    relief.setWindowInUse(true); // the user is at the window, whatever this display says
+    for (auto _ : state) {
+        bench.showEmpty();
+        relief.pageSwitched();
+        relief.trimHeap(); // the quiet period ran out within the stay
+        QThreadPool::globalInstance()->waitForDone();
+        bench.nextFrame([] {});
+        state.SetIterationTime(bench.nextFrame([&] {
+            showFinance(bench);
+            relief.pageSwitched();
+        }) / 1000);
+    }
+}
+BENCHMARK(BM_SwitchToFinanceOverviewAfterAShortStay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The Monthly Allocations tab on its own, as the other ledger tabs are timed.
 void BM_SwitchToCashFlowPage(benchmark::State &state)
