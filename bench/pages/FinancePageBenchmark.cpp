@@ -55,10 +55,14 @@ void BM_SwitchToFinanceOverviewAfterRelease(benchmark::State &state)
 }
 BENCHMARK(BM_SwitchToFinanceOverviewAfterRelease)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The switch as a user makes it after a short stay on another page: the
-// application's memory relief is live, and what it does in a stay of that
-// length (handing back the freed heap) has run and ended before the switch.
-void BM_SwitchToFinanceOverviewAfterAShortStay(benchmark::State &state)
+// The switch as a user makes it with the application's memory relief live:
+// after a short stay on another page, once what the relief does in a stay of
+// that length (handing back the freed heap) has run and ended; or back at a
+// window that was left alone, once the relief gave back its graphics and the
+// heap.
+enum class Before { AShortStay, ARest };
+
+void switchWithTheReliefLive(benchmark::State &state, Before before)
 {
     constexpr int stayMs = 2000;
     const PageMemoryRelief::Timings timings;
@@ -70,7 +74,10 @@ void BM_SwitchToFinanceOverviewAfterAShortStay(benchmark::State &state)
     for (auto _ : state) {
         bench.showEmpty();
         relief.pageSwitched();
-        relief.trimHeap(); // the quiet period ran out within the stay
+        if (before == Before::AShortStay)
+            relief.trimHeap();
+        else
+            relief.release();
         QThreadPool::globalInstance()->waitForDone();
         bench.nextFrame([] {});
         state.SetIterationTime(bench.nextFrame([&] {
@@ -79,7 +86,18 @@ void BM_SwitchToFinanceOverviewAfterAShortStay(benchmark::State &state)
         }) / 1000);
     }
 }
+
+void BM_SwitchToFinanceOverviewAfterAShortStay(benchmark::State &state)
+{
+    switchWithTheReliefLive(state, Before::AShortStay);
+}
 BENCHMARK(BM_SwitchToFinanceOverviewAfterAShortStay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SwitchToFinanceOverviewAfterARest(benchmark::State &state)
+{
+    switchWithTheReliefLive(state, Before::ARest);
+}
+BENCHMARK(BM_SwitchToFinanceOverviewAfterARest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The Monthly Allocations tab on its own, as the other ledger tabs are timed.
 void BM_SwitchToCashFlowPage(benchmark::State &state)
