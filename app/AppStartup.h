@@ -57,8 +57,10 @@ public:
 // milliseconds under a software rasteriser, so a user moving between pages
 // must not pay for it, while a window left alone should still shrink:
 // - After every switch, once the user has stayed a moment (quietMs), only
-//   the freed heap is handed back. That costs the window's thread nothing,
-//   and the allocator keeps nothing the next switch reuses.
+//   the freed heap is handed back, off the window's thread. The next switch
+//   still pays for it, as the pages it allocates fault back in (about as
+//   much as making the programs again on the heavy store's finance
+//   overview); in return a window in use holds some 15 MB less.
 // - The cached graphics go once the window is not in use (another window
 //   has the keyboard, or it is hidden or minimised) for longer than a glance
 //   away (restMs), or once the user has stayed on one page for longer than a
