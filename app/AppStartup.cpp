@@ -119,12 +119,10 @@ PageMemoryRelief::PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel
     : QObject(window)
     , m_window(window)
 {
-    for (auto [timer, ms] : {std::pair{&m_quiet, timings.quietMs}, std::pair{&m_longStay, timings.longStayMs},
-                             std::pair{&m_rest, timings.restMs}}) {
+    for (auto [timer, ms] : {std::pair{&m_longStay, timings.longStayMs}, std::pair{&m_rest, timings.restMs}}) {
         timer->setSingleShot(true);
         timer->setInterval(ms);
     }
-    connect(&m_quiet, &QTimer::timeout, this, &PageMemoryRelief::trimHeap);
     connect(&m_longStay, &QTimer::timeout, this, &PageMemoryRelief::release);
     connect(&m_rest, &QTimer::timeout, this, &PageMemoryRelief::release);
     if (viewModel)
@@ -149,7 +147,6 @@ void PageMemoryRelief::followWindow()
 
 void PageMemoryRelief::pageSwitched()
 {
-    m_quiet.start();
     // A switch while the window is not in use (one made for the user, say)
     // leaves it at rest again, from now.
     if (m_inUse)
@@ -200,7 +197,6 @@ void PageMemoryRelief::release()
 {
     m_longStay.stop();
     m_rest.stop();
-    m_quiet.stop();
     if (m_window)
         m_window->releaseResources();
     trimHeap();

@@ -52,20 +52,16 @@ public:
 
 // A page left behind is destroyed, but what it drew stays cached in the
 // scene graph, the compiled shader programs above all (15 to 30 MB on a heavy
-// store), and the heap it freed stays with the process. Giving the graphics
-// back costs the next page switch the making of its programs again, several
-// milliseconds under a software rasteriser, so a user moving between pages
-// must not pay for it, while a window left alone should still shrink:
-// - After every switch, once the user has stayed a moment (quietMs), only
-//   the freed heap is handed back, off the window's thread. The next switch
-//   still pays for it, as the pages it allocates fault back in (about as
-//   much as making the programs again on the heavy store's finance
-//   overview); in return a window in use holds some 15 MB less.
-// - The cached graphics go once the window is not in use (another window
-//   has the keyboard, or it is hidden or minimised) for longer than a glance
-//   away (restMs), or once the user has stayed on one page for longer than a
-//   page is read before moving on (longStayMs): then one switch pays, among
-//   many seconds of reading, for memory a long stay would otherwise hold.
+// store), and the heap it freed stays with the process. Giving either back
+// costs the next page switch: the programs are made again, the heap's pages
+// fault back in, each several milliseconds under a software rasteriser. So a
+// user moving between pages keeps both, and a window left alone shrinks:
+// - The cached graphics and then the freed heap go once the window is not in
+//   use (another window has the keyboard, or it is hidden or minimised) for
+//   longer than a glance away (restMs), or once the user has stayed on one
+//   page for longer than a page is read before moving on (longStayMs): then
+//   one switch pays, among many seconds of reading, for memory a long stay
+//   would otherwise hold.
 // - Once per stay or rest: coming back to the window releases nothing more
 //   until the next long stay or the next time it is left.
 // Nothing shown changes; the page on screen makes what it draws again on its
@@ -76,7 +72,6 @@ class PageMemoryRelief : public QObject
 public:
     struct Timings
     {
-        int quietMs = 1500;
         int longStayMs = 30000;
         int restMs = 3000;
     };
@@ -105,7 +100,6 @@ private:
     void followWindow();
 
     QPointer<QQuickWindow> m_window;
-    QTimer m_quiet;
     QTimer m_longStay;
     QTimer m_rest;
     bool m_inUse = true;

@@ -168,7 +168,6 @@ struct Case
     const char *what;
     PageMemoryRelief::Timings timings;
     std::vector<Step> steps;
-    int trims;
     int releases;
 };
 
@@ -183,29 +182,29 @@ void settle()
 
 } // namespace memoryRelief
 
-// Moving between pages hands back the freed heap once the user stays a
-// moment; the window's cached graphics, whose loss the next switch pays for,
-// go only when the window is left alone or after a long stay, once each.
+// Moving between pages keeps the window's cached graphics and the freed
+// heap, whose loss the next switch pays for; they go when the window is left
+// alone or after a long stay, once each.
 TEST(StoreWindow, MemoryIsReleasedWhenTheWindowRestsNotAtEverySwitch)
 {
     using namespace memoryRelief;
     using S = Step;
     const Case cases[] = {
-        {"a run through the sidebar, then a short stay", {kAtOnce, kNever, kNever},
-         {S::Switch, S::Switch, S::Switch, S::Settle}, 1, 0},
-        {"a long stay, once", {kNever, kAtOnce, kNever}, {S::Switch, S::Settle, S::Settle}, 1, 1},
-        {"every long stay", {kNever, kAtOnce, kNever}, {S::Switch, S::Settle, S::Switch, S::Settle}, 2, 2},
-        {"the window left alone", {kNever, kNever, kAtOnce}, {S::Away, S::Settle}, 1, 1},
-        {"the window left alone after switches", {kNever, kNever, kAtOnce},
-         {S::Switch, S::Switch, S::Away, S::Settle}, 1, 1},
-        {"a glance away and back", {kNever, kNever, kAtOnce}, {S::Switch, S::Away, S::Back, S::Settle}, 0, 0},
-        {"a stay that a glance away interrupted goes on", {kNever, kAtOnce, kNever},
-         {S::Switch, S::Away, S::Back, S::Settle}, 1, 1},
-        {"back after a rest: no more until a long stay", {kNever, kAtOnce, kAtOnce},
-         {S::Switch, S::Away, S::Settle, S::Back, S::Settle, S::Switch, S::Settle}, 2, 2},
-        {"back after a rest: no more until left again", {kNever, kNever, kAtOnce},
-         {S::Away, S::Settle, S::Back, S::Switch, S::Switch, S::Settle, S::Away, S::Settle}, 2, 2},
-        {"a switch while left alone", {kNever, kAtOnce, kAtOnce}, {S::Away, S::Switch, S::Settle}, 1, 1},
+        {"a run through the sidebar, then a short stay", {kNever, kAtOnce},
+         {S::Switch, S::Switch, S::Switch, S::Settle}, 0},
+        {"a long stay, once", {kAtOnce, kNever}, {S::Switch, S::Settle, S::Settle}, 1},
+        {"every long stay", {kAtOnce, kNever}, {S::Switch, S::Settle, S::Switch, S::Settle}, 2},
+        {"the window left alone", {kNever, kAtOnce}, {S::Away, S::Settle}, 1},
+        {"the window left alone after switches", {kNever, kAtOnce},
+         {S::Switch, S::Switch, S::Away, S::Settle}, 1},
+        {"a glance away and back", {kNever, kAtOnce}, {S::Switch, S::Away, S::Back, S::Settle}, 0},
+        {"a stay that a glance away interrupted goes on", {kAtOnce, kNever},
+         {S::Switch, S::Away, S::Back, S::Settle}, 1},
+        {"back after a rest: no more until a long stay", {kAtOnce, kAtOnce},
+         {S::Switch, S::Away, S::Settle, S::Back, S::Settle, S::Switch, S::Settle}, 2},
+        {"back after a rest: no more until left again", {kNever, kAtOnce},
+         {S::Away, S::Settle, S::Back, S::Switch, S::Switch, S::Settle, S::Away, S::Settle}, 2},
+        {"a switch while left alone", {kAtOnce, kAtOnce}, {S::Away, S::Switch, S::Settle}, 1},
     };
     const AppDestination::Destination pages[] = {AppDestination::Goals, AppDestination::Settings,
                                                   AppDestination::Calendar};
@@ -231,8 +230,8 @@ TEST(StoreWindow, MemoryIsReleasedWhenTheWindowRestsNotAtEverySwitch)
                 break;
             }
         }
-        EXPECT_EQ(trimmed.count(), c.trims);
         EXPECT_EQ(released.count(), c.releases);
+        EXPECT_EQ(trimmed.count(), c.releases) << "the heap goes back with the graphics, and only then";
     }
 }
 
@@ -240,7 +239,7 @@ TEST(StoreWindow, ChoosingThePageAlreadyShownIsNoSwitchForTheMemoryRelief)
 {
     MemoryUserDefaults defaults;
     AppViewModel viewModel(defaults);
-    PageMemoryRelief relief(nullptr, &viewModel, {memoryRelief::kAtOnce, memoryRelief::kAtOnce, memoryRelief::kNever});
+    PageMemoryRelief relief(nullptr, &viewModel, {memoryRelief::kAtOnce, memoryRelief::kNever});
     QSignalSpy released(&relief, &PageMemoryRelief::released);
     viewModel.selectDestination(AppDestination::Calendar);
     memoryRelief::settle();
@@ -260,7 +259,7 @@ TEST(StoreWindow, AHiddenWindowGivesBackItsGraphics)
     window.resize(200, 200);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    PageMemoryRelief relief(&window, &viewModel, {memoryRelief::kNever, memoryRelief::kNever, memoryRelief::kAtOnce});
+    PageMemoryRelief relief(&window, &viewModel, {memoryRelief::kNever, memoryRelief::kAtOnce});
     QSignalSpy released(&relief, &PageMemoryRelief::released);
     // As if the user were at it, whether or not this display gives it the
     // keyboard.

@@ -56,27 +56,24 @@ void BM_SwitchToFinanceOverviewAfterRelease(benchmark::State &state)
 BENCHMARK(BM_SwitchToFinanceOverviewAfterRelease)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The switch as a user makes it with the application's memory relief live:
-// after a short stay on another page, once what the relief does in a stay of
-// that length (handing back the freed heap) has run and ended; or back at a
-// window that was left alone, once the relief gave back its graphics and the
-// heap.
+// after a short stay on another page, in which the relief does nothing; or
+// back at a window that was left alone, once the relief gave back its
+// graphics and the heap.
 enum class Before { AShortStay, ARest };
 
 void switchWithTheReliefLive(benchmark::State &state, Before before)
 {
     constexpr int stayMs = 2000;
     const PageMemoryRelief::Timings timings;
-    if (!(timings.quietMs <= stayMs && stayMs < timings.longStayMs))
-        qFatal("the stay no longer ends between the relief's quiet period and its long stay");
+    if (stayMs >= timings.longStayMs)
+        qFatal("the stay is no longer shorter than the relief's long stay");
     PageBench &bench = PageBench::shared();
     PageMemoryRelief relief(bench.window(), nullptr, timings);
     relief.setWindowInUse(true); // the user is at the window, whatever this display says
     for (auto _ : state) {
         bench.showEmpty();
         relief.pageSwitched();
-        if (before == Before::AShortStay)
-            relief.trimHeap();
-        else
+        if (before == Before::ARest)
             relief.release();
         QThreadPool::globalInstance()->waitForDone();
         bench.nextFrame([] {});
