@@ -19,6 +19,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -114,21 +115,68 @@ void AppStartup::bringToFront(QQuickWindow *window)
     window->requestActivate();
 }
 
-PageMemoryRelief::PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel, int quietMs)
+PageMemoryRelief::PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel, Timings timings)
     : QObject(window)
     , m_window(window)
 {
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(quietMs);
-    connect(&m_quiet, &QTimer::timeout, this, &PageMemoryRelief::release);
+    for (auto [timer, ms] : {std::pair{&m_longStay, timings.longStayMs}, std::pair{&m_rest, timings.restMs}}) {
+        timer->setSingleShot(true);
+        timer->setInterval(ms);
+    }
+    connect(&m_longStay, &QTimer::timeout, this, &PageMemoryRelief::release);
+    connect(&m_rest, &QTimer::timeout, this, &PageMemoryRelief::release);
     if (viewModel)
-        connect(viewModel, &AppViewModel::selectedDestinationChanged, &m_quiet, qOverload<>(&QTimer::start));
+        connect(viewModel, &AppViewModel::selectedDestinationChanged, this, &PageMemoryRelief::pageSwitched);
+    if (window) {
+        connect(window, &QWindow::activeChanged, this, &PageMemoryRelief::followWindow);
+        connect(window, &QWindow::visibilityChanged, this, &PageMemoryRelief::followWindow);
+        followWindow();
+    }
 }
 
-void PageMemoryRelief::release()
+PageMemoryRelief::PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel)
+    : PageMemoryRelief(window, viewModel, Timings())
 {
-    if (m_window)
-        m_window->releaseResources();
+}
+
+void PageMemoryRelief::followWindow()
+{
+    const QWindow::Visibility visibility = m_window->visibility();
+    setWindowInUse(m_window->isActive() && visibility != QWindow::Hidden && visibility != QWindow::Minimized);
+}
+
+void PageMemoryRelief::pageSwitched()
+{
+    // A switch while the window is not in use (one made for the user, say)
+    // leaves it at rest again, from now.
+    if (m_inUse)
+        m_longStay.start();
+    else
+        m_rest.start();
+}
+
+void PageMemoryRelief::setWindowInUse(bool inUse)
+{
+    if (inUse == m_inUse)
+        return;
+    m_inUse = inUse;
+    if (inUse) {
+        // Back from a glance away, before anything was released: the stay
+        // goes on, counted again from now.
+        if (m_rest.isActive()) {
+            m_rest.stop();
+            if (m_stayInterrupted)
+                m_longStay.start();
+        }
+        return;
+    }
+    m_stayInterrupted = m_longStay.isActive();
+    m_longStay.stop();
+    m_rest.start();
+}
+
+void PageMemoryRelief::trimHeap()
+{
 #ifdef __GLIBC__
     // The allocator keeps what a page freed for its next use, spread over
     // the arenas of every thread that drew or read for it; trimming hands
@@ -142,5 +190,15 @@ void PageMemoryRelief::release()
         });
     }
 #endif
+    emit heapTrimmed();
+}
+
+void PageMemoryRelief::release()
+{
+    m_longStay.stop();
+    m_rest.stop();
+    if (m_window)
+        m_window->releaseResources();
+    trimHeap();
     emit released();
 }

@@ -51,25 +51,57 @@ public:
 };
 
 // A page left behind is destroyed, but what it drew stays cached in the
-// scene graph, and the heap it freed stays with the process. Once the user
-// has stayed on a page for a moment (a quick run through the sidebar
-// releases once, at its end), the window releases its cached graphics and
-// the freed heap is handed back to the system. Nothing shown changes.
+// scene graph, the compiled shader programs above all (15 to 30 MB on a heavy
+// store), and the heap it freed stays with the process. Giving either back
+// costs the next page switch: the programs are made again, the heap's pages
+// fault back in, each several milliseconds under a software rasteriser. So a
+// user moving between pages keeps both, and a window left alone shrinks:
+// - The cached graphics and then the freed heap go once the window is not in
+//   use (another window has the keyboard, or it is hidden or minimised) for
+//   longer than a glance away (restMs), or once the user has stayed on one
+//   page for longer than a page is read before moving on (longStayMs): then
+//   one switch pays, among many seconds of reading, for memory a long stay
+//   would otherwise hold.
+// - Once per stay or rest: coming back to the window releases nothing more
+//   until the next long stay or the next time it is left.
+// Nothing shown changes; the page on screen makes what it draws again on its
+// next frame.
 class PageMemoryRelief : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kQuietMs = 1500;
+    struct Timings
+    {
+        int longStayMs = 30000;
+        int restMs = 3000;
+    };
 
-    PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel, int quietMs = kQuietMs);
+    // Follows the window's state from here on; a window not yet active
+    // counts as left alone once restMs pass without it becoming so.
+    PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel, Timings timings);
+    PageMemoryRelief(QQuickWindow *window, AppViewModel *viewModel);
 
-    // Releases now; the timer calls it.
+    // What the view model's and the window's signals call; public so that a
+    // test steps through them without a window manager or a wait.
+    void pageSwitched();
+    void setWindowInUse(bool inUse);
+    [[nodiscard]] bool windowInUse() const { return m_inUse; }
+
+    // Hands the freed heap back, off this thread.
+    void trimHeap();
+    // Releases the window's cached graphics, then trims.
     void release();
 
 signals:
+    void heapTrimmed();
     void released();
 
 private:
+    void followWindow();
+
     QPointer<QQuickWindow> m_window;
-    QTimer m_quiet;
+    QTimer m_longStay;
+    QTimer m_rest;
+    bool m_inUse = true;
+    bool m_stayInterrupted = false;
 };

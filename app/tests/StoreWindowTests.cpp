@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 void click(QQuickWindow *window, QQuickItem *item)
@@ -151,35 +154,119 @@ TEST(StoreWindow, TheLedgerIsReadBehindTheFirstFrame)
     PersistenceController::setShared(nullptr);
 }
 
-// A run through the sidebar releases the window's cached graphics and the
-// freed heap once, when the user has stayed on a page, not at every step:
-// each release costs the next frame a rebuild of what it draws.
-TEST(StoreWindow, MemoryIsReleasedOnceTheUserStaysOnAPage)
+namespace memoryRelief {
+
+// Every interval in these cases either runs out at once or never does in a
+// test, so what has run once the events settle depends on no machine's speed.
+constexpr int kAtOnce = 1;
+constexpr int kNever = 3600 * 1000;
+
+enum class Step { Switch, Away, Back, Settle };
+
+struct Case
+{
+    const char *what;
+    PageMemoryRelief::Timings timings;
+    std::vector<Step> steps;
+    int releases;
+};
+
+// Lets every timer that runs out at once run: a timer runs after those that
+// ran out before it.
+void settle()
+{
+    bool turned = false;
+    QTimer::singleShot(50, [&turned] { turned = true; });
+    ASSERT_TRUE(waitUntil([&turned] { return turned; }));
+}
+
+} // namespace memoryRelief
+
+// Moving between pages keeps the window's cached graphics and the freed
+// heap, whose loss the next switch pays for; they go when the window is left
+// alone or after a long stay, once each.
+TEST(StoreWindow, MemoryIsReleasedWhenTheWindowRestsNotAtEverySwitch)
+{
+    using namespace memoryRelief;
+    using S = Step;
+    const Case cases[] = {
+        {"a run through the sidebar, then a short stay", {kNever, kAtOnce},
+         {S::Switch, S::Switch, S::Switch, S::Settle}, 0},
+        {"a long stay, once", {kAtOnce, kNever}, {S::Switch, S::Settle, S::Settle}, 1},
+        {"every long stay", {kAtOnce, kNever}, {S::Switch, S::Settle, S::Switch, S::Settle}, 2},
+        {"the window left alone", {kNever, kAtOnce}, {S::Away, S::Settle}, 1},
+        {"the window left alone after switches", {kNever, kAtOnce},
+         {S::Switch, S::Switch, S::Away, S::Settle}, 1},
+        {"a glance away and back", {kNever, kAtOnce}, {S::Switch, S::Away, S::Back, S::Settle}, 0},
+        {"a stay that a glance away interrupted goes on", {kAtOnce, kNever},
+         {S::Switch, S::Away, S::Back, S::Settle}, 1},
+        {"back after a rest: no more until a long stay", {kAtOnce, kAtOnce},
+         {S::Switch, S::Away, S::Settle, S::Back, S::Settle, S::Switch, S::Settle}, 2},
+        {"back after a rest: no more until left again", {kNever, kAtOnce},
+         {S::Away, S::Settle, S::Back, S::Switch, S::Switch, S::Settle, S::Away, S::Settle}, 2},
+        {"a switch while left alone", {kAtOnce, kAtOnce}, {S::Away, S::Switch, S::Settle}, 1},
+    };
+    const AppDestination::Destination pages[] = {AppDestination::Goals, AppDestination::Settings,
+                                                  AppDestination::Calendar};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryUserDefaults defaults;
+        AppViewModel viewModel(defaults);
+        PageMemoryRelief relief(nullptr, &viewModel, c.timings);
+        QSignalSpy trimmed(&relief, &PageMemoryRelief::heapTrimmed);
+        QSignalSpy released(&relief, &PageMemoryRelief::released);
+        size_t next = 0;
+        for (const Step step : c.steps) {
+            switch (step) {
+            case S::Switch:
+                viewModel.selectDestination(pages[next++ % std::size(pages)]);
+                break;
+            case S::Away:
+            case S::Back:
+                relief.setWindowInUse(step == S::Back);
+                break;
+            case S::Settle:
+                settle();
+                break;
+            }
+        }
+        EXPECT_EQ(released.count(), c.releases);
+        EXPECT_EQ(trimmed.count(), c.releases) << "the heap goes back with the graphics, and only then";
+    }
+}
+
+TEST(StoreWindow, ChoosingThePageAlreadyShownIsNoSwitchForTheMemoryRelief)
+{
+    MemoryUserDefaults defaults;
+    AppViewModel viewModel(defaults);
+    PageMemoryRelief relief(nullptr, &viewModel, {memoryRelief::kAtOnce, memoryRelief::kNever});
+    QSignalSpy released(&relief, &PageMemoryRelief::released);
+    viewModel.selectDestination(AppDestination::Calendar);
+    memoryRelief::settle();
+    ASSERT_EQ(released.count(), 1);
+    viewModel.selectDestination(AppDestination::Calendar);
+    memoryRelief::settle();
+    EXPECT_EQ(released.count(), 1);
+}
+
+// The relief follows the window itself: hidden (or minimised, or behind
+// another window) it is no longer in use.
+TEST(StoreWindow, AHiddenWindowGivesBackItsGraphics)
 {
     MemoryUserDefaults defaults;
     AppViewModel viewModel(defaults);
     QQuickWindow window;
     window.resize(200, 200);
     window.show();
-    PageMemoryRelief relief(&window, &viewModel, 50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PageMemoryRelief relief(&window, &viewModel, {memoryRelief::kNever, memoryRelief::kAtOnce});
     QSignalSpy released(&relief, &PageMemoryRelief::released);
-
-    for (const AppDestination::Destination d : {AppDestination::Goals, AppDestination::Settings,
-                                                AppDestination::Calendar}) {
-        viewModel.selectDestination(d);
-        EXPECT_EQ(released.count(), 0) << "released while the user was still moving";
-    }
-    ASSERT_TRUE(waitUntil([&] { return released.count() > 0; }));
-    // Whatever else was timed for the same moment has run once this has.
-    bool turned = false;
-    QTimer::singleShot(100, [&turned] { turned = true; });
-    ASSERT_TRUE(waitUntil([&] { return turned; }));
-    EXPECT_EQ(released.count(), 1);
-
-    // Choosing the page already shown is no change.
-    viewModel.selectDestination(AppDestination::Calendar);
-    turned = false;
-    QTimer::singleShot(100, [&turned] { turned = true; });
-    ASSERT_TRUE(waitUntil([&] { return turned; }));
-    EXPECT_EQ(released.count(), 1);
+    // As if the user were at it, whether or not this display gives it the
+    // keyboard.
+    relief.setWindowInUse(true);
+    memoryRelief::settle();
+    ASSERT_EQ(released.count(), 0);
+    window.hide();
+    EXPECT_FALSE(relief.windowInUse());
+    EXPECT_TRUE(waitUntil([&] { return released.count() == 1; }));
 }

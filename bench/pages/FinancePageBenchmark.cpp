@@ -4,6 +4,7 @@
 // month to the screen; each against switching to an empty page in the same
 // window (BM_SwitchToEmptyPage).
 
+#include "app/AppStartup.h"
 #include "bench/pages/PageBench.h"
 #include "finance/CashFlowViewModel.h"
 #include "model/Expense.h"
@@ -12,6 +13,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -38,8 +40,9 @@ void BM_SwitchToFinanceOverview(benchmark::State &state)
 BENCHMARK(BM_SwitchToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The same switch once the window has let go of its cached graphics, as the
-// application's memory relief makes it do whenever the user stays on a page:
-// the switch then makes its shader programs again.
+// application's memory relief makes it do when the window was left alone or
+// after a long stay on one page: the switch then makes its shader programs
+// again.
 void BM_SwitchToFinanceOverviewAfterRelease(benchmark::State &state)
 {
     PageBench &bench = PageBench::shared();
@@ -51,6 +54,47 @@ void BM_SwitchToFinanceOverviewAfterRelease(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SwitchToFinanceOverviewAfterRelease)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The switch as a user makes it with the application's memory relief live:
+// after a short stay on another page, in which the relief does nothing; or
+// back at a window that was left alone, once the relief gave back its
+// graphics and the heap.
+enum class Before { AShortStay, ARest };
+
+void switchWithTheReliefLive(benchmark::State &state, Before before)
+{
+    constexpr int stayMs = 2000;
+    const PageMemoryRelief::Timings timings;
+    if (stayMs >= timings.longStayMs)
+        qFatal("the stay is no longer shorter than the relief's long stay");
+    PageBench &bench = PageBench::shared();
+    PageMemoryRelief relief(bench.window(), nullptr, timings);
+    relief.setWindowInUse(true); // the user is at the window, whatever this display says
+    for (auto _ : state) {
+        bench.showEmpty();
+        relief.pageSwitched();
+        if (before == Before::ARest)
+            relief.release();
+        QThreadPool::globalInstance()->waitForDone();
+        bench.nextFrame([] {});
+        state.SetIterationTime(bench.nextFrame([&] {
+            showFinance(bench);
+            relief.pageSwitched();
+        }) / 1000);
+    }
+}
+
+void BM_SwitchToFinanceOverviewAfterAShortStay(benchmark::State &state)
+{
+    switchWithTheReliefLive(state, Before::AShortStay);
+}
+BENCHMARK(BM_SwitchToFinanceOverviewAfterAShortStay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SwitchToFinanceOverviewAfterARest(benchmark::State &state)
+{
+    switchWithTheReliefLive(state, Before::ARest);
+}
+BENCHMARK(BM_SwitchToFinanceOverviewAfterARest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The Monthly Allocations tab on its own, as the other ledger tabs are timed.
 void BM_SwitchToCashFlowPage(benchmark::State &state)

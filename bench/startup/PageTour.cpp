@@ -1,12 +1,14 @@
 #include "bench/startup/PageTour.h"
 
 #include "app/AppDestination.h"
+#include "app/AppStartup.h"
 #include "app/AppViewModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRasterWindow>
 #include <QTimer>
 
 #include <malloc.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -100,7 +103,12 @@ public:
             });
         // The store's read-ahead and the dashboard's entrance end first.
         pause(3 * settleMs());
-        then([] { print("start", QStringLiteral("Dashboard"), memoryNow()); });
+        then([this] {
+            print("start", QStringLiteral("Dashboard"), memoryNow());
+            // Whether the figures below are those of a window in use: a
+            // display without a window manager may never give it the keyboard.
+            std::printf("window-active %d\n", m_window->isActive() ? 1 : 0);
+        });
 
         // Every page in turn, back to the dashboard after each round.
         for (int round = 1; round <= cycles(); ++round) {
@@ -132,8 +140,21 @@ public:
                 std::fflush(stdout);
             });
         }
-        then([] {
-            print("end", QStringLiteral("Dashboard"), memoryNow());
+        then([] { print("end", QStringLiteral("Dashboard"), memoryNow()); });
+
+        // Then the window left alone on the dashboard, as when the user works
+        // in another program: a window of the tour's own takes the keyboard,
+        // and the memory relief has its time to act.
+        then([this] {
+            m_elsewhere = std::make_unique<QRasterWindow>();
+            m_elsewhere->resize(100, 100);
+            m_elsewhere->show();
+            m_elsewhere->requestActivate();
+        });
+        pause(PageMemoryRelief::Timings().restMs + settleMs());
+        then([this] {
+            std::printf("window-active %d\n", m_window->isActive() ? 1 : 0);
+            print("rested", QStringLiteral("Dashboard"), memoryNow());
             // Where the memory lies, mapping by mapping, for a closer look.
             if (const QString out = qEnvironmentVariable("VELMORA_TOUR_SMAPS"); !out.isEmpty()) {
                 QFile maps(QStringLiteral("/proc/self/smaps"));
@@ -192,6 +213,7 @@ private:
     std::vector<Step> m_steps;
     size_t m_next = 0;
     Memory m_before;
+    std::unique_ptr<QRasterWindow> m_elsewhere;
 };
 
 } // namespace

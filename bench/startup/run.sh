@@ -5,8 +5,9 @@
 # window opens on the dashboard. Then the idle CPU of the window on the
 # dashboard for 10 s once its opening motion has ended, active and then behind
 # another window, and its resident memory. Last, the resident memory after
-# visiting every page (and every finance tab) three times on each store, and
-# what each page keeps once left (velmora_page_tour; VELMORA_TOUR_CYCLES and
+# visiting every page (and every finance tab) three times on each store, with
+# the window in use and then left alone, and what each page keeps once left
+# while the window is in use (velmora_page_tour; VELMORA_TOUR_CYCLES and
 # VELMORA_TOUR_SETTLE_MS change its rounds and its pause on each page).
 #   bench/startup/run.sh [build dir] [runs]
 set -euo pipefail
@@ -85,8 +86,16 @@ awk -v h="$heavy" -v e="$empty" -v f="$floor" 'BEGIN {
   printf "heavy/empty %.2f (target <= 1.15), empty/floor %.2f (target <= 2.5)\n", h / e, e / f }'
 awk -v c="$cpu" -v i="$inactive" -v r="$rss" 'BEGIN {
   printf "idle on the dashboard for 10 s: active %.1f%% of one core (target <= 5), inactive %.1f%% (target < 1); RSS %.0f MB\n", c / 100, i / 100, r / 1024 }'
+# Both states of the window after the tour: still in use (the last round's
+# figure, 2 s on the dashboard), which keeps the graphics every page made for
+# its next visit, and left alone a while behind another window, once the
+# memory relief has given them back.
 every_page() { awk '$1 == "every-page" { r = $4 } END { print r }' "$WORK/$1.tour"; }
-awk -v e="$(every_page empty)" -v h="$(every_page heavy)" 'BEGIN {
-  printf "after visiting every page: empty store %.0f MB, heavy store %.0f MB (target <= 250)\n", e, h }'
+rested() { awk '$1 == "rested" { r = $4 } END { print r }' "$WORK/$1.tour"; }
+in_use() { awk '$1 == "window-active" { print $2 == 1 ? "active" : "NOT active (no keyboard on this display)"; exit }' "$WORK/$1.tour"; }
+awk -v e="$(every_page empty)" -v h="$(every_page heavy)" -v a="$(in_use heavy)" 'BEGIN {
+  printf "after visiting every page, window %s: empty store %.0f MB, heavy store %.0f MB (target <= 250)\n", a, e, h }'
+awk -v e="$(rested empty)" -v h="$(rested heavy)" 'BEGIN {
+  printf "then left alone behind another window: empty store %.0f MB, heavy store %.0f MB (target <= 250)\n", e, h }'
 awk '$1 == "kept" { printf "%s%s %+.1f", sep, $2, $4; sep = ", " } END { printf "\n" }' "$WORK/heavy.tour" |
-  sed 's/^/kept after leaving each page twice (heavy store, MB): /'
+  sed 's/^/kept after leaving each page twice, window in use (heavy store, MB): /'
