@@ -60,16 +60,22 @@ t0=$(cpu_ticks $pid)
 sleep 10
 t1=$(cpu_ticks $pid)
 rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
-"$BUILD/bench/startup/startup_focus_thief" 14 >/dev/null 2>&1 &
+# A few seconds after it is left, the window hands its cached graphics and
+# freed heap back once (the memory relief's rest); that one-off cost is
+# counted on its own, and the idle count starts after it.
+"$BUILD/bench/startup/startup_focus_thief" 20 >/dev/null 2>&1 &
 thief=$!
 sleep 2
 t2=$(cpu_ticks $pid)
-sleep 10
+sleep 5
 t3=$(cpu_ticks $pid)
+sleep 10
+t4=$(cpu_ticks $pid)
 kill $thief $pid; wait $thief $pid 2>/dev/null || true
 tck=$(getconf CLK_TCK)
 echo "$(( (t1 - t0) * 1000 / tck ))" > "$WORK/idle.cpu_ms"
-echo "$(( (t3 - t2) * 1000 / tck ))" > "$WORK/inactive.cpu_ms"
+echo "$(( (t3 - t2) * 1000 / tck ))" > "$WORK/leaving.cpu_ms"
+echo "$(( (t4 - t3) * 1000 / tck ))" > "$WORK/inactive.cpu_ms"
 echo "$rss" > "$WORK/idle.rss_kb"
 
 # Every page, as a user clicking through the sidebar would.
@@ -80,12 +86,13 @@ chmod +x "$WORK/measure.sh"
 WORK=$WORK BUILD=$BUILD RUNS=$RUNS xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" "$WORK/measure.sh"
 
 floor=$(cat "$WORK/floor.ms"); empty=$(cat "$WORK/empty.ms"); heavy=$(cat "$WORK/heavy.ms")
-cpu=$(cat "$WORK/idle.cpu_ms"); inactive=$(cat "$WORK/inactive.cpu_ms"); rss=$(cat "$WORK/idle.rss_kb")
+cpu=$(cat "$WORK/idle.cpu_ms"); inactive=$(cat "$WORK/inactive.cpu_ms"); leaving=$(cat "$WORK/leaving.cpu_ms"); rss=$(cat "$WORK/idle.rss_kb")
 printf 'start to first frame (median of %s): floor %s ms, empty store %s ms, heavy store %s ms\n' "$RUNS" "$floor" "$empty" "$heavy"
 awk -v h="$heavy" -v e="$empty" -v f="$floor" 'BEGIN {
   printf "heavy/empty %.2f (target <= 1.15), empty/floor %.2f (target <= 2.5)\n", h / e, e / f }'
 awk -v c="$cpu" -v i="$inactive" -v r="$rss" 'BEGIN {
   printf "idle on the dashboard for 10 s: active %.1f%% of one core (target <= 5), inactive %.1f%% (target < 1); RSS %.0f MB\n", c / 100, i / 100, r / 1024 }'
+echo "once, in the 5 s after the window was left (its memory handed back): $leaving ms of CPU"
 # Both states of the window after the tour: still in use (the last round's
 # figure, 2 s on the dashboard), which keeps the graphics every page made for
 # its next visit, and left alone a while behind another window, once the
