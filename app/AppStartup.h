@@ -87,9 +87,7 @@ public:
     void setWindowInUse(bool inUse);
     [[nodiscard]] bool windowInUse() const { return m_inUse; }
 
-    // Hands the freed heap back, off this thread.
-    void trimHeap();
-    // Releases the window's cached graphics, then trims.
+    // Releases the window's cached graphics, then hands the freed heap back.
     void release();
 
 signals:
@@ -98,6 +96,8 @@ signals:
 
 private:
     void followWindow();
+    // Hands the freed heap back, off this thread.
+    void trimHeap();
 
     QPointer<QQuickWindow> m_window;
     QTimer m_longStay;

@@ -140,8 +140,8 @@ void BM_FirstVisitToFinanceOverview(benchmark::State &state)
 }
 BENCHMARK(BM_FirstVisitToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The worst case: the visit comes the moment the reading ahead starts, and
-// waits for all of it.
+// The worst case: the visit comes the moment the reading ahead starts; the
+// overview sums from the stored rows while the reading goes on beside it.
 void BM_FirstVisitAsTheStoreReadsAhead(benchmark::State &state)
 {
     firstVisit(state, ReadingAhead::JustStarted);
