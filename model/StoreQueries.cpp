@@ -66,13 +66,15 @@ bool textIs(const std::optional<QString> &value, const QString &expected)
 // store order and, for expenses, its type and whether a card paid it), so a
 // month's answer is read from the index alone: on a large ledger every
 // record reached would be a cache miss, and the month's cost would grow with
-// the whole table rather than with the month.
-template<class T>
+// the whole table rather than with the month. The place is the record's slot
+// in the index's list of records, which is in object id order, so slots
+// order matches as store order does; it stands in for both the record and
+// its id, which keeps an entry at 16 bytes (a large ledger has two entries
+// per expense).
 struct IndexEntry
 {
     qint64 key;
-    T *record;
-    quint32 objectId; // object ids are numbered in 32 bits
+    quint32 slot;
     quint32 tag;
 };
 
@@ -95,17 +97,15 @@ struct DateIndex
     quint64 generation = ~quint64(0);
     // A query found the index out of step and scanned: the next builds it.
     bool scanned = false;
-    std::array<std::vector<IndexEntry<T>>, N> byKey;
-    // Each indexed record's keys and tag as the entries hold them (keys
-    // absent when it has none or is deleted), by object id: where to find a
-    // record's entries once it has changed.
-    struct Indexed
-    {
-        quint32 objectId;
-        quint32 tag;
-        std::array<qint64, N> keys;
-    };
-    std::vector<Indexed> indexed;
+    std::array<std::vector<IndexEntry>, N> byKey;
+    // Each indexed record, and its keys as the entries hold them (absent
+    // when it has none or is deleted), by slot: where to find a record's
+    // entries once it has changed. Slots follow object ids, which never go
+    // back, so a record added since the build takes the next slot. The
+    // records are a list of their own, which a month's matches are read
+    // from, as small as it can be.
+    std::vector<T *> records;
+    std::vector<std::array<qint64, N>> keys;
     // Sums of amounts asked for (the overview's months), each kept until a
     // record whose old or new key lies in one of its ranges changes.
     struct Sum
@@ -154,7 +154,7 @@ std::array<qint64, N> keysOf(const T *record, const typename DateIndex<T, N>::Da
 
 // Indexes the records given (live ones, in the order a fetch gives them) as
 // of the generation. Records read ahead have no object ids yet: they are
-// listed by position until they are numbered (see numberFrom).
+// numbered later in the order given, so that order is their slots' order.
 template<class T, size_t N, class Records>
 void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, const Records &records,
           quint64 generation, bool numbered = true)
@@ -165,15 +165,19 @@ void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, 
     // again unused for the window's life. The margin lets the entries added
     // one by one between rebuilds fit without a move.
     const auto withMargin = [](size_t n) { return n + n / 32 + 64; };
-    index.indexed = {};
-    index.indexed.reserve(withMargin(size_t(records.size())));
+    index.records = {};
+    index.records.reserve(withMargin(size_t(records.size())));
+    for (auto *r : records)
+        index.records.push_back(static_cast<T *>(r));
+    auto byId = [](const T *x, const T *y) { return x->objectId() < y->objectId(); };
+    if (numbered && !std::is_sorted(index.records.begin(), index.records.end(), byId))
+        std::sort(index.records.begin(), index.records.end(), byId);
+    index.keys = {};
+    index.keys.reserve(index.records.capacity());
     std::array<size_t, N> counts{};
-    for (auto *r : records) {
-        T *record = static_cast<T *>(r);
+    for (const T *record : index.records) {
         const auto keys = keysOf<T, N>(record, dates);
-        const quint32 id = numbered ? quint32(record->objectId()) : quint32(index.indexed.size());
-        const quint32 tag = tagOf(index, record);
-        index.indexed.push_back({id, tag, keys});
+        index.keys.push_back(keys);
         for (size_t k = 0; k < N; ++k)
             counts[k] += keys[k] != StoredDate::kAbsent;
     }
@@ -181,16 +185,13 @@ void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, 
         index.byKey[k] = {};
         index.byKey[k].reserve(withMargin(counts[k]));
     }
-    size_t position = 0;
-    for (auto *r : records) {
-        const auto &entry = index.indexed[position++];
+    for (size_t slot = 0; slot < index.records.size(); ++slot) {
+        const auto &keys = index.keys[slot];
+        const quint32 tag = tagOf(index, index.records[slot]);
         for (size_t k = 0; k < N; ++k)
-            if (entry.keys[k] != StoredDate::kAbsent)
-                index.byKey[k].push_back({entry.keys[k], static_cast<T *>(r), entry.objectId, entry.tag});
+            if (keys[k] != StoredDate::kAbsent)
+                index.byKey[k].push_back({keys[k], quint32(slot), tag});
     }
-    auto byId = [](const auto &x, const auto &y) { return x.objectId < y.objectId; };
-    if (!std::is_sorted(index.indexed.begin(), index.indexed.end(), byId))
-        std::sort(index.indexed.begin(), index.indexed.end(), byId);
     for (auto &keyed : index.byKey)
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto &x, const auto &y) { return x.key < y.key; });
     index.sums.clear();
@@ -198,36 +199,25 @@ void fill(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, 
     index.scanned = false;
 }
 
-template<class T, size_t N>
-void numberFrom(DateIndex<T, N> &index, quint64 firstObjectId)
-{
-    for (auto &entry : index.indexed)
-        entry.objectId += quint32(firstObjectId);
-    for (auto &keyed : index.byKey)
-        for (auto &entry : keyed)
-            entry.objectId += quint32(firstObjectId);
-}
-
 // Moves a record's entry from one key to another (either absent: adds or
 // drops it) and gives it the tag. Entries of one key keep no particular
 // order, as every query puts its matches back into store order. False if the
 // entry is not there.
-template<class T>
-bool moveEntry(std::vector<IndexEntry<T>> &keyed, T *record, qint64 from, qint64 to, quint32 wasTag, quint32 tag)
+inline bool moveEntry(std::vector<IndexEntry> &keyed, quint32 slot, qint64 from, qint64 to, quint32 tag)
 {
-    if (from == to && (wasTag == tag || from == StoredDate::kAbsent))
+    if (from == StoredDate::kAbsent && to == StoredDate::kAbsent)
         return true;
     auto above = [&keyed](qint64 key) {
         return std::upper_bound(keyed.begin(), keyed.end(), key,
-                                [](qint64 k, const IndexEntry<T> &entry) { return k < entry.key; });
+                                [](qint64 k, const IndexEntry &entry) { return k < entry.key; });
     };
     if (from == StoredDate::kAbsent) {
-        keyed.insert(above(to), {to, record, quint32(record->objectId()), tag});
+        keyed.insert(above(to), {to, slot, tag});
         return true;
     }
     auto at = std::lower_bound(keyed.begin(), keyed.end(), from,
-                               [](const IndexEntry<T> &entry, qint64 k) { return entry.key < k; });
-    while (at != keyed.end() && at->key == from && at->record != record)
+                               [](const IndexEntry &entry, qint64 k) { return entry.key < k; });
+    while (at != keyed.end() && at->key == from && at->slot != slot)
         ++at;
     if (at == keyed.end() || at->key != from)
         return false;
@@ -252,30 +242,38 @@ bool moveEntry(std::vector<IndexEntry<T>> &keyed, T *record, qint64 from, qint64
 }
 
 // Brings the index up to the changes listed. False when it cannot vouch for
-// the result (an entry it should hold is missing), and it must be rebuilt.
+// the result (an entry it should hold is missing, or a record it never held
+// is older than one it holds, so it has no slot in store order), and it must
+// be rebuilt.
 template<class T, size_t N>
 bool catchUp(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &dates, std::vector<Record *> &changed)
 {
-    std::sort(changed.begin(), changed.end());
+    // Oldest first, so records new since the build take their slots in
+    // store order.
+    std::sort(changed.begin(), changed.end(),
+              [](const Record *x, const Record *y) { return x->objectId() < y->objectId(); });
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     for (Record *r : changed) {
         T *record = static_cast<T *>(r);
-        const quint32 id = quint32(record->objectId());
+        const quint64 id = record->objectId();
         const auto keys = keysOf<T, N>(record, dates);
         const quint32 tag = tagOf(index, record);
-        auto at = std::lower_bound(index.indexed.begin(), index.indexed.end(), id,
-                                   [](const auto &entry, quint32 wanted) { return entry.objectId < wanted; });
+        // A few changed records each cost one search reaching into the
+        // records it passes.
+        const auto at = std::lower_bound(index.records.begin(), index.records.end(), id,
+                                         [](const T *held, quint64 wanted) { return held->objectId() < wanted; });
+        const auto slot = quint32(at - index.records.begin());
         std::array<qint64, N> was;
-        quint32 wasTag = tag;
-        if (at != index.indexed.end() && at->objectId == id) {
-            was = at->keys;
-            wasTag = at->tag;
-            at->keys = keys;
-            at->tag = tag;
-        } else {
+        if (at != index.records.end() && *at == record) {
+            was = index.keys[slot];
+            index.keys[slot] = keys;
+        } else if (at == index.records.end()) {
             // New since the index was built (or inserted and deleted since).
             was.fill(StoredDate::kAbsent);
-            index.indexed.insert(at, {id, tag, keys});
+            index.records.push_back(record);
+            index.keys.push_back(keys);
+        } else {
+            return false;
         }
         std::erase_if(index.sums, [&](const auto &sum) {
             return std::any_of(sum.clauses.begin(), sum.clauses.end(), [&](const IndexClause &c) {
@@ -283,36 +281,46 @@ bool catchUp(DateIndex<T, N> &index, const typename DateIndex<T, N>::Dates &date
             });
         });
         for (size_t k = 0; k < N; ++k)
-            if (!moveEntry(index.byKey[k], record, was[k], keys[k], wasTag, tag))
+            if (!moveEntry(index.byKey[k], slot, was[k], keys[k], tag))
                 return false;
     }
     return true;
 }
 
-// Matches found by key put back into store order, by object id. A radix
-// sort, one pass per byte of the id: a comparison sort of a large month's
-// matches costs more per match the larger the month.
-template<class P>
-void intoStoreOrder(std::vector<std::pair<quint32, P>> &found)
+// The slots of the matches found by key put back into store order, each
+// once. A radix sort, one pass per byte of the slot: a comparison sort of a
+// large month's matches costs more per match the larger the month.
+void intoStoreOrder(std::vector<quint32> &found)
 {
     if (found.size() < 256) {
-        std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
-        return;
+        std::sort(found.begin(), found.end());
+    } else {
+        std::vector<quint32> moved(found.size());
+        for (int shift = 0; shift < 32; shift += 8) {
+            std::array<size_t, 257> start{};
+            for (const quint32 slot : found)
+                ++start[((slot >> shift) & 0xFF) + 1];
+            // A byte every slot shares orders nothing.
+            if (std::find(start.begin(), start.end(), found.size()) != start.end())
+                continue;
+            for (size_t b = 1; b < start.size(); ++b)
+                start[b] += start[b - 1];
+            for (const quint32 slot : found)
+                moved[start[(slot >> shift) & 0xFF]++] = slot;
+            found.swap(moved);
+        }
     }
-    std::vector<std::pair<quint32, P>> moved(found.size());
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::array<size_t, 257> start{};
-        for (const auto &entry : found)
-            ++start[((entry.first >> shift) & 0xFF) + 1];
-        // A byte every id shares orders nothing.
-        if (std::find(start.begin(), start.end(), found.size()) != start.end())
-            continue;
-        for (size_t b = 1; b < start.size(); ++b)
-            start[b] += start[b - 1];
-        for (const auto &entry : found)
-            moved[start[(entry.first >> shift) & 0xFF]++] = entry;
-        found.swap(moved);
-    }
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+// The records in the slots given, in that order: in store order they are
+// read from the index's list front to back.
+template<class Index, class T>
+void appendRecords(const Index &index, const std::vector<quint32> &chosen, QList<T *> &out)
+{
+    out.reserve(out.size() + qsizetype(chosen.size()));
+    for (const quint32 slot : chosen)
+        out.append(index.records[slot]);
 }
 
 // Beyond this many changed records a rebuild is the cheaper way.
@@ -377,10 +385,10 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
 {
     QList<Expense *> out;
     if (const ExpenseDateIndex *index = readyIndex<Expense, 2>(ctx, expenseDatesKey, expenseDates)) {
-        // Each match is put back into store order by its object id, read
-        // once while the record is at hand: a sort that reached into the
-        // records would miss the cache at every comparison on a large ledger.
-        std::vector<std::pair<quint32, Expense *>> found;
+        // Each match is put back into store order by its slot, read from
+        // the entry: a sort that reached into the records would miss the
+        // cache at every comparison on a large ledger.
+        std::vector<quint32> found;
         for (const Clause &c : clauses) {
             if (!c.range.valid || c.range.from >= c.range.to)
                 continue;
@@ -399,14 +407,11 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
             auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
                                        [](const auto &entry, qint64 key) { return entry.key < key; });
             for (; it != keyed.end() && it->key < c.range.to; ++it)
-                if ((it->tag & mask) == wanted && (!c.filter || c.filter(it->record)))
-                    found.emplace_back(it->objectId, it->record);
+                if ((it->tag & mask) == wanted && (!c.filter || c.filter(index->records[it->slot])))
+                    found.push_back(it->slot);
         }
         intoStoreOrder(found);
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        out.reserve(qsizetype(found.size()));
-        for (const auto &entry : found)
-            out.append(entry.second);
+        appendRecords(*index, found, out);
         if (order)
             std::stable_sort(out.begin(), out.end(), [&order](Expense *x, Expense *y) { return order(x, y); });
     } else {
@@ -433,19 +438,17 @@ QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (
     const DateIndex<T, 1> *index = readyIndex<T, 1>(ctx, key, {stored});
     if (!index)
         return ctx.template fetch<T>([&](const T *t) { return range.contains((t->*stored)()); }, order);
-    std::vector<std::pair<quint32, T *>> found;
+    std::vector<quint32> found;
     if (range.valid && range.from < range.to) {
         const auto &keyed = index->byKey[0];
         auto it = std::lower_bound(keyed.begin(), keyed.end(), range.from,
                                    [](const auto &entry, qint64 bound) { return entry.key < bound; });
         for (; it != keyed.end() && it->key < range.to; ++it)
-            found.emplace_back(it->objectId, it->record);
+            found.push_back(it->slot);
     }
     intoStoreOrder(found);
     QList<T *> out;
-    out.reserve(qsizetype(found.size()));
-    for (const auto &entry : found)
-        out.append(entry.second);
+    appendRecords(*index, found, out);
     if (order)
         std::stable_sort(out.begin(), out.end(), [&order](T *x, T *y) { return order(x, y); });
     return out;
@@ -528,9 +531,6 @@ std::vector<ObjectContext::ReadAheadIndex> StoreQueries::readAheadIndexes()
         auto index = std::make_shared<ExpenseDateIndex>();
         fill(*index, expenseDates, records, generation, false);
         return index;
-    };
-    dates.adopted = [](void *built, quint64 firstObjectId) {
-        numberFrom(*static_cast<ExpenseDateIndex *>(built), firstObjectId);
     };
     return {std::move(dates)};
 }

@@ -74,6 +74,23 @@ TEST(FirstUseGroups, TheExpensesWaitTogetherWithEveryEntityRelatedToThem)
     }
 }
 
+TEST_F(FirstUseLoad, APassOverTheStoredExpensesLeavesLittleOfTheTableInMemory)
+{
+    // Some 8 MiB of expense rows, far more than any page cache keeps.
+    execSql(path(), "UPDATE \"Expense\" SET \"notes\" = printf('%.500c', 'n')");
+    for (int i = 0; i < 11; ++i)
+        execSql(path(), "INSERT INTO \"Expense\" (\"title\", \"notes\", \"amount\", \"goalID\", \"month\") "
+                        "SELECT \"title\", \"notes\", \"amount\", \"goalID\", \"month\" FROM \"Expense\"");
+    PersistenceController pc(path());
+    ObjectContext &ctx = *pc.viewContext();
+    EXPECT_EQ(Goal::amountsSaved(ctx).size(), 2);
+    EXPECT_FALSE(loaded(ctx, Expense::entityDescription()));
+    int used = 0;
+    int highest = 0;
+    ASSERT_EQ(sqlite3_db_status(ctx.store().handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0), SQLITE_OK);
+    EXPECT_LT(used, 512 * 1024);
+}
+
 TEST_F(FirstUseLoad, MoneySavedIsAnsweredWithoutReadingAndMatchesTheReadRecordsBitForBit)
 {
     PersistenceController pc(path());

@@ -382,6 +382,18 @@ TEST_F(StoreQueriesTest, ExpenseRangesAgreeWithAScanThroughEveryChange)
     check("after an insert moved and an insert deleted");
     ASSERT_TRUE(ctx.save());
     check("after a save");
+    // Several records new at once, some dated before others already held,
+    // one deleted again and one of them moved: each keeps its place in
+    // store order, whatever order the changes come in.
+    QList<Expense *> batch;
+    for (int i = 0; i < 12; ++i)
+        batch.append(expense("batch", i % 2 ? fixed : dynamic, at(2026, 3, 28 - 2 * i, i), at(2026, 3 - i % 2, 1),
+                             i % 3 ? std::optional<QUuid>(card) : std::nullopt));
+    ctx.deleteObject(batch[4]);
+    batch[7]->setDate(at(2026, 2, 27));
+    check("after several inserts at once");
+    ASSERT_TRUE(ctx.save());
+    check("after the inserts were saved");
     // More changes at once than the index keeps up with: it starts afresh.
     for (int round = 0; round < 3; ++round)
         for (int i = 0; i < 300; ++i)

@@ -407,6 +407,14 @@ SqliteStore::OpenResult SqliteStore::open(const ObjectModel &model, const Option
         }
         return result;
     }
+    // Once the records are in memory this connection reads only the few
+    // pages a save or a lookup walks; its whole-table passes (sums asked
+    // before the records are read) outgrow any cache of a large store and
+    // go back to the file each time anyway. SQLite's default would keep
+    // 2 MiB of pages from the last such pass for the window's life. A store
+    // in memory has no file behind its pages, so it keeps them all.
+    if (!options.inMemory)
+        sqlite3_exec(db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
     result.status = Status::Opened;
     result.store = std::move(store);
     return result;
