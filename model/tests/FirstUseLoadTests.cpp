@@ -412,8 +412,7 @@ TEST_F(ReadAhead, AStoreChangedMeanwhileIsReadAfreshOnFirstUse)
                            [read](const std::vector<Record *> &, quint64) {
                                read->set_value();
                                return std::shared_ptr<void>();
-                           },
-                           {}});
+                           }});
         ctx.readAhead(std::move(indexes));
         if (afterReading) {
             ASSERT_EQ(expensesRead.wait_for(std::chrono::seconds(30)), std::future_status::ready);

@@ -505,16 +505,7 @@ void ObjectContext::finishReadingAhead()
     for (size_t i = 0; i < ahead->indexes.size(); ++i) {
         if (!ahead->built[i])
             continue;
-        const ReadAheadIndex &index = ahead->indexes[i];
-        if (index.adopted) {
-            const std::vector<Record *> &records = m_objects[size_t(index.entity->index)];
-            // Numbered one after another, as adoptSlices does for an entity.
-            if (!records.empty()
-                && records.back()->objectId() - records.front()->objectId() != records.size() - 1)
-                continue;
-            index.adopted(ahead->built[i].get(), records.empty() ? 0 : records.front()->objectId());
-        }
-        m_caches[index.cacheKey] = std::move(ahead->built[i]);
+        m_caches[ahead->indexes[i].cacheKey] = std::move(ahead->built[i]);
     }
 }
 

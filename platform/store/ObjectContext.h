@@ -180,17 +180,13 @@ public:
     // the reading thread, over the entity's records in load order before
     // they are the context's (nothing else can reach them then), and is
     // given the generation they will have; what it returns goes into
-    // cacheSlot(cacheKey) when the records are taken over.
+    // cacheSlot(cacheKey) when the records are taken over, which numbers
+    // them in the order build saw them.
     struct ReadAheadIndex
     {
         const EntityDescription *entity = nullptr;
         QByteArray cacheKey;
         std::function<std::shared_ptr<void>(const std::vector<Record *> &records, quint64 generation)> build;
-        // Called with what build returned once the records are the
-        // context's. They are numbered then, in the order build saw them and
-        // one after another: the record at position i has objectId()
-        // firstObjectId + i. Optional.
-        std::function<void(void *built, quint64 firstObjectId)> adopted;
     };
     // Starts reading every group that waits for its first use on other
     // threads, leaving this one free. The records are taken over on a later
