@@ -80,11 +80,11 @@ QList<LinkItem *> LinkCategories::filtered(const std::optional<QString> &selecte
     return out;
 }
 
-QList<LinkGroup> LinkCategories::grouped(const std::optional<QString> &selected) const
+QList<LinkIndexGroup> LinkCategories::groupedIndexes(const std::optional<QString> &selected) const
 {
     const QStringList shown = selected ? QStringList{selected->normalized(QString::NormalizationForm_C)} : m_sorted;
     QHash<QString, qsizetype> groupOf;
-    QList<LinkGroup> groups;
+    QList<LinkIndexGroup> groups;
     groups.reserve(shown.size());
     for (const QString &category : shown) {
         groupOf.insert(category, groups.size());
@@ -93,9 +93,22 @@ QList<LinkGroup> LinkCategories::grouped(const std::optional<QString> &selected)
     for (qsizetype i = 0; i < m_links.size(); ++i) {
         const auto it = groupOf.constFind(m_categoryOf.at(i));
         if (it != groupOf.constEnd())
-            groups[*it].links.append(m_links.at(i));
+            groups[*it].indexes.append(i);
     }
-    groups.removeIf([](const LinkGroup &g) { return g.links.isEmpty(); });
+    groups.removeIf([](const LinkIndexGroup &g) { return g.indexes.isEmpty(); });
+    return groups;
+}
+
+QList<LinkGroup> LinkCategories::grouped(const std::optional<QString> &selected) const
+{
+    QList<LinkGroup> groups;
+    for (const LinkIndexGroup &g : groupedIndexes(selected)) {
+        LinkGroup group{g.category, {}};
+        group.links.reserve(g.indexes.size());
+        for (qsizetype i : g.indexes)
+            group.links.append(m_links.at(i));
+        groups.append(std::move(group));
+    }
     return groups;
 }
 

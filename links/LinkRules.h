@@ -41,6 +41,13 @@ struct LinkGroup
     QList<LinkItem *> links; // in fetch order, never empty
 };
 
+// A group as positions in the list the categories were made from.
+struct LinkIndexGroup
+{
+    QString category;
+    QList<qsizetype> indexes; // ascending, never empty
+};
+
 // The categories of one list of links (in fetch order). Categories that are
 // canonically equivalent are one, named by their NFC form; letter case
 // matters; they sort by code point, not by locale.
@@ -58,6 +65,7 @@ public:
     // One group per category shown, in category order; a selected category
     // without links gives no group.
     [[nodiscard]] QList<LinkGroup> grouped(const std::optional<QString> &selected) const;
+    [[nodiscard]] QList<LinkIndexGroup> groupedIndexes(const std::optional<QString> &selected) const;
     // The NFC name of the link's category.
     [[nodiscard]] const QString &categoryOf(qsizetype index) const { return m_categoryOf.at(index); }
 

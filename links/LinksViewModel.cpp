@@ -15,6 +15,40 @@ QString idOf(const LinkItem &link)
 {
     return QString::number(link.objectId());
 }
+
+// The links in the page's order with their categories and a row for each,
+// kept with the store while its links stay as they are: a visit, and a pick
+// of a category, then only choose among rows already made, where making them
+// afresh would cost time in proportion to every link saved.
+struct KeptLinks
+{
+    quint64 generation = 0;
+    std::optional<LinkRules::LinkCategories> categories;
+    QList<QVariantMap> linkRows; // one per link, in the categories' order
+};
+
+const KeptLinks &keptLinks(const ObjectContext &context)
+{
+    KeptLinks &kept = context.cache<KeptLinks>(QByteArrayLiteral("links/rows"));
+    const quint64 generation = context.generation<LinkItem>();
+    if (kept.categories && kept.generation == generation)
+        return kept;
+    const QList<LinkItem *> links = LinkRules::fetchLinks(context);
+    kept.categories.emplace(links);
+    kept.linkRows.clear();
+    kept.linkRows.reserve(links.size());
+    for (const LinkItem *l : links) {
+        const QString id = idOf(*l);
+        kept.linkRows.append({{QStringLiteral("key"), QStringLiteral("link:") + id},
+                              {QStringLiteral("kind"), QStringLiteral("link")},
+                              {QStringLiteral("text"), l->title().value_or(QString())},
+                              {QStringLiteral("url"), l->url().value_or(QString())},
+                              {QStringLiteral("objectId"), id},
+                              {QStringLiteral("isFirstGroup"), false}});
+    }
+    kept.generation = generation;
+    return kept;
+}
 } // namespace
 
 LinksViewModel::LinksViewModel(QObject *parent)
@@ -143,8 +177,9 @@ void LinksViewModel::storeChanged(const ObjectChanges &changes)
 
 void LinksViewModel::rebuild()
 {
-    const QList<LinkItem *> links = m_context ? LinkRules::fetchLinks(*m_context) : QList<LinkItem *>();
-    const LinkRules::LinkCategories categories(links);
+    static const KeptLinks none{0, LinkRules::LinkCategories({}), {}};
+    const KeptLinks &kept = m_context ? keptLinks(*m_context) : none;
+    const LinkRules::LinkCategories &categories = *kept.categories;
 
     QList<QVariantMap> sidebar;
     sidebar.reserve(categories.sortedCategories().size());
@@ -155,9 +190,9 @@ void LinksViewModel::rebuild()
                         {QStringLiteral("isSelected"), m_selected && TextOrder::canonicallyEqual(*m_selected, c)}});
 
     QList<QVariantMap> rows;
-    rows.reserve(links.size() + sidebar.size());
+    rows.reserve(kept.linkRows.size() + sidebar.size());
     bool first = true;
-    for (const LinkRules::LinkGroup &group : categories.grouped(m_selected)) {
+    for (const LinkRules::LinkIndexGroup &group : categories.groupedIndexes(m_selected)) {
         rows.append({{QStringLiteral("key"), QStringLiteral("group:") + group.category},
                      {QStringLiteral("kind"), QStringLiteral("header")},
                      {QStringLiteral("text"), group.category},
@@ -165,15 +200,8 @@ void LinksViewModel::rebuild()
                      {QStringLiteral("objectId"), QString()},
                      {QStringLiteral("isFirstGroup"), first}});
         first = false;
-        for (const LinkItem *l : group.links) {
-            const QString id = idOf(*l);
-            rows.append({{QStringLiteral("key"), QStringLiteral("link:") + id},
-                         {QStringLiteral("kind"), QStringLiteral("link")},
-                         {QStringLiteral("text"), l->title().value_or(QString())},
-                         {QStringLiteral("url"), l->url().value_or(QString())},
-                         {QStringLiteral("objectId"), id},
-                         {QStringLiteral("isFirstGroup"), false}});
-        }
+        for (qsizetype i : group.indexes)
+            rows.append(kept.linkRows.at(i));
     }
 
     m_sidebar->setRows(sidebar);

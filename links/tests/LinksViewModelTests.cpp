@@ -131,6 +131,51 @@ TEST_F(LinksViewModelTest, ListsFollowTheStoreAndTheSelectionRowByRow)
     EXPECT_EQ(resets.size(), 0);
 }
 
+// The page made again lists the links as they are now, whatever happened to
+// them since it was last made: the same rows as a page made from nothing,
+// for every link and for a picked category.
+TEST_F(LinksViewModelTest, APageMadeAgainListsTheLinksAsTheyAreNow)
+{
+    addLink("Gym", "Health", 20);
+    addLink("Bank", "Finance", 10);
+    addLink("Doctor", "Health", 5);
+    context().save();
+    const auto rowsOf = [](const LinksViewModel &vm) { return std::pair(vm.rows()->rows(), vm.sidebar()->rows()); };
+    const auto check = [&](const char *what) {
+        SCOPED_TRACE(what);
+        settle();
+        for (const std::optional<QString> &picked : {std::optional<QString>(), std::optional<QString>("Health")}) {
+            LinksViewModel again(&context());
+            if (picked)
+                again.selectCategory(*picked);
+            const auto kept = rowsOf(again);
+            context().cacheSlot("links/rows").reset();
+            LinksViewModel fresh(&context());
+            if (picked)
+                fresh.selectCategory(*picked);
+            EXPECT_EQ(kept, rowsOf(fresh)) << qPrintable(picked.value_or("every link"));
+        }
+    };
+    {
+        LinksViewModel first(&context());
+    }
+    check("unchanged");
+    stored("Gym")->setTitle(QStringLiteral("Gym pass"));
+    check("renamed, unsaved");
+    stored("Bank")->setUrl(QStringLiteral("https://bank.example/new"));
+    context().save();
+    check("new address");
+    stored("Doctor")->setCategory(QStringLiteral("Finance"));
+    check("moved to another category");
+    addLink("Dentist", "Health", 1);
+    check("added");
+    context().deleteObject(stored("Bank"));
+    context().save();
+    check("deleted");
+    context().reset();
+    check("store read again");
+}
+
 // A view lays out once per insertion: a list that fills up with many links
 // at once must arrive as one insertion, not one per row.
 TEST_F(LinksViewModelTest, NewRowsArriveInOneInsertion)
