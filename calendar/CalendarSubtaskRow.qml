@@ -127,18 +127,20 @@ FocusScope {
             color: row.isCompleted ? ThemeManager.textMuted : ThemeManager.textSecondary
         }
 
-        Row {
+        // The actions while hovered or focused, the confirm while renaming:
+        // never both at once, so one loader holds either.
+        Loader {
             id: trailing
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            Loader {
-                objectName: "subtaskHoverActions"
-                anchors.verticalCenter: parent.verticalCenter
-                active: (row.isHovered || row.keyboardFocusInside) && !row.isEditing
-                visible: active
-                sourceComponent: RowLayout {
+            active: row.isEditing || row.isHovered || row.keyboardFocusInside
+            visible: active
+            sourceComponent: row.isEditing ? renameConfirm : hoverActions
+            Component {
+                id: hoverActions
+                RowLayout {
+                    objectName: "subtaskHoverActions"
                     spacing: 6
                     IconButton {
                         objectName: "subtaskNoteButton"
@@ -178,11 +180,9 @@ FocusScope {
                     }
                 }
             }
-            Loader {
-                anchors.verticalCenter: parent.verticalCenter
-                active: row.isEditing
-                visible: active
-                sourceComponent: IconButton {
+            Component {
+                id: renameConfirm
+                IconButton {
                     objectName: "subtaskRenameConfirm"
                     enabled: row.editText.replace(/^[ \t]+|[ \t]+$/g, "").length > 0
                     opacity: enabled ? 1 : 0.4

@@ -270,209 +270,212 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
 
+                    // The confirm while renaming, else the actions while hovered or
+                    // focused: never both at once, so one loader holds either.
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: row.isEditing
+                        active: row.isEditing || row.showActions
                         visible: active
-                        sourceComponent: IconButton {
-                            objectName: "renameConfirm"
-                            enabled: row.editText.replace(/^[ \t]+|[ \t]+$/g, "").length > 0
-                            opacity: enabled ? 1 : 0.4
-                            symbol: "checkmark.circle.fill"
-                            iconSize: 16
-                            iconColor: DesignTokens.palettePurple
-                            Accessible.name: "Save title"
-                            onClicked: {
-                                row.viewModel.renameTask(row.key, row.editText)
-                                row.isEditing = false
+                        sourceComponent: row.isEditing ? renameConfirm : hoverActions
+                        Component {
+                            id: renameConfirm
+                            IconButton {
+                                objectName: "renameConfirm"
+                                enabled: row.editText.replace(/^[ \t]+|[ \t]+$/g, "").length > 0
+                                opacity: enabled ? 1 : 0.4
+                                symbol: "checkmark.circle.fill"
+                                iconSize: 16
+                                iconColor: DesignTokens.palettePurple
+                                Accessible.name: "Save title"
+                                onClicked: {
+                                    row.viewModel.renameTask(row.key, row.editText)
+                                    row.isEditing = false
+                                }
                             }
                         }
-                    }
+                        Component {
+                            id: hoverActions
+                            RowLayout {
+                                objectName: "taskHoverActions"
+                                spacing: 6
 
-                    Loader {
-                        objectName: "taskHoverActions"
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: !row.isEditing && row.showActions
-                        visible: active
-                        sourceComponent: RowLayout {
-                            spacing: 6
-
-                            AbstractButton {
-                                id: tomorrowButton
-                                objectName: "tomorrowButton"
-                                visible: !row.isCompleted
-                                focusPolicy: Qt.StrongFocus
-                                leftPadding: 7
-                                rightPadding: 7
-                                topPadding: 3
-                                bottomPadding: 3
-                                Accessible.name: "Tomorrow"
-                                ToolTip.visible: hovered
-                                ToolTip.delay: 500
-                                ToolTip.text: "Carry forward to tomorrow"
-                                hoverEnabled: true
-                                onClicked: row.viewModel.carryForward(row.key)
-                                contentItem: Row {
-                                    spacing: 3
-                                    Icon {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        symbol: "arrow.right.to.line"
-                                        size: 10
-                                        color: DesignTokens.paletteAmber
+                                AbstractButton {
+                                    id: tomorrowButton
+                                    objectName: "tomorrowButton"
+                                    visible: !row.isCompleted
+                                    focusPolicy: Qt.StrongFocus
+                                    leftPadding: 7
+                                    rightPadding: 7
+                                    topPadding: 3
+                                    bottomPadding: 3
+                                    Accessible.name: "Tomorrow"
+                                    ToolTip.visible: hovered
+                                    ToolTip.delay: 500
+                                    ToolTip.text: "Carry forward to tomorrow"
+                                    hoverEnabled: true
+                                    onClicked: row.viewModel.carryForward(row.key)
+                                    contentItem: Row {
+                                        spacing: 3
+                                        Icon {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            symbol: "arrow.right.to.line"
+                                            size: 10
+                                            color: DesignTokens.paletteAmber
+                                        }
+                                        Text {
+                                            textFormat: Text.PlainText
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: "Tomorrow"
+                                            font: ThemeManager.font(10, Font.Medium)
+                                            color: DesignTokens.paletteAmber
+                                        }
                                     }
-                                    Text {
-                                        textFormat: Text.PlainText
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: "Tomorrow"
-                                        font: ThemeManager.font(10, Font.Medium)
-                                        color: DesignTokens.paletteAmber
-                                    }
-                                }
-                                background: Rectangle {
-                                    radius: height / 2
-                                    color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.12)
-                                }
-                                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                            }
-
-                            AbstractButton {
-                                id: followUpButton
-                                objectName: "followUpButton"
-                                focusPolicy: Qt.StrongFocus
-                                leftPadding: 7
-                                rightPadding: 7
-                                topPadding: 3
-                                bottomPadding: 3
-                                hoverEnabled: true
-                                Accessible.name: "Follow-up"
-                                ToolTip.visible: hovered && !followUpPopover.visible
-                                ToolTip.delay: 500
-                                ToolTip.text: "Schedule a follow-up"
-                                onClicked: {
-                                    row.showingFollowUpPopover = true
-                                    followUpPopover.open()
-                                }
-                                contentItem: Row {
-                                    spacing: 3
-                                    readonly property color tint: row.isFollowUp ? DesignTokens.paletteAmber
-                                                                                 : ThemeManager.textMuted
-                                    Icon {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        symbol: "bell.badge"
-                                        size: 10
-                                        color: parent.tint
-                                    }
-                                    Text {
-                                        textFormat: Text.PlainText
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: "Follow-up"
-                                        font: ThemeManager.font(10, Font.Medium)
-                                        color: parent.tint
-                                    }
-                                }
-                                background: Rectangle {
-                                    radius: height / 2
-                                    color: ThemeManager.backgroundTertiary
-                                }
-                                HoverHandler { cursorShape: Qt.PointingHandCursor }
-
-                                Popup {
-                                    id: followUpPopover
-                                    objectName: "followUpPopover"
-                                    y: followUpButton.height + 6
-                                    x: followUpButton.width - width
-                                    width: 300
-                                    padding: 24
-                                    focus: true
-                                    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-                                    onClosed: row.showingFollowUpPopover = false
                                     background: Rectangle {
-                                        radius: 12
-                                        color: ThemeManager.backgroundSecondary
-                                        border.width: 1
-                                        border.color: DesignTokens.glassBorder
+                                        radius: height / 2
+                                        color: DesignTokens.withOpacity(DesignTokens.paletteAmber, 0.12)
                                     }
-                                    // Built while open only: a month grid per row adds up.
-                                    contentItem: Loader {
-                                        active: followUpPopover.visible
-                                        sourceComponent: ColumnLayout {
-                                            spacing: 16
-                                            Label {
-                                                text: "Schedule Follow-up"
-                                                font: ThemeManager.font(15, Font.Bold)
-                                                color: ThemeManager.textPrimary
-                                            }
-                                            GraphicalDatePicker {
-                                                objectName: "followUpPicker"
-                                                Layout.alignment: Qt.AlignHCenter
-                                                selectedDate: row.followUpDate
-                                                // No follow-up before tomorrow.
-                                                minimumDate: row.viewModel.followUpMinimum()
-                                                accentColor: DesignTokens.paletteAmber
-                                                onPicked: value => row.followUpDate = value
-                                            }
-                                            RowLayout {
-                                                Layout.fillWidth: true
-                                                TextButton {
-                                                    objectName: "followUpCancel"
-                                                    text: "Cancel"
-                                                    font: ThemeManager.font(13, Font.Medium)
-                                                    textColor: ThemeManager.textSecondary
-                                                    onClicked: followUpPopover.close()
+                                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                                }
+
+                                AbstractButton {
+                                    id: followUpButton
+                                    objectName: "followUpButton"
+                                    focusPolicy: Qt.StrongFocus
+                                    leftPadding: 7
+                                    rightPadding: 7
+                                    topPadding: 3
+                                    bottomPadding: 3
+                                    hoverEnabled: true
+                                    Accessible.name: "Follow-up"
+                                    ToolTip.visible: hovered && !followUpPopover.visible
+                                    ToolTip.delay: 500
+                                    ToolTip.text: "Schedule a follow-up"
+                                    onClicked: {
+                                        row.showingFollowUpPopover = true
+                                        followUpPopover.open()
+                                    }
+                                    contentItem: Row {
+                                        spacing: 3
+                                        readonly property color tint: row.isFollowUp ? DesignTokens.paletteAmber
+                                                                                     : ThemeManager.textMuted
+                                        Icon {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            symbol: "bell.badge"
+                                            size: 10
+                                            color: parent.tint
+                                        }
+                                        Text {
+                                            textFormat: Text.PlainText
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: "Follow-up"
+                                            font: ThemeManager.font(10, Font.Medium)
+                                            color: parent.tint
+                                        }
+                                    }
+                                    background: Rectangle {
+                                        radius: height / 2
+                                        color: ThemeManager.backgroundTertiary
+                                    }
+                                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                                    Popup {
+                                        id: followUpPopover
+                                        objectName: "followUpPopover"
+                                        y: followUpButton.height + 6
+                                        x: followUpButton.width - width
+                                        width: 300
+                                        padding: 24
+                                        focus: true
+                                        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                                        onClosed: row.showingFollowUpPopover = false
+                                        background: Rectangle {
+                                            radius: 12
+                                            color: ThemeManager.backgroundSecondary
+                                            border.width: 1
+                                            border.color: DesignTokens.glassBorder
+                                        }
+                                        // Built while open only: a month grid per row adds up.
+                                        contentItem: Loader {
+                                            active: followUpPopover.visible
+                                            sourceComponent: ColumnLayout {
+                                                spacing: 16
+                                                Label {
+                                                    text: "Schedule Follow-up"
+                                                    font: ThemeManager.font(15, Font.Bold)
+                                                    color: ThemeManager.textPrimary
                                                 }
-                                                Item { Layout.fillWidth: true }
-                                                FilledButton {
-                                                    objectName: "followUpConfirm"
-                                                    text: "Confirm"
-                                                    font: ThemeManager.font(13, Font.Medium)
-                                                    verticalPadding: 4
-                                                    fillColor: DesignTokens.paletteAmber
-                                                    onClicked: {
-                                                        row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
-                                                        followUpPopover.close()
+                                                GraphicalDatePicker {
+                                                    objectName: "followUpPicker"
+                                                    Layout.alignment: Qt.AlignHCenter
+                                                    selectedDate: row.followUpDate
+                                                    // No follow-up before tomorrow.
+                                                    minimumDate: row.viewModel.followUpMinimum()
+                                                    accentColor: DesignTokens.paletteAmber
+                                                    onPicked: value => row.followUpDate = value
+                                                }
+                                                RowLayout {
+                                                    Layout.fillWidth: true
+                                                    TextButton {
+                                                        objectName: "followUpCancel"
+                                                        text: "Cancel"
+                                                        font: ThemeManager.font(13, Font.Medium)
+                                                        textColor: ThemeManager.textSecondary
+                                                        onClicked: followUpPopover.close()
+                                                    }
+                                                    Item { Layout.fillWidth: true }
+                                                    FilledButton {
+                                                        objectName: "followUpConfirm"
+                                                        text: "Confirm"
+                                                        font: ThemeManager.font(13, Font.Medium)
+                                                        verticalPadding: 4
+                                                        fillColor: DesignTokens.paletteAmber
+                                                        onClicked: {
+                                                            row.viewModel.scheduleFollowUp(row.key, row.followUpDate)
+                                                            followUpPopover.close()
+                                                        }
                                                     }
                                                 }
                                             }
                                         }
                                     }
                                 }
-                            }
 
-                            IconButton {
-                                objectName: "taskNoteButton"
-                                symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
-                                iconSize: 11
-                                iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
-                                Accessible.name: row.hasNotes ? "Edit note" : "Add note"
-                                ToolTip.visible: hovered
-                                ToolTip.delay: 500
-                                ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
-                                onClicked: {
-                                    row.notesText = row.hasNotes ? row.notes : ""
-                                    row.showingNotes = !row.showingNotes
-                                    if (row.showingNotes)
-                                        noteLoader.item.field.forceActiveFocus()
+                                IconButton {
+                                    objectName: "taskNoteButton"
+                                    symbol: row.hasNotes ? "note.text" : "note.text.badge.plus"
+                                    iconSize: 11
+                                    iconColor: row.hasNotes ? DesignTokens.palettePurple : ThemeManager.textMuted
+                                    Accessible.name: row.hasNotes ? "Edit note" : "Add note"
+                                    ToolTip.visible: hovered
+                                    ToolTip.delay: 500
+                                    ToolTip.text: row.hasNotes ? "Edit note" : "Add note"
+                                    onClicked: {
+                                        row.notesText = row.hasNotes ? row.notes : ""
+                                        row.showingNotes = !row.showingNotes
+                                        if (row.showingNotes)
+                                            noteLoader.item.field.forceActiveFocus()
+                                    }
                                 }
-                            }
-                            IconButton {
-                                objectName: "taskRenameButton"
-                                symbol: "pencil"
-                                iconSize: 11
-                                iconColor: ThemeManager.textMuted
-                                Accessible.name: "Rename"
-                                onClicked: {
-                                    row.editText = row.title
-                                    row.isEditing = true
-                                    renameLoader.item.forceActiveFocus()
+                                IconButton {
+                                    objectName: "taskRenameButton"
+                                    symbol: "pencil"
+                                    iconSize: 11
+                                    iconColor: ThemeManager.textMuted
+                                    Accessible.name: "Rename"
+                                    onClicked: {
+                                        row.editText = row.title
+                                        row.isEditing = true
+                                        renameLoader.item.forceActiveFocus()
+                                    }
                                 }
-                            }
-                            IconButton {
-                                objectName: "taskDeleteButton"
-                                symbol: "trash"
-                                iconSize: 11
-                                iconColor: ThemeManager.textMuted
-                                Accessible.name: "Delete task"
-                                onClicked: row.viewModel.deleteTask(row.key)
+                                IconButton {
+                                    objectName: "taskDeleteButton"
+                                    symbol: "trash"
+                                    iconSize: 11
+                                    iconColor: ThemeManager.textMuted
+                                    Accessible.name: "Delete task"
+                                    onClicked: row.viewModel.deleteTask(row.key)
+                                }
                             }
                         }
                     }

@@ -650,22 +650,32 @@ TEST_F(DayPanelTest, RenamingStartsFromTheTitleShown)
     QQuickItem *row = taskRowTitled(QStringLiteral("Draft"));
     ASSERT_TRUE(row);
 
+    // Each row renamed twice: by Return, then by its confirm button, which
+    // takes the place of the row's actions while the title is edited.
     struct Case {
         const char *within;
         const char *button;
         const char *field;
         const char *added;
+        const char *confirm;
+        bool byButton;
+        const char *actions;
         std::function<QString()> stored;
         QString expected;
     };
     const Case cases[] = {
-        {nullptr, "taskRenameButton", "taskRenameField", " report", [&] { return *task->title(); },
-         QStringLiteral("Draft report")},
-        {"subtaskRow_0", "subtaskRenameButton", "subtaskRenameField", " first", [&] { return *part->title(); },
-         QStringLiteral("Outline first")},
+        {nullptr, "taskRenameButton", "taskRenameField", " report", "renameConfirm", false, "taskHoverActions",
+         [&] { return *task->title(); }, QStringLiteral("Draft report")},
+        {"subtaskRow_0", "subtaskRenameButton", "subtaskRenameField", " first", "subtaskRenameConfirm", false,
+         "subtaskHoverActions",
+         [&] { return *part->title(); }, QStringLiteral("Outline first")},
+        {nullptr, "taskRenameButton", "taskRenameField", " v2", "renameConfirm", true, "taskHoverActions",
+         [&] { return *task->title(); }, QStringLiteral("Draft report v2")},
+        {"subtaskRow_0", "subtaskRenameButton", "subtaskRenameField", " now", "subtaskRenameConfirm", true,
+         "subtaskHoverActions", [&] { return *part->title(); }, QStringLiteral("Outline first now")},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.expected.toStdString());
         QQuickItem *within = c.within ? waitFor(QLatin1String(c.within), row) : row;
         ASSERT_TRUE(within);
         hover(within);
@@ -673,12 +683,24 @@ TEST_F(DayPanelTest, RenamingStartsFromTheTitleShown)
         QQuickItem *field = waitFor(QLatin1String(c.field), row);
         ASSERT_TRUE(field);
         EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
-        const QString shown = c.expected.left(c.expected.indexOf(u' '));
+        const QString shown = c.expected.chopped(qsizetype(qstrlen(c.added)));
         EXPECT_EQ(field->property("text").toString(), shown);
         QTest::keyClick(m_window, Qt::Key_End);
         type(QLatin1String(c.added));
-        QTest::keyClick(m_window, Qt::Key_Return);
+        if (!c.byButton) {
+            QTest::keyClick(m_window, Qt::Key_Return);
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return findVisible(within, QLatin1String(c.actions)) == nullptr; }))
+                << "the actions stay while the title is edited";
+            QQuickItem *confirm = waitFor(QLatin1String(c.confirm), within);
+            ASSERT_TRUE(confirm);
+            click(confirm);
+        }
         EXPECT_TRUE(waitUntil([&] { return c.stored() == c.expected; })) << c.stored().toStdString();
+        hover(within);
+        EXPECT_TRUE(waitUntil([&] { return findVisible(within, QLatin1String(c.actions)) != nullptr; }))
+            << "the actions do not come back after renaming";
+        EXPECT_EQ(findVisible(within, QLatin1String(c.confirm)), nullptr);
     }
     const QStringList logged = warnings.take();
     EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
