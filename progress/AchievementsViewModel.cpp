@@ -11,6 +11,8 @@
 #include <QUuid>
 #include <QVariantMap>
 
+#include <memory>
+
 const QStringList &AchievementsViewModel::defaultCategoryNames()
 {
     static const QStringList names{
@@ -100,25 +102,55 @@ QVariantMap winRow(const Achievement &a)
 
 } // namespace
 
+std::shared_ptr<const QList<QVariantMap>> AchievementsViewModel::keptTimelineRows(const ObjectContext &context,
+                                                                                 const QList<Achievement *> &newestFirst)
+{
+    // A heavy store holds thousands of wins: their rows are worked out again
+    // only when a win or a category changed, or the day or the zone's offset
+    // did (a win without any date is listed under today, and the year a win
+    // falls in is a local one), not on every visit to the page.
+    struct Kept
+    {
+        quint64 achievements = 0;
+        quint64 categories = 0;
+        QDate today;
+        int offset = 0;
+        std::shared_ptr<const QList<QVariantMap>> rows;
+    };
+    auto &kept = context.cache<Kept>(QByteArrayLiteral("AchievementsViewModel.timeline"));
+    const QDateTime now = Clock::now();
+    const quint64 achievements = context.generation<Achievement>();
+    const quint64 categories = context.generation<AchievementCategory>();
+    if (kept.rows && kept.achievements == achievements && kept.categories == categories
+        && kept.today == now.date() && kept.offset == now.offsetFromUtc())
+        return kept.rows;
+
+    auto rows = std::make_shared<QList<QVariantMap>>();
+    rows->reserve(newestFirst.size());
+    for (const DailyRecordRules::YearSection &section : DailyRecordRules::groupByYear(newestFirst)) {
+        for (qsizetype i = 0; i < section.achievements.size(); ++i) {
+            const Achievement &a = *section.achievements.at(i);
+            QVariantMap row = winRow(a);
+            row.insert(QStringLiteral("year"), QString::number(section.year));
+            row.insert(QStringLiteral("firstOfYear"), i == 0);
+            // Formatted by the row as it comes into view: a long list
+            // would format every date up front.
+            row.insert(QStringLiteral("dateMsecs"), double(DailyRecordRules::displayMsecs(a)));
+            row.insert(QStringLiteral("desc"), a.desc().value_or(QString()));
+            rows->append(row);
+        }
+    }
+    kept = {achievements, categories, now.date(), now.offsetFromUtc(), std::move(rows)};
+    return kept.rows;
+}
+
 void AchievementsViewModel::rebuildRows()
 {
     if (m_timeline) {
-        QList<QVariantMap> rows;
-        rows.reserve(m_achievements.size());
-        for (const DailyRecordRules::YearSection &section : DailyRecordRules::groupByYear(m_achievements)) {
-            for (qsizetype i = 0; i < section.achievements.size(); ++i) {
-                const Achievement &a = *section.achievements.at(i);
-                QVariantMap row = winRow(a);
-                row.insert(QStringLiteral("year"), QString::number(section.year));
-                row.insert(QStringLiteral("firstOfYear"), i == 0);
-                // Formatted by the row as it comes into view: a long list
-                // would format every date up front.
-                row.insert(QStringLiteral("dateMsecs"), double(DailyRecordRules::displayMsecs(a)));
-                row.insert(QStringLiteral("desc"), a.desc().value_or(QString()));
-                rows.append(row);
-            }
-        }
-        m_timeline->setRows(rows);
+        if (m_context)
+            m_timeline->setRows(*keptTimelineRows(*m_context, m_achievements));
+        else
+            m_timeline->setRows({});
     }
     if (m_recent) {
         const QList<Achievement *> recent = recentAchievements();

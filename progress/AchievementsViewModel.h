@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
 #include "calendar/KeyedRowsModel.h"
 #include "platform/store/ObjectContext.h"
 
@@ -64,6 +67,11 @@ public:
     [[nodiscard]] static QDateTime displayDate(const Achievement &achievement);
     // The medium date style of an instant, for rows that carry dateMsecs.
     Q_INVOKABLE static QString mediumDateText(double msecsSinceEpoch);
+    // The timeline's rows (see `timeline`) of the wins given newest first,
+    // kept with the context while its wins, categories, the day and the
+    // zone's offset stay the same.
+    [[nodiscard]] static std::shared_ptr<const QList<QVariantMap>>
+    keptTimelineRows(const ObjectContext &context, const QList<Achievement *> &newestFirst);
     // displayDate relative to now with the unit written out ("2 days ago").
     [[nodiscard]] static QString relativeDateText(const Achievement &achievement);
 

@@ -203,3 +203,76 @@ TEST_F(AchievementsFixture, NewCategoryIsAddedSelectedAndBlankNamesIgnored)
     form.setSelectedCategoryId(QString()); // "None" again
     EXPECT_EQ(form.saveAchievement()->category(), nullptr);
 }
+
+// The timeline's rows are kept with the store between visits to the page, so
+// each change that shows on a row must reach the next visit's rows, and an
+// unchanged store must not build them again.
+TEST_F(AchievementsFixture, TheKeptTimelineFollowsEveryChangeToItsWins)
+{
+    auto *health = AchievementCategory::create(*context);
+    health->setName(QStringLiteral("Health"));
+    health->setIsCustom(false);
+    Achievement *run = win("Ran 10 km", kNow.addDays(-2));
+    run->setCategory(health);
+    Achievement *old = win("Old win", kNow.addDays(-400));
+    Achievement *undated = win("Undated", std::nullopt);
+    undated->setCreatedAt(std::nullopt);
+    ASSERT_TRUE(context->save());
+
+    auto rowsOfAVisit = [&] {
+        AchievementsViewModel vm(context.get());
+        return vm.timeline()->rows();
+    };
+    auto field = [](const QList<QVariantMap> &rows, const Achievement *a, const char *name) {
+        for (const QVariantMap &row : rows) {
+            if (row.value("key").toString() == QString::number(a->objectId()))
+                return row.value(QString::fromLatin1(name));
+        }
+        return QVariant();
+    };
+
+    {
+        AchievementsViewModel first(context.get());
+        const auto kept = AchievementsViewModel::keptTimelineRows(*context, first.achievements());
+        EXPECT_EQ(kept, AchievementsViewModel::keptTimelineRows(*context, first.achievements()));
+        EXPECT_EQ(first.timeline()->rows(), *kept);
+    }
+
+    Achievement *added = nullptr;
+    struct Case
+    {
+        const char *change;
+        std::function<void()> make;
+        std::function<void(const QList<QVariantMap> &)> check;
+    };
+    const QList<Case> cases{
+        {"a win added", [&] { added = win("New", kNow.addDays(-1)); },
+         [&](const QList<QVariantMap> &rows) {
+             ASSERT_EQ(rows.size(), 4);
+             EXPECT_EQ(rows.first().value("title"), "New");
+             EXPECT_EQ(rows.first().value("firstOfYear"), true);
+             EXPECT_EQ(field(rows, run, "firstOfYear"), false);
+         }},
+        {"a win renamed", [&] { run->setTitle(QStringLiteral("Ran 12 km")); },
+         [&](const QList<QVariantMap> &rows) { EXPECT_EQ(field(rows, run, "title"), "Ran 12 km"); }},
+        {"a win's category renamed", [&] { health->setName(QStringLiteral("Fitness")); },
+         [&](const QList<QVariantMap> &rows) { EXPECT_EQ(field(rows, run, "categoryText"), "Fitness"); }},
+        {"a win's category taken away", [&] { run->setCategory(nullptr); },
+         [&](const QList<QVariantMap> &rows) { EXPECT_EQ(field(rows, run, "hasCategory"), false); }},
+        {"a win deleted", [&] { context->deleteObject(old); },
+         [&](const QList<QVariantMap> &rows) {
+             ASSERT_EQ(rows.size(), 3);
+             EXPECT_FALSE(field(rows, old, "title").isValid());
+         }},
+        {"the day turned", [&] { clock.advance(24 * 3600 * 1000); },
+         [&](const QList<QVariantMap> &rows) {
+             EXPECT_EQ(field(rows, undated, "dateMsecs").toDouble(), double(Clock::now().toMSecsSinceEpoch()));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        ASSERT_TRUE(context->save());
+        c.check(rowsOfAVisit());
+    }
+}
