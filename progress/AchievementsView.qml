@@ -11,6 +11,8 @@ Item {
     readonly property AchievementsViewModel viewModel: wins
 
     AchievementsViewModel { id: wins }
+    // Opens on the turn after the frame that first shows the page.
+    FirstFrameGate { id: firstFrame }
 
     function withAlpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
@@ -24,8 +26,10 @@ Item {
         bottomMargin: 32
         model: wins.timeline
         // Rows are built as they near the view; the one past the edge stays
-        // ready for Tab, and no screenful more is built up front.
-        cacheBuffer: 120
+        // ready for Tab, and no screenful more is built up front. The first
+        // frame builds only the rows in sight: each win's emoji costs its
+        // picture decoded to be measured.
+        cacheBuffer: firstFrame.open ? 120 : 0
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 6 }
 
         header: ColumnLayout {
