@@ -3,6 +3,7 @@
 #include "calendar/KeyedRowsModel.h"
 #include "calendar/tests/CalendarFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace {
@@ -125,6 +126,9 @@ TEST(FirstRowsModel, ShowsTheFirstRowsThroughEveryChangeOfItsSource)
     });
     KeyedRowsModel source({"key", "title"});
     FirstRowsModel shown;
+    // Checks every signal the model sends against what it then answers;
+    // a fault shows as a warning.
+    QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::Warning);
     shown.setSourceModel(&source);
     auto rowsOf = [](const QStringList &keys) {
         QList<QVariantMap> rows;
@@ -147,6 +151,10 @@ TEST(FirstRowsModel, ShowsTheFirstRowsThroughEveryChangeOfItsSource)
     EXPECT_EQ(shown.count(), 3);
     EXPECT_FALSE(counts.isEmpty());
 
+    // A row that stays shown keeps its place in the model (and so its
+    // delegate): it is moved, never taken out and put back.
+    QPersistentModelIndex a(shown.index(0, 0));
+    QSignalSpy resets(&shown, &QAbstractItemModel::modelReset);
     struct Step
     {
         const char *what;
@@ -166,7 +174,12 @@ TEST(FirstRowsModel, ShowsTheFirstRowsThroughEveryChangeOfItsSource)
         source.setRows(rowsOf(step.rows));
         EXPECT_EQ(keys(), step.expected) << step.what;
         EXPECT_EQ(shown.count(), step.expected.size()) << step.what;
+        if (step.expected.contains("a") && a.isValid())
+            EXPECT_EQ(a.data(Qt::UserRole + 1).toString(), "a") << step.what;
+        else if (step.what == std::string_view("a shown one removed") || step.what == std::string_view("moved into view"))
+            ADD_FAILURE() << "the shown row a was taken out: " << step.what;
     }
+    EXPECT_EQ(resets.size(), 0);
 
     // A shown row's data passes through; raising the limit adds rows below.
     QList<QVariantMap> edited = rowsOf({"a", "b", "c", "d"});
