@@ -8,6 +8,10 @@ Rectangle {
     id: root
 
     property OverviewViewModel viewModel
+    // How far down the section the page's first frame shows, and whether
+    // that frame is past: a row below it is made on the turn after.
+    property real firstFrameBottom: Infinity
+    property bool firstFramePast: true
     signal addRequested()
     signal editRequested(string key)
 
@@ -22,6 +26,7 @@ Rectangle {
         width: parent.width
 
         RowLayout {
+            id: header
             x: 16
             width: parent.width - 32
             height: 56
@@ -99,7 +104,10 @@ Rectangle {
         Repeater {
             model: root.viewModel ? root.viewModel.bankAccounts : null
             delegate: BankAccountRow {
+                required property int index
                 width: column.width
+                // Every row above it is as tall as a row with its divider.
+                made: root.firstFramePast || header.height + 1 + index * 41 < root.firstFrameBottom
                 onEditRequested: root.editRequested(key)
                 onDeleteRequested: root.viewModel.deleteBankAccount(key)
             }

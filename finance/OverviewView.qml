@@ -18,6 +18,11 @@ Item {
         objectName: "overviewViewModel"
     }
 
+    // What the first frame cannot show waits for the turn after it: the
+    // page then comes up without making it. A part counts as laid out once
+    // the layout has put it below the header, which it never leaves.
+    FirstFrameGate { id: firstFrame }
+
     // Sized by binding rather than by anchors: anchors only take hold once
     // the view is complete, so everything inside would first lay out (and
     // fit and elide its texts) at no width, then again at the page's.
@@ -105,41 +110,52 @@ Item {
             LiquidCashSection {
                 Layout.fillWidth: true
                 viewModel: vm
+                firstFrameBottom: y > 0 ? scroll.height - y : 0
+                firstFramePast: firstFrame.open
                 onAddRequested: sheets.openBankAccount("")
                 onEditRequested: key => sheets.openBankAccount(key)
             }
 
-            SixMonthFlowSection {
+            Loader {
+                id: flow
                 Layout.fillWidth: true
-                viewModel: vm
+                active: firstFrame.open || (y > 0 && y < scroll.height)
+                sourceComponent: SixMonthFlowSection {
+                    viewModel: vm
+                }
             }
 
-            RowLayout {
+            Loader {
                 Layout.fillWidth: true
-                spacing: 16
-                QuickActionButton {
-                    objectName: "quickAddIncome"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: "+ Income"
-                    tint: DesignTokens.paletteEmerald
-                    onClicked: sheets.openIncome()
-                }
-                QuickActionButton {
-                    objectName: "quickAddExpense"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: "+ Expense"
-                    tint: DesignTokens.paletteCrimson
-                    onClicked: sheets.openExpense()
-                }
-                QuickActionButton {
-                    objectName: "quickAddInvestment"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: "+ Investment"
-                    tint: DesignTokens.paletteViolet
-                    onClicked: sheets.openInvestment()
+                // Not before the chart above it is made: until then it
+                // stands higher than it will.
+                active: firstFrame.open || (flow.item !== null && y < scroll.height)
+                sourceComponent: RowLayout {
+                    spacing: 16
+                    QuickActionButton {
+                        objectName: "quickAddIncome"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "+ Income"
+                        tint: DesignTokens.paletteEmerald
+                        onClicked: sheets.openIncome()
+                    }
+                    QuickActionButton {
+                        objectName: "quickAddExpense"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "+ Expense"
+                        tint: DesignTokens.paletteCrimson
+                        onClicked: sheets.openExpense()
+                    }
+                    QuickActionButton {
+                        objectName: "quickAddInvestment"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "+ Investment"
+                        tint: DesignTokens.paletteViolet
+                        onClicked: sheets.openInvestment()
+                    }
                 }
             }
 

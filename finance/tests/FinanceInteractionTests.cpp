@@ -418,6 +418,85 @@ TEST_F(FinanceSectionTest, ALongAccountListKeepsItsRoomAndEveryRowWorks)
     EXPECT_EQ(name->property("text").toString(), QStringLiteral("Account 24"));
 }
 
+// The overview's first frame holds everything in sight of it and leaves
+// only what lies below the fold to be made after: in the smallest window
+// with a long account list, the rows down to the fold and not the chart;
+// in a large window with one account, the chart and the quick entries too.
+TEST_F(FinanceSectionTest, TheOverviewsFirstFrameHoldsEverythingInSight)
+{
+    struct Case {
+        int accounts;
+        QSize window;
+        bool chartInSight;
+    };
+    for (const Case &c : {Case{24, QSize(960, 600), false}, Case{0, QSize(1920, 1200), true}}) {
+        SCOPED_TRACE(c.accounts);
+        TearDown();
+        start(false, true, [&] {
+            for (int i = 1; i <= c.accounts; ++i) {
+                auto *a = store().insert<BankAccount>();
+                a->setId(QUuid::createUuid());
+                a->setName(QStringLiteral("Account %1").arg(i));
+                a->setBalance(i * 10);
+                a->setCreatedAt(Clock::now().addDays(-29 + i / 24.0));
+            }
+        });
+        m_window->resize(c.window);
+        click(waitFor(QStringLiteral("financeTab1")));
+        ASSERT_TRUE(waitFor(QStringLiteral("cashFlowList")));
+
+        // What the overview's first frame is made of, read as that frame is
+        // synchronised, before anything built after it.
+        struct Seen {
+            bool taken = false;
+            qreal foldY = 0;
+            qreal lowestRowBottom = 0;
+            int rows = 0;
+            bool chart = false;
+            bool quickEntries = false;
+        } first;
+        const QMetaObject::Connection seen = QObject::connect(
+            m_window, &QQuickWindow::beforeSynchronizing, m_window,
+            [&] {
+                QQuickItem *total = findVisible(m_window->contentItem(), QStringLiteral("liquidCashTotal"));
+                if (first.taken || !total)
+                    return;
+                first.taken = true;
+                QQuickItem *view = total;
+                while (view && !view->inherits("QQuickFlickable"))
+                    view = view->parentItem();
+                first.foldY = view ? view->mapToScene(QPointF(0, view->height())).y() : 0;
+                const QList<QQuickItem *> rows = findAllVisible(QStringLiteral("editBankAccountButton"));
+                first.rows = int(rows.size());
+                for (QQuickItem *edit : rows) {
+                    QQuickItem *row = edit->parentItem();
+                    first.lowestRowBottom = std::max(first.lowestRowBottom, row->mapToScene(QPointF(0, row->height())).y());
+                }
+                first.chart = findVisible(m_window->contentItem(), QStringLiteral("sixMonthChart")) != nullptr;
+                first.quickEntries = findVisible(m_window->contentItem(), QStringLiteral("quickAddInvestment")) != nullptr;
+            },
+            Qt::DirectConnection);
+        click(waitFor(QStringLiteral("financeTab0")));
+        QObject::disconnect(seen);
+        ASSERT_TRUE(first.taken);
+
+        const int allRows = c.accounts + 1;
+        if (first.rows < allRows) {
+            EXPECT_GE(first.lowestRowBottom, first.foldY) << first.rows << " rows";
+        }
+        EXPECT_EQ(first.chart, c.chartInSight);
+        EXPECT_EQ(first.quickEntries, c.chartInSight);
+        if (!c.chartInSight) {
+            EXPECT_LT(first.rows, allRows);
+        }
+
+        // The rest follows at once, without a scroll.
+        EXPECT_TRUE(waitUntil([&] { return findAllVisible(QStringLiteral("editBankAccountButton")).size() == allRows; }));
+        EXPECT_TRUE(waitFor(QStringLiteral("sixMonthChart")));
+        EXPECT_TRUE(waitFor(QStringLiteral("quickAddInvestment")));
+    }
+}
+
 // The overview's sheets are made when first asked for: the account sheet
 // opens on the account to edit and saves it, opens again empty to add one,
 // and the quick-entry income sheet stores what is typed into it.
