@@ -68,34 +68,48 @@ Item {
         }
     }
 
-    FinanceLockScreen {
-        id: lockScreen
-        objectName: "financeLockScreen"
+    // The lock's screen and prompt exist only where the lock is on, and the
+    // first-run sheet only while the set-up is unfinished: most showings
+    // need neither, and the section comes up sooner without them.
+    Loader {
         anchors.fill: parent
-        authVM: root.authViewModel
-        opacity: authVM.locked ? 1 : 0
-        visible: authVM.lockEnabled && opacity > 0
-        Behavior on opacity {
-            NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard }
+        active: authVM.lockEnabled
+        sourceComponent: Item {
+            FinanceLockScreen {
+                objectName: "financeLockScreen"
+                anchors.fill: parent
+                authVM: root.authViewModel
+                opacity: authVM.locked ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity {
+                    NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard }
+                }
+            }
+
+            OwnerAuthSheet {
+                objectName: "ownerAuthPrompt"
+                authVM: root.authViewModel
+            }
         }
     }
 
-    OwnerAuthSheet {
-        id: prompt
-        objectName: "ownerAuthPrompt"
-        authVM: root.authViewModel
-    }
-
-    // As wide and as tall as the step it shows.
-    EntrySheetPopup {
+    Loader {
         id: onboarding
-        objectName: "financeOnboardingSheet"
-        closePolicy: Popup.NoAutoClose
-        sheet: Component {
-            FinanceOnboardingSheet {
-                onFinished: {
-                    onboarding.close()
-                    section.refresh()
+        active: false
+        sourceComponent: Item {
+            readonly property Popup popup: sheetPopup
+            // As wide and as tall as the step it shows.
+            EntrySheetPopup {
+                id: sheetPopup
+                objectName: "financeOnboardingSheet"
+                closePolicy: Popup.NoAutoClose
+                sheet: Component {
+                    FinanceOnboardingSheet {
+                        onFinished: {
+                            sheetPopup.close()
+                            section.refresh()
+                        }
+                    }
                 }
             }
         }
@@ -107,8 +121,10 @@ Item {
         // Opened once every part of the section is complete: the sheet's
         // popup takes the size it starts with when it completes, and the
         // sheet's own height, which follows its step, must come after that.
-        if (!section.onboardingComplete && root.Window.window)
-            Qt.callLater(onboarding.open)
+        if (!section.onboardingComplete && root.Window.window) {
+            onboarding.active = true
+            Qt.callLater(onboarding.item.popup.open)
+        }
         if (authVM.lockEnabled)
             authVM.authenticate()
     }

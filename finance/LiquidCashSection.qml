@@ -77,27 +77,30 @@ Rectangle {
             color: DesignTokens.glassBorder
         }
 
-        Column {
-            objectName: "bankAccountsEmpty"
-            visible: !root.viewModel || root.viewModel.bankAccounts.count === 0
+        // Made only while there is no account to list.
+        Loader {
             width: parent.width
-            topPadding: 24
-            bottomPadding: 24
-            spacing: 8
-            Text {
-                textFormat: Text.PlainText
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "No bank accounts added yet"
-                font: ThemeManager.font(13)
-                color: ThemeManager.textMuted
-            }
-            TextButton {
-                objectName: "addFirstAccountButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "+ Add Account"
-                font: ThemeManager.font(13, Font.Medium)
-                textColor: DesignTokens.paletteIndigo
-                onClicked: root.addRequested()
+            active: !root.viewModel || root.viewModel.bankAccounts.count === 0
+            sourceComponent: Column {
+                objectName: "bankAccountsEmpty"
+                topPadding: 24
+                bottomPadding: 24
+                spacing: 8
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "No bank accounts added yet"
+                    font: ThemeManager.font(13)
+                    color: ThemeManager.textMuted
+                }
+                TextButton {
+                    objectName: "addFirstAccountButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "+ Add Account"
+                    font: ThemeManager.font(13, Font.Medium)
+                    textColor: DesignTokens.paletteIndigo
+                    onClicked: root.addRequested()
+                }
             }
         }
 
