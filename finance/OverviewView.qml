@@ -20,7 +20,9 @@ Item {
 
     // What the first frame cannot show waits for the turn after it: the
     // page then comes up without making it. A part counts as laid out once
-    // the layout has put it below the header, which it never leaves.
+    // the layout has put it below the header, which it never leaves, and
+    // given it its width (the layout places a part before it sizes it, and
+    // what is made in between would lay out its texts twice).
     FirstFrameGate { id: firstFrame }
 
     // Sized by binding rather than by anchors: anchors only take hold once
@@ -110,7 +112,7 @@ Item {
             LiquidCashSection {
                 Layout.fillWidth: true
                 viewModel: vm
-                firstFrameBottom: y > 0 ? scroll.height - y : 0
+                firstFrameBottom: y > 0 && width > 0 ? scroll.height - y : 0
                 firstFramePast: firstFrame.open
                 onAddRequested: sheets.openBankAccount("")
                 onEditRequested: key => sheets.openBankAccount(key)
@@ -119,7 +121,7 @@ Item {
             Loader {
                 id: flow
                 Layout.fillWidth: true
-                active: firstFrame.open || (y > 0 && y < scroll.height)
+                active: firstFrame.open || (y > 0 && width > 0 && y < scroll.height)
                 sourceComponent: SixMonthFlowSection {
                     viewModel: vm
                 }
@@ -129,7 +131,7 @@ Item {
                 Layout.fillWidth: true
                 // Not before the chart above it is made: until then it
                 // stands higher than it will.
-                active: firstFrame.open || (flow.item !== null && y < scroll.height)
+                active: firstFrame.open || (flow.item !== null && width > 0 && y < scroll.height)
                 sourceComponent: RowLayout {
                     spacing: 16
                     QuickActionButton {
