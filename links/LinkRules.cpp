@@ -80,11 +80,11 @@ QList<LinkItem *> LinkCategories::filtered(const std::optional<QString> &selecte
     return out;
 }
 
-QList<LinkIndexGroup> LinkCategories::groupedIndexes(const std::optional<QString> &selected) const
+QList<LinkGroup> LinkCategories::grouped(const std::optional<QString> &selected) const
 {
     const QStringList shown = selected ? QStringList{selected->normalized(QString::NormalizationForm_C)} : m_sorted;
     QHash<QString, qsizetype> groupOf;
-    QList<LinkIndexGroup> groups;
+    QList<LinkGroup> groups;
     groups.reserve(shown.size());
     for (const QString &category : shown) {
         groupOf.insert(category, groups.size());
@@ -95,20 +95,7 @@ QList<LinkIndexGroup> LinkCategories::groupedIndexes(const std::optional<QString
         if (it != groupOf.constEnd())
             groups[*it].indexes.append(i);
     }
-    groups.removeIf([](const LinkIndexGroup &g) { return g.indexes.isEmpty(); });
-    return groups;
-}
-
-QList<LinkGroup> LinkCategories::grouped(const std::optional<QString> &selected) const
-{
-    QList<LinkGroup> groups;
-    for (const LinkIndexGroup &g : groupedIndexes(selected)) {
-        LinkGroup group{g.category, {}};
-        group.links.reserve(g.indexes.size());
-        for (qsizetype i : g.indexes)
-            group.links.append(m_links.at(i));
-        groups.append(std::move(group));
-    }
+    groups.removeIf([](const LinkGroup &g) { return g.indexes.isEmpty(); });
     return groups;
 }
 

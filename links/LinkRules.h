@@ -35,17 +35,12 @@ inline const QString generalCategory = QStringLiteral("General");
 [[nodiscard]] bool fetchOrderLess(const LinkItem *a, const LinkItem *b);
 [[nodiscard]] QList<LinkItem *> fetchLinks(const ObjectContext &context);
 
+// One category's links, as positions in the list the categories were made
+// from, so that a caller can pick what it made for each link.
 struct LinkGroup
 {
     QString category;
-    QList<LinkItem *> links; // in fetch order, never empty
-};
-
-// A group as positions in the list the categories were made from.
-struct LinkIndexGroup
-{
-    QString category;
-    QList<qsizetype> indexes; // ascending, never empty
+    QList<qsizetype> indexes; // ascending (fetch order), never empty
 };
 
 // The categories of one list of links (in fetch order). Categories that are
@@ -65,7 +60,6 @@ public:
     // One group per category shown, in category order; a selected category
     // without links gives no group.
     [[nodiscard]] QList<LinkGroup> grouped(const std::optional<QString> &selected) const;
-    [[nodiscard]] QList<LinkIndexGroup> groupedIndexes(const std::optional<QString> &selected) const;
     // The NFC name of the link's category.
     [[nodiscard]] const QString &categoryOf(qsizetype index) const { return m_categoryOf.at(index); }
 

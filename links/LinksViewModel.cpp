@@ -192,7 +192,7 @@ void LinksViewModel::rebuild()
     QList<QVariantMap> rows;
     rows.reserve(kept.linkRows.size() + sidebar.size());
     bool first = true;
-    for (const LinkRules::LinkIndexGroup &group : categories.groupedIndexes(m_selected)) {
+    for (const LinkRules::LinkGroup &group : categories.grouped(m_selected)) {
         rows.append({{QStringLiteral("key"), QStringLiteral("group:") + group.category},
                      {QStringLiteral("kind"), QStringLiteral("header")},
                      {QStringLiteral("text"), group.category},

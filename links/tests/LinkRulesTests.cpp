@@ -15,11 +15,16 @@ QStringList titlesOf(const QList<LinkItem *> &links)
     return out;
 }
 
-QStringList groupsOf(const QList<LinkGroup> &groups)
+// Each group as "category:title,title", its positions read in `links`.
+QStringList groupsOf(const QList<LinkGroup> &groups, const QList<LinkItem *> &links)
 {
     QStringList out;
-    for (const LinkGroup &g : groups)
-        out.append(g.category + ":" + titlesOf(g.links).join(','));
+    for (const LinkGroup &g : groups) {
+        QList<LinkItem *> members;
+        for (qsizetype i : g.indexes)
+            members.append(links.at(i));
+        out.append(g.category + ":" + titlesOf(members).join(','));
+    }
     return out;
 }
 
@@ -35,7 +40,8 @@ TEST_F(LinkRulesTest, CategoriesMergeCanonicalTwinsKeepCaseAndSortByCodePoint)
     addLink("c2", decomposed);
     addLink("e", QString::fromUtf8("\U0001F3C3 Run"));
     addLink("f", QString::fromUtf8("\uFF21 wide"));
-    const LinkCategories c(fetchLinks(context()));
+    const QList<LinkItem *> links = fetchLinks(context());
+    const LinkCategories c(links);
     EXPECT_EQ(c.sortedCategories(),
               (QStringList{composed, "Work", "Zebra", "apple", "work", QString::fromUtf8("\uFF21 wide"),
                            QString::fromUtf8("\U0001F3C3 Run")}));
@@ -45,7 +51,7 @@ TEST_F(LinkRulesTest, CategoriesMergeCanonicalTwinsKeepCaseAndSortByCodePoint)
     EXPECT_EQ(c.count("Nothing"), 0);
     // Selecting either spelling selects the one category.
     EXPECT_EQ(titlesOf(c.filtered(decomposed)).size(), 2);
-    EXPECT_EQ(groupsOf(c.grouped(decomposed)).size(), 1);
+    EXPECT_EQ(groupsOf(c.grouped(decomposed), links).size(), 1);
 }
 
 // Missing, empty and "General" are one category named "General"; text with
@@ -56,10 +62,11 @@ TEST_F(LinkRulesTest, LinksWithoutACategoryListUnderGeneral)
     addLink("empty", QString(""), 2);
     addLink("named", "General", 1);
     addLink("spaced", " General");
-    const LinkCategories c(fetchLinks(context()));
+    const QList<LinkItem *> links = fetchLinks(context());
+    const LinkCategories c(links);
     EXPECT_EQ(c.sortedCategories(), (QStringList{" General", "General"}));
     EXPECT_EQ(c.count("General"), 3);
-    EXPECT_EQ(groupsOf(c.grouped(std::nullopt)),
+    EXPECT_EQ(groupsOf(c.grouped(std::nullopt), links),
               (QStringList{" General:spaced", "General:missing,empty,named"}));
     EXPECT_EQ(effectiveCategory(std::nullopt), "General");
     EXPECT_EQ(effectiveCategory(QString()), "General");
@@ -74,8 +81,8 @@ TEST_F(LinkRulesTest, GroupsFollowTheSelectionAndKeepNewestFirst)
     const QList<LinkItem *> links = fetchLinks(context());
     EXPECT_EQ(titlesOf(links), (QStringList{"new home", "old home", "work"}));
     const LinkCategories c(links);
-    EXPECT_EQ(groupsOf(c.grouped(std::nullopt)), (QStringList{"Home:new home,old home", "Work:work"}));
-    EXPECT_EQ(groupsOf(c.grouped(QStringLiteral("Work"))), (QStringList{"Work:work"}));
+    EXPECT_EQ(groupsOf(c.grouped(std::nullopt), links), (QStringList{"Home:new home,old home", "Work:work"}));
+    EXPECT_EQ(groupsOf(c.grouped(QStringLiteral("Work")), links), (QStringList{"Work:work"}));
     EXPECT_EQ(titlesOf(c.filtered(std::nullopt)).size(), 3);
     // A selected category with no links left gives no group, not an empty one.
     EXPECT_TRUE(c.grouped(QStringLiteral("Gone")).isEmpty());
