@@ -112,8 +112,13 @@ void FirstRowsModel::follow()
     }
 
     // The rows that stayed take the source's order: one moved there moves
-    // here, keeping its delegate.
-    for (qsizetype i = 0; i < m_shown.size(); ++i) {
+    // here, keeping its delegate. Most changes move nothing, and a long
+    // section scrolled far shows many rows, so the order is checked first.
+    const bool inOrder = std::is_sorted(m_shown.cbegin(), m_shown.cend(),
+                                        [](const QPersistentModelIndex &a, const QPersistentModelIndex &b) {
+                                            return a.row() < b.row();
+                                        });
+    for (qsizetype i = 0; !inOrder && i < m_shown.size(); ++i) {
         qsizetype earliest = i;
         for (qsizetype j = i + 1; j < m_shown.size(); ++j)
             if (m_shown.at(j).row() < m_shown.at(earliest).row())
