@@ -68,6 +68,18 @@ void KeyedRowsModel::setRows(const QList<QVariantMap> &rows)
     keys.reserve(rows.size());
     for (const QVariantMap &r : rows)
         keys.append(keyOf(r));
+    // A page's first fill: nothing to keep, so the list is shared whole
+    // rather than hashed and inserted row by row.
+    if (oldCount == 0) {
+        if (rows.isEmpty())
+            return;
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        m_rows = rows;
+        m_keys = std::move(keys);
+        endInsertRows();
+        emit countChanged();
+        return;
+    }
     const QSet<QString> wanted(keys.cbegin(), keys.cend());
 
     // Rows that leave, from the bottom so indexes stay valid.

@@ -24,6 +24,29 @@ InvestmentsViewModel::InvestmentsViewModel(ObjectContext *context, QObject *pare
                                   "returnNegative", "valueText", "gainText", "gainNegative"};
     m_holdingRows = new KeyedRowsModel(roles, this);
     m_monthlyRows = new KeyedRowsModel(roles, this);
+    for (KeyedRowsModel *model : {m_holdingRows, m_monthlyRows}) {
+        model->setComputedField("returnText", [](const QVariantMap &row) {
+            const QVariant annual = row.value(QStringLiteral("annual"));
+            return annual.isValid()
+                       ? QVariant(QStringLiteral("\u00B7 ") + ledger::oneDecimalText(annual.toDouble())
+                                  + QStringLiteral("% p.a."))
+                       : QVariant(QString());
+        });
+        model->setComputedField("returnNegative", [](const QVariantMap &row) {
+            const QVariant annual = row.value(QStringLiteral("annual"));
+            return annual.isValid() && ledger::oneDecimalText(annual.toDouble()).startsWith(u'-');
+        });
+        model->setComputedField("valueText", [](const QVariantMap &row) {
+            return ledger::moneyText(row.value(QStringLiteral("value")).toDouble(),
+                                     row.value(QStringLiteral("currency")).toString());
+        });
+        model->setComputedField("gainText", [](const QVariantMap &row) {
+            return ledger::signedPercentText(row.value(QStringLiteral("gain")).toDouble());
+        });
+        model->setComputedField("gainNegative", [](const QVariantMap &row) {
+            return ledger::signedPercentText(row.value(QStringLiteral("gain")).toDouble()).startsWith(u'-');
+        });
+    }
     if (m_context) {
         connect(m_context, &ObjectContext::objectsDidChange, this, [this](const ObjectChanges &changes) {
             if (changes.touches<Investment>())
@@ -156,19 +179,20 @@ QList<QVariantMap> InvestmentsViewModel::rowsFor(const QList<Investment *> &hold
     for (const Investment *h : holdings) {
         const QString type = ledger::investmentTypeOf(*h);
         const double value = ledger::currentValue(*h, now);
-        const double gain = ledger::gainPercent(ledger::investedValue(*h), value);
         const std::optional<double> annual = ledger::annualizedReturn(*h, now);
+        // The figures, not their texts: a portfolio holds hundreds of
+        // holdings and the page shows a few, so the texts are made as rows
+        // come into view (see the computed fields). The currency is carried
+        // so that a change of it reaches the rows shown.
         rows.append({
             {QStringLiteral("key"), QString::number(h->objectId())},
             {QStringLiteral("name"), h->name().value_or(QStringLiteral("Untitled"))},
             {QStringLiteral("typeName"), ledger::investmentTypeName(type)},
             {QStringLiteral("icon"), ledger::investmentTypeIcon(type)},
-            {QStringLiteral("returnText"),
-             annual ? QStringLiteral("\u00B7 ") + ledger::oneDecimalText(*annual) + QStringLiteral("% p.a.") : QString()},
-            {QStringLiteral("returnNegative"), annual && ledger::oneDecimalText(*annual).startsWith(u'-')},
-            {QStringLiteral("valueText"), ledger::moneyText(value, m_currencyCode)},
-            {QStringLiteral("gainText"), ledger::signedPercentText(gain)},
-            {QStringLiteral("gainNegative"), ledger::signedPercentText(gain).startsWith(u'-')},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("gain"), ledger::gainPercent(ledger::investedValue(*h), value)},
+            {QStringLiteral("annual"), annual ? QVariant(*annual) : QVariant()},
+            {QStringLiteral("currency"), m_currencyCode},
         });
     }
     return rows;

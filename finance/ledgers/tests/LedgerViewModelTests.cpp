@@ -7,6 +7,7 @@
 #include "model/Settings.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 namespace {
 
@@ -16,7 +17,8 @@ protected:
     // Lets the context announce its pending changes.
     static void settle() { QCoreApplication::processEvents(); }
 
-    static QVariantMap row(const KeyedRowsModel *rows, int index) { return rows->rows().value(index); }
+    // As a delegate reads it: with the fields made on demand.
+    static QVariantMap row(const KeyedRowsModel *rows, int index) { return rows->get(index); }
     static QString money(double amount) { return ledger::moneyText(amount, QStringLiteral("INR")); }
 };
 
@@ -224,13 +226,34 @@ TEST_F(LedgerViewModelTest, InvestmentsValueThePortfolioAndStepMonths)
     EXPECT_EQ(vm.holdingRows()->count(), 1);
 }
 
+TEST_F(LedgerViewModelTest, AHoldingAtALossShowsItsGainAndReturnAsNegative)
+{
+    InvestmentsViewModel vm(&context());
+    const QDateTime yearAgo = Clock::now().addSecs(-qint64(ledger::secondsPerYear));
+    vm.saveNewInvestment(QStringLiteral("Slump"), QStringLiteral("stock"), 10, 100, 50, yearAgo, 0, 0, {}, QString());
+    const QVariantMap slump = row(vm.holdingRows(), 0);
+    EXPECT_EQ(slump["valueText"], money(500));
+    EXPECT_EQ(slump["gainText"], QStringLiteral("-50.0%"));
+    EXPECT_TRUE(slump["gainNegative"].toBool());
+    EXPECT_EQ(slump["returnText"], QStringLiteral("\u00B7 -50.0% p.a."));
+    EXPECT_TRUE(slump["returnNegative"].toBool());
+}
+
 TEST_F(LedgerViewModelTest, AmountsFollowTheCurrencySetting)
 {
     addBill(QStringLiteral("Rent"), 1000, 1);
     BillsViewModel vm(&context());
+    InvestmentsViewModel investments(&context());
+    investments.saveNewInvestment(QStringLiteral("ACME"), QStringLiteral("stock"), 10, 100, 0, at(2025, 3, 2), 0, 0,
+                                  {}, QString());
+    // A holding's figures stay the same, so only its currency can tell the
+    // row shown that its text changed.
+    QSignalSpy holdingRedrawn(investments.holdingRows(), &QAbstractItemModel::dataChanged);
     Settings(UserDefaults::standard()).setFinanceCurrencyCode(QStringLiteral("EUR"));
     EXPECT_EQ(vm.totalText(), ledger::moneyText(1000, QStringLiteral("EUR")));
     EXPECT_EQ(row(vm.rows(), 0)["amountText"], ledger::moneyText(1000, QStringLiteral("EUR")));
+    EXPECT_EQ(row(investments.holdingRows(), 0)["valueText"], ledger::moneyText(1000, QStringLiteral("EUR")));
+    EXPECT_EQ(holdingRedrawn.size(), 1);
 }
 
 } // namespace
