@@ -304,8 +304,24 @@ double cardBilledThisMonth(const ObjectContext &context, const CreditCard &card)
 
 QHash<QUuid, CardFigures> cardFigures(const ObjectContext &context)
 {
-    QHash<QUuid, CardFigures> figures;
+    // A heavy store dates thousands of expenses in a month: the figures are
+    // summed again only when an expense changed or the month turned (the
+    // window itself is the key, so a change of time zone is one too), not
+    // on every visit to the cards.
+    struct Kept
+    {
+        quint64 expenses = 0;
+        MonthWindow window;
+        std::optional<QHash<QUuid, CardFigures>> figures;
+    };
+    auto &kept = context.cache<Kept>(QByteArrayLiteral("ledger.cardFigures"));
     const MonthWindow window = monthWindow(Clock::now());
+    const quint64 expenses = context.generation<Expense>();
+    if (kept.figures && kept.expenses == expenses && kept.window.start == window.start
+        && kept.window.end == window.end)
+        return *kept.figures;
+
+    QHash<QUuid, CardFigures> figures;
     for (const Expense *e : StoreQueries::expensesDated(context, window.start, window.end)) {
         if (e->creditCardID()) {
             CardFigures &f = figures[*e->creditCardID()];
@@ -316,6 +332,7 @@ QHash<QUuid, CardFigures> cardFigures(const ObjectContext &context)
         CardFigures &f = figures[*e->creditCardID()];
         f.billedThisMonth = addFinite(f.billedThisMonth, e->amount());
     }
+    kept = {expenses, window, figures};
     return figures;
 }
 

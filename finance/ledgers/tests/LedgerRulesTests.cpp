@@ -4,6 +4,7 @@
 #include "model/StoreQueries.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace ledger;
@@ -279,6 +280,46 @@ TEST_F(CommitmentRulesTest, SpendThisMonthCountsOnlyThisMonthsExpenses)
     card->setId(std::nullopt);
     EXPECT_EQ(cardSpendThisMonth(context(), *card), 0);
     EXPECT_EQ(cardBilledThisMonth(context(), *card), 0);
+}
+
+// The figures are kept with the store between visits to the cards: every
+// change that moves them must reach the next reading.
+TEST_F(CommitmentRulesTest, KeptCardFiguresFollowEveryChangeToTheExpensesAndTheMonth)
+{
+    CreditCard *card = addCard(QStringLiteral("Visa"), 25, 15);
+    const QUuid id = *card->id();
+    Expense *lunch = addCardExpense(card, 10, at(2025, 3, 5));
+    addCardExpense(card, 1000, at(2025, 4, 2)); // April's, on the next bill
+    ASSERT_TRUE(context().save());
+    auto figures = [&] { return cardFigures(context()).value(id); };
+    EXPECT_DOUBLE_EQ(figures().spendThisMonth, 10);
+    EXPECT_DOUBLE_EQ(figures().billedThisMonth, 1000);
+
+    struct Case
+    {
+        const char *change;
+        std::function<void()> make;
+        double spend, billed;
+    };
+    const QList<Case> cases{
+        {"an expense added", [&] { addCardExpense(card, 20, at(2025, 3, 26)); }, 30, 1020},
+        {"an amount edited", [&] { lunch->setAmount(15); }, 35, 1020},
+        {"an expense deleted", [&] { context().deleteObject(lunch); }, 20, 1020},
+        {"the month turned", [&] { clock.set(at(2025, 4, 1, 0, 0, 1)); }, 1000, 0},
+        {"the store read afresh without its expenses",
+         [&] {
+             ASSERT_TRUE(context().save());
+             ASSERT_TRUE(context().batchDelete("Expense"));
+             context().reset();
+         },
+         0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_DOUBLE_EQ(figures().spendThisMonth, c.spend);
+        EXPECT_DOUBLE_EQ(figures().billedThisMonth, c.billed);
+    }
 }
 
 TEST_F(CommitmentRulesTest, NextBillHoldsWhatIsBilledFromNextMonthOn)
