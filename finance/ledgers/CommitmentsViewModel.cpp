@@ -23,7 +23,81 @@ QString dayAndMonth(const QDateTime &date)
 {
     return Formatting::dateFromSkeleton(date, QStringLiteral("dMMM"));
 }
+
+// An entry of the page's one list: every role, empty where not its own, so
+// a delegate's required properties are always met whatever its kind. Cards
+// and subscriptions number their keys apart, so an entry's key carries its
+// kind; `recordKey` is the record's own.
+QVariantMap entryOf(const QString &kind, const QVariantMap &row)
+{
+    static const QVariantMap blank{
+        {QStringLiteral("name"), QString()},         {QStringLiteral("daysText"), QString()},
+        {QStringLiteral("hasNextBill"), false},      {QStringLiteral("nextBillText"), QString()},
+        {QStringLiteral("dueText"), QString()},      {QStringLiteral("spendText"), QString()},
+        {QStringLiteral("cycleText"), QString()},    {QStringLiteral("renewsText"), QString()},
+        {QStringLiteral("priceText"), QString()},    {QStringLiteral("monthlyText"), QString()},
+        {QStringLiteral("isActive"), false},        {QStringLiteral("recordKey"), QString()},
+    };
+    QVariantMap e = blank;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        e.insert(it.key(), it.value());
+    const QString recordKey = row.value(QStringLiteral("key")).toString();
+    e.insert(QStringLiteral("kind"), kind);
+    e.insert(QStringLiteral("recordKey"), recordKey);
+    e.insert(QStringLiteral("key"), kind + u':' + recordKey);
+    return e;
+}
+
+QVariantMap subscriptionRow(const Subscription &s, const QString &currencyCode)
+{
+    const QString cycle = ledger::billingCycleOf(s);
+    const std::optional<QDateTime> renewal = s.renewalDate();
+    return {
+        {QStringLiteral("key"), QString::number(s.objectId())},
+        {QStringLiteral("name"), s.name().value_or(QStringLiteral("Untitled"))},
+        {QStringLiteral("cycleText"), ledger::capitalisedWords(cycle)},
+        {QStringLiteral("renewsText"), renewal ? QStringLiteral("\u00B7 renews ") + dayAndMonth(*renewal) : QString()},
+        {QStringLiteral("priceText"), ledger::moneyText(s.price(), currencyCode)},
+        {QStringLiteral("monthlyText"), cycle == QLatin1String("monthly")
+                                            ? QString()
+                                            : ledger::moneyText(ledger::monthlyEquivalent(s), currencyCode)
+                                                  + QStringLiteral("/mo")},
+        {QStringLiteral("isActive"), ledger::isSubscriptionActive(s)},
+    };
+}
 } // namespace
+
+std::shared_ptr<const CommitmentsViewModel::SubscriptionRows>
+CommitmentsViewModel::keptSubscriptionRows(const ObjectContext &context, const QString &currencyCode)
+{
+    // Subscription rows format prices and dates: they are made again only
+    // when a subscription changed, the currency did, or the zone's offset
+    // did (a renewal shows its local day), not on every visit to the page.
+    struct Kept
+    {
+        quint64 subscriptions = 0;
+        QString currencyCode;
+        int offset = 0;
+        std::shared_ptr<const SubscriptionRows> rows;
+    };
+    auto &kept = context.cache<Kept>(QByteArrayLiteral("CommitmentsViewModel.subscriptions"));
+    const quint64 generation = context.generation<Subscription>();
+    const int offset = Clock::now().offsetFromUtc();
+    if (kept.rows && kept.subscriptions == generation && kept.currencyCode == currencyCode && kept.offset == offset)
+        return kept.rows;
+
+    auto rows = std::make_shared<SubscriptionRows>();
+    rows->subscriptions = ledger::fetchSubscriptions(context);
+    const QString subscription = QStringLiteral("subscription");
+    for (const Subscription *s : std::as_const(rows->subscriptions)) {
+        const QVariantMap row = subscriptionRow(*s, currencyCode);
+        const bool active = row.value(QStringLiteral("isActive")).toBool();
+        (active ? rows->active : rows->inactive).append(row);
+        (active ? rows->activeEntries : rows->inactiveEntries).append(entryOf(subscription, row));
+    }
+    kept = {generation, currencyCode, offset, rows};
+    return kept.rows;
+}
 
 CommitmentsViewModel::CommitmentsViewModel(QObject *parent)
     : CommitmentsViewModel(PersistenceController::shared().viewContext(), parent)
@@ -61,8 +135,7 @@ CommitmentsViewModel::CommitmentsViewModel(ObjectContext *context, QObject *pare
             rebuildSubscriptions();
         }
     });
-    fetchCreditCards();
-    fetchSubscriptions();
+    refresh();
 }
 
 QString CommitmentsViewModel::monthlyTotalText() const
@@ -122,14 +195,18 @@ void CommitmentsViewModel::fetchCreditCards()
 
 void CommitmentsViewModel::fetchSubscriptions()
 {
-    m_subscriptions = m_context ? ledger::fetchSubscriptions(*m_context) : QList<Subscription *>();
+    // The kept rows hold their own fetch, made at the store's generation.
     rebuildSubscriptions();
 }
 
 void CommitmentsViewModel::refresh()
 {
-    fetchCreditCards();
-    fetchSubscriptions();
+    // The page's list is made once, from both kinds of rows.
+    m_creditCards = m_context ? ledger::fetchCreditCards(*m_context) : QList<CreditCard *>();
+    applyCardRows();
+    applySubscriptionRows();
+    rebuildEntries();
+    emit changed();
 }
 
 void CommitmentsViewModel::addCreditCard(const QString &name, int statementCloseDay, int paymentDueDay)
@@ -191,6 +268,13 @@ void CommitmentsViewModel::deleteSubscription(const QString &key)
 
 void CommitmentsViewModel::rebuildCards()
 {
+    applyCardRows();
+    rebuildEntries();
+    emit changed();
+}
+
+void CommitmentsViewModel::applyCardRows()
+{
     m_creditCards.removeIf([](const CreditCard *c) { return c->isDeleted(); });
     const QDateTime now = Clock::now();
     const QHash<QUuid, ledger::CardFigures> figures =
@@ -213,77 +297,37 @@ void CommitmentsViewModel::rebuildCards()
         });
     }
     m_cardRows->setRows(rows);
-    rebuildEntries();
-    emit changed();
 }
 
 void CommitmentsViewModel::rebuildSubscriptions()
 {
-    m_subscriptions.removeIf([](const Subscription *s) { return s->isDeleted(); });
-    QList<QVariantMap> active;
-    QList<QVariantMap> inactive;
-    for (const Subscription *s : m_subscriptions) {
-        const QString cycle = ledger::billingCycleOf(*s);
-        const bool isActive = ledger::isSubscriptionActive(*s);
-        const std::optional<QDateTime> renewal = s->renewalDate();
-        QVariantMap row{
-            {QStringLiteral("key"), QString::number(s->objectId())},
-            {QStringLiteral("name"), s->name().value_or(QStringLiteral("Untitled"))},
-            {QStringLiteral("cycleText"), ledger::capitalisedWords(cycle)},
-            {QStringLiteral("renewsText"), renewal ? QStringLiteral("\u00B7 renews ") + dayAndMonth(*renewal) : QString()},
-            {QStringLiteral("priceText"), ledger::moneyText(s->price(), m_currencyCode)},
-            {QStringLiteral("monthlyText"), cycle == QLatin1String("monthly")
-                                                ? QString()
-                                                : ledger::moneyText(ledger::monthlyEquivalent(*s), m_currencyCode)
-                                                      + QStringLiteral("/mo")},
-            {QStringLiteral("isActive"), isActive},
-        };
-        (isActive ? active : inactive).append(row);
-    }
-    m_activeRows->setRows(active);
-    m_inactiveRows->setRows(inactive);
+    applySubscriptionRows();
     rebuildEntries();
     emit changed();
 }
 
+void CommitmentsViewModel::applySubscriptionRows()
+{
+    m_subscriptionRows = m_context ? keptSubscriptionRows(*m_context, m_currencyCode)
+                                   : std::make_shared<const SubscriptionRows>();
+    m_subscriptions = m_subscriptionRows->subscriptions;
+    m_activeRows->setRows(m_subscriptionRows->active);
+    m_inactiveRows->setRows(m_subscriptionRows->inactive);
+}
+
 void CommitmentsViewModel::rebuildEntries()
 {
-    // Every entry carries every role, so a delegate's required properties
-    // are always met whatever its kind.
-    static const QVariantMap blank{
-        {QStringLiteral("name"), QString()},         {QStringLiteral("daysText"), QString()},
-        {QStringLiteral("hasNextBill"), false},      {QStringLiteral("nextBillText"), QString()},
-        {QStringLiteral("dueText"), QString()},      {QStringLiteral("spendText"), QString()},
-        {QStringLiteral("cycleText"), QString()},    {QStringLiteral("renewsText"), QString()},
-        {QStringLiteral("priceText"), QString()},    {QStringLiteral("monthlyText"), QString()},
-        {QStringLiteral("isActive"), false},        {QStringLiteral("recordKey"), QString()},
-    };
-    // Cards and subscriptions number their keys apart, so an entry's key
-    // carries its kind; `recordKey` is the record's own.
-    auto entry = [&](const QString &kind, const QVariantMap &row) {
-        QVariantMap e = blank;
-        for (auto it = row.cbegin(); it != row.cend(); ++it)
-            e.insert(it.key(), it.value());
-        const QString recordKey = row.value(QStringLiteral("key")).toString();
-        e.insert(QStringLiteral("kind"), kind);
-        e.insert(QStringLiteral("recordKey"), recordKey);
-        e.insert(QStringLiteral("key"), kind + u':' + recordKey);
-        return e;
-    };
     const QString card = QStringLiteral("card");
-    const QString subscription = QStringLiteral("subscription");
     QList<QVariantMap> entries;
     entries.reserve(m_cardRows->count() + m_activeRows->count() + m_inactiveRows->count() + 2);
     for (const QVariantMap &row : m_cardRows->rows())
-        entries.append(entry(card, row));
-    entries.append(entry(QStringLiteral("subscriptionsHeader"), {}));
-    for (const QVariantMap &row : m_activeRows->rows())
-        entries.append(entry(subscription, row));
-    if (m_inactiveRows->count() > 0) {
-        entries.append(entry(QStringLiteral("inactiveHeader"), {}));
+        entries.append(entryOf(card, row));
+    entries.append(entryOf(QStringLiteral("subscriptionsHeader"), {}));
+    entries.append(m_subscriptionRows->activeEntries);
+    if (!m_subscriptionRows->inactive.isEmpty()) {
+        entries.append(entryOf(QStringLiteral("inactiveHeader"), {}));
         if (m_inactiveExpanded)
-            for (const QVariantMap &row : m_inactiveRows->rows())
-                entries.append(entry(subscription, row));
+            entries.append(m_subscriptionRows->inactiveEntries);
     }
     m_entries->setRows(entries);
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class CreditCard;
 class ObjectContext;
 class Subscription;
@@ -73,9 +75,23 @@ signals:
     void changed();
     void inactiveExpandedChanged();
 
+public:
+    // The subscriptions with their rows and the page's entries for them, as
+    // the store holds them now; kept with the store between visits.
+    struct SubscriptionRows
+    {
+        QList<Subscription *> subscriptions;
+        QList<QVariantMap> active, inactive;
+        QList<QVariantMap> activeEntries, inactiveEntries;
+    };
+    [[nodiscard]] static std::shared_ptr<const SubscriptionRows> keptSubscriptionRows(const ObjectContext &context,
+                                                                                      const QString &currencyCode);
+
 private:
     void rebuildCards();
     void rebuildSubscriptions();
+    void applyCardRows();
+    void applySubscriptionRows();
     void rebuildEntries();
     void save();
 
@@ -87,5 +103,6 @@ private:
     bool m_inactiveExpanded = false;
     QList<CreditCard *> m_creditCards;
     QList<Subscription *> m_subscriptions;
+    std::shared_ptr<const SubscriptionRows> m_subscriptionRows = std::make_shared<const SubscriptionRows>();
     QString m_currencyCode;
 };

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 class LedgerViewModelTest : public LedgerFixture
@@ -186,6 +188,77 @@ TEST_F(LedgerViewModelTest, CommitmentEntriesListCardsThenSubscriptionsWithTheIn
     for (int i = 0; i < 2; ++i)
         vm.deleteSubscription(row(vm.inactiveRows(), 0)["key"].toString());
     EXPECT_EQ(kinds(), (QStringList{"subscriptionsHeader"}));
+}
+
+// Subscription rows are kept with the store between visits to the page:
+// every change that shows on a row must reach the next visit's rows and
+// entries, and an unchanged store must hand the same rows over.
+TEST_F(LedgerViewModelTest, KeptSubscriptionRowsFollowEveryChangeToTheSubscriptions)
+{
+    Subscription *music = addSubscription(10, QStringLiteral("monthly"), QStringLiteral("active"));
+    ASSERT_TRUE(context().save());
+    {
+        const auto kept = CommitmentsViewModel::keptSubscriptionRows(context(), QStringLiteral("INR"));
+        EXPECT_EQ(kept, CommitmentsViewModel::keptSubscriptionRows(context(), QStringLiteral("INR")));
+    }
+
+    struct Visit
+    {
+        QStringList active, inactive; // price texts
+        QStringList entries;          // kinds
+    };
+    auto visit = [&] {
+        CommitmentsViewModel vm(&context());
+        vm.setInactiveExpanded(true);
+        Visit v;
+        for (int i = 0; i < vm.activeRows()->count(); ++i)
+            v.active.append(row(vm.activeRows(), i)["priceText"].toString());
+        for (int i = 0; i < vm.inactiveRows()->count(); ++i)
+            v.inactive.append(row(vm.inactiveRows(), i)["priceText"].toString());
+        for (int i = 0; i < vm.entries()->count(); ++i)
+            v.entries.append(row(vm.entries(), i)["kind"].toString());
+        return v;
+    };
+    Subscription *added = nullptr;
+    struct Case
+    {
+        const char *change;
+        std::function<void()> make;
+        QStringList active, inactive;
+    };
+    const QList<Case> cases{
+        {"a subscription added",
+         [&] { added = addSubscription(30, QStringLiteral("monthly"), QStringLiteral("paused")); },
+         {money(10)}, {money(30)}},
+        {"a price edited", [&] { music->setPrice(12); }, {money(12)}, {money(30)}},
+        {"one paused", [&] { music->setStatus(QStringLiteral("paused")); }, {}, {money(12), money(30)}},
+        {"one deleted", [&] { context().deleteObject(added); }, {}, {money(12)}},
+        {"the currency changed",
+         [&] { Settings(UserDefaults::standard()).setFinanceCurrencyCode(QStringLiteral("EUR")); }, {},
+         {ledger::moneyText(12, QStringLiteral("EUR"))}},
+        {"the store read afresh without them",
+         [&] {
+             ASSERT_TRUE(context().save());
+             ASSERT_TRUE(context().batchDelete("Subscription"));
+             context().reset();
+         },
+         {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        const Visit v = visit();
+        EXPECT_EQ(v.active, c.active);
+        EXPECT_EQ(v.inactive, c.inactive);
+        QStringList kinds{QStringLiteral("subscriptionsHeader")};
+        for (qsizetype i = 0; i < c.active.size(); ++i)
+            kinds.append(QStringLiteral("subscription"));
+        if (!c.inactive.isEmpty())
+            kinds.append(QStringLiteral("inactiveHeader"));
+        for (qsizetype i = 0; i < c.inactive.size(); ++i)
+            kinds.append(QStringLiteral("subscription"));
+        EXPECT_EQ(v.entries, kinds);
+    }
 }
 
 TEST_F(LedgerViewModelTest, InvestmentsValueThePortfolioAndStepMonths)
