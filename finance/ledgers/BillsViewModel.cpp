@@ -42,9 +42,9 @@ BillsViewModel::BillsViewModel(ObjectContext *context, QObject *parent)
             rebuildRows();
         }
     });
-    // The cards first: each fetch rebuilds the rows, and the bills' rows
-    // name their cards.
-    fetchCreditCards();
+    // The cards first, as the bills' rows name their cards; the rows are
+    // made once, with the bills.
+    m_creditCards = m_context ? ledger::fetchCreditCards(*m_context) : QList<CreditCard *>();
     fetchBills();
 }
 

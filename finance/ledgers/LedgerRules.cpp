@@ -171,11 +171,35 @@ bool isBillPaid(const ObjectContext &context, const Bill &bill, const QDateTime 
 
 MonthBillPayments::MonthBillPayments(const ObjectContext &context, const QDateTime &month)
 {
+    // A heavy store dates thousands of expenses in a month: a month's
+    // payments are read again only when an expense changed, not on every
+    // visit to the bills. Months stepped through are kept side by side, a
+    // few of them, all dropped together on any change.
+    struct Kept
+    {
+        quint64 expenses = 0;
+        QHash<std::pair<qint64, qint64>, QSet<QString>> months;
+    };
+    constexpr qsizetype kKeptMonths = 24;
+    auto &kept = context.cache<Kept>(QByteArrayLiteral("ledger.monthBillPayments"));
+    const quint64 expenses = context.generation<Expense>();
+    if (kept.expenses != expenses || kept.months.size() >= kKeptMonths) {
+        kept.months.clear();
+        kept.expenses = expenses;
+    }
     const MonthWindow window = monthWindow(month);
+    // The window's instants: the same local month read in another zone is
+    // another window.
+    const std::pair<qint64, qint64> key{window.start.toMSecsSinceEpoch(), window.end.toMSecsSinceEpoch()};
+    if (const auto found = kept.months.constFind(key); found != kept.months.cend()) {
+        m_tags = *found;
+        return;
+    }
     const QString prefix = billPaymentTag(std::nullopt);
     for (const Expense *e : StoreQueries::expensesDated(context, window.start, window.end, {}))
         if (const auto &notes = e->notes(); notes && notes->startsWith(prefix))
             m_tags.insert(*notes);
+    kept.months.insert(key, m_tags);
 }
 
 bool MonthBillPayments::isPaid(const Bill &bill) const

@@ -125,6 +125,48 @@ TEST_F(BillRulesTest, AMonthsPaymentsAnswerAsEachBillAskedAlone)
     }
 }
 
+// A month's payments are kept with the store between visits to the bills:
+// every change to the expenses must reach the next reading of each month.
+TEST_F(BillRulesTest, KeptPaymentsFollowEveryChangeToTheExpenses)
+{
+    Bill *rent = addBill(QStringLiteral("Rent"), 1200, 1);
+    const QDateTime march = at(2025, 3, 1);
+    const QDateTime april = at(2025, 4, 1);
+    auto paidIn = [&](const QDateTime &month) { return MonthBillPayments(context(), month).isPaid(*rent); };
+    EXPECT_FALSE(paidIn(march));
+    EXPECT_FALSE(paidIn(april));
+
+    Expense *payment = nullptr;
+    struct Case
+    {
+        const char *change;
+        std::function<void()> make;
+        bool march, april;
+    };
+    const QList<Case> cases{
+        {"paid in March", [&] { payment = markBillPaid(context(), *rent, march, {}); }, true, false},
+        {"the payment moved to April", [&] { payment->setDate(at(2025, 4, 2)); }, false, true},
+        {"the payment's note edited", [&] { payment->setNotes(QStringLiteral("rent")); }, false, false},
+        {"paid in April again", [&] { markBillPaid(context(), *rent, april, {}); }, false, true},
+        {"April's payments undone", [&] { unmarkBillPaid(context(), *rent, april); }, false, false},
+        {"the store read afresh without the payment of March",
+         [&] {
+             markBillPaid(context(), *rent, march, {});
+             ASSERT_TRUE(paidIn(march));
+             ASSERT_TRUE(context().save());
+             ASSERT_TRUE(context().batchDelete("Expense"));
+             context().reset();
+         },
+         false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_EQ(paidIn(march), c.march);
+        EXPECT_EQ(paidIn(april), c.april);
+    }
+}
+
 TEST_F(BillRulesTest, BillWithoutIdIsNeverPaidAndUnmarkDoesNothing)
 {
     Bill *bill = addBill(QStringLiteral("Old"), 10, 3);
