@@ -31,6 +31,10 @@ Item {
 
     function withAlpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
+    FirstFrameGate { id: firstFrame }
+    // How many check-in cards the first frame makes; see the schedule.
+    property int cardsMadeAtOnce: 1
+
     Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
 
     Flickable {
@@ -272,6 +276,7 @@ Item {
 
             // ---- check-in schedule -----------------------------------------
             ColumnLayout {
+                id: schedule
                 Layout.fillWidth: true
                 spacing: 16
 
@@ -304,30 +309,50 @@ Item {
                     color: ThemeManager.textMuted
                 }
 
+                // A goal holds many check-in cards and the first frame shows a
+                // few: the cards that can start above the view's bottom are
+                // made at once, the rest out of sight on the turn after the
+                // first frame.
                 Repeater {
                     model: detailModel.milestones
-                    delegate: MilestoneCard {
-                        id: card
+                    delegate: Loader {
+                        id: slot
                         required property var model
                         required property int index
-                        objectName: "milestoneCard_" + index
                         Layout.fillWidth: true
-                        milestoneId: model.milestoneId
-                        label: model.label
-                        title: model.title
-                        isCompleted: model.isCompleted
-                        countText: model.countText
-                        progress: model.progress
-                        isExpanded: model.isExpanded
-                        // A closed card shows no steps; their list is read when it opens.
-                        steps: model.isExpanded ? model.steps : []
-                        goalColor: root.goalColor
-                        onToggleExpandRequested: detailModel.toggleExpanded(milestoneId)
-                        onTapped: root.openSheet(frequencySheet, { milestoneId: milestoneId })
-                        onToggleStepRequested: stepId => detailModel.toggleStepById(stepId)
-                        onDeleteStepRequested: stepId => detailModel.deleteStepById(stepId)
-                        onAddStepRequested: root.openSheet(addStepSheet, { milestoneId: milestoneId })
-                        onDeleteRequested: detailModel.deleteMilestoneById(milestoneId)
+                        active: firstFrame.open || index < root.cardsMadeAtOnce
+                        // Read from the first card, always made, once laid out:
+                        // every card is at least as tall as a closed one, so no
+                        // card past this many can start above the view's bottom.
+                        // Decided in one step, so the layout settles in one more
+                        // pass.
+                        readonly property int cardsInSight: index === 0 && item !== null && width > 0
+                            ? Math.ceil((scroller.height - (page.y + schedule.y + y))
+                                        / (item.closedHeight + schedule.spacing))
+                            : 0
+                        onCardsInSightChanged: {
+                            if (!firstFrame.open && cardsInSight > root.cardsMadeAtOnce)
+                                root.cardsMadeAtOnce = cardsInSight
+                        }
+                        sourceComponent: MilestoneCard {
+                            objectName: "milestoneCard_" + slot.index
+                            milestoneId: slot.model.milestoneId
+                            label: slot.model.label
+                            title: slot.model.title
+                            isCompleted: slot.model.isCompleted
+                            countText: slot.model.countText
+                            progress: slot.model.progress
+                            isExpanded: slot.model.isExpanded
+                            // A closed card shows no steps; their list is read when it opens.
+                            steps: slot.model.isExpanded ? slot.model.steps : []
+                            goalColor: root.goalColor
+                            onToggleExpandRequested: detailModel.toggleExpanded(milestoneId)
+                            onTapped: root.openSheet(frequencySheet, { milestoneId: milestoneId })
+                            onToggleStepRequested: stepId => detailModel.toggleStepById(stepId)
+                            onDeleteStepRequested: stepId => detailModel.deleteStepById(stepId)
+                            onAddStepRequested: root.openSheet(addStepSheet, { milestoneId: milestoneId })
+                            onDeleteRequested: detailModel.deleteMilestoneById(milestoneId)
+                        }
                     }
                 }
             }

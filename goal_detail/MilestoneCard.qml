@@ -33,6 +33,8 @@ Rectangle {
     signal addStepRequested()
     signal deleteRequested()
 
+    // The height of every card while closed; an open one is taller.
+    readonly property real closedHeight: header.height
     implicitHeight: header.height + (root.isExpanded ? stepsLoader.height + 8 : 0)
     Behavior on implicitHeight {
         NumberAnimation { duration: Motion.springStandardDuration; easing: Motion.springStandard }

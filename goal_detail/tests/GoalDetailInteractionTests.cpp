@@ -232,3 +232,73 @@ TEST_F(GoalDetailInteraction, TheCardAndHeaderSheetsChangeTheGoal)
     for (const QString &w : warnings.take())
         ADD_FAILURE() << w.toStdString();
 }
+
+// A goal with many check-in cards: the page's first frame makes the cards it
+// shows, down to the view's bottom, and the rest follow without a scroll.
+TEST_F(GoalDetailInteraction, TheFirstFrameMakesTheCardsInSightAndTheRestFollow)
+{
+    constexpr int kCards = 12;
+    for (int m = 0; m < kCards; ++m) {
+        Milestone *milestone = Milestone::create(*context);
+        milestone->setId(QUuid::createUuid());
+        milestone->setTitle(QStringLiteral("Weekly"));
+        milestone->setFrequency(QStringLiteral("Weekly"));
+        milestone->setOrder(qint16(m));
+        milestone->setCreatedAt(kNow);
+        milestone->setGoal(goal);
+    }
+    ASSERT_TRUE(context->save());
+
+    struct Case
+    {
+        QSize window;
+        bool someWait;
+    };
+    for (const Case &c : {Case{QSize(960, 600), true}, Case{QSize(1920, 1200), false}}) {
+        SCOPED_TRACE(c.window.height());
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nimport Velmora\n"
+                               "ApplicationWindow { width: " + QByteArray::number(c.window.width())
+            + "; height: " + QByteArray::number(c.window.height()) + "; visible: true\n"
+            "  GoalDetailView { anchors.fill: parent; goalId: \"" + QByteArray::number(goal->objectId()) + "\" } }";
+        engine.loadData(qml, QUrl(QStringLiteral("qrc:/detail-many-cards.qml")));
+        auto *shown = qobject_cast<QQuickWindow *>(engine.rootObjects().last());
+        ASSERT_TRUE(shown);
+        auto card = [&](int i) { return findVisible(shown->contentItem(), QStringLiteral("milestoneCard_%1").arg(i)); };
+
+        // What the first frame is made of, read as that frame is synchronised.
+        struct Seen
+        {
+            bool taken = false;
+            qreal foldY = 0;
+            qreal lowestCardBottom = 0;
+            int cards = 0;
+        } first;
+        QObject::connect(
+            shown, &QQuickWindow::beforeSynchronizing, shown,
+            [&] {
+                QQuickItem *view = findVisible(shown->contentItem(), QStringLiteral("detailScroller"));
+                if (first.taken || !view)
+                    return;
+                first.taken = true;
+                first.foldY = view->mapToScene(QPointF(0, view->height())).y();
+                for (QQuickItem *made = card(0); made; made = card(first.cards)) {
+                    ++first.cards;
+                    first.lowestCardBottom = made->mapToScene(QPointF(0, made->height())).y();
+                }
+            },
+            Qt::DirectConnection);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown, kPatientMs));
+        ASSERT_TRUE(waitUntil([&] { return first.taken; }));
+
+        // The card after the last one made would start below the fold (the
+        // cards stand 16 apart).
+        if (first.cards < kCards) {
+            EXPECT_GE(first.lowestCardBottom + 16, first.foldY) << first.cards << " cards";
+        }
+        if (c.someWait) {
+            EXPECT_LT(first.cards, kCards);
+        }
+        EXPECT_TRUE(waitUntil([&] { return card(kCards - 1) != nullptr; }));
+        delete shown;
+    }
+}
