@@ -19,6 +19,8 @@ Item {
     onVisibleChanged: if (visible) billsModel.fetchBills()
     onShowAddBillChanged: if (showAddBill) addBillPopup.open()
 
+    FirstFrameGate { id: firstFrame }
+
     Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
 
     // Only the rows on screen are built: a long list of bills would otherwise
@@ -27,6 +29,9 @@ Item {
         id: scroller
         objectName: "billsScroller"
         anchors.fill: parent
+        // The rows past the view's bottom are held until the page has been
+        // shown: the first frame does not show them.
+        cacheBuffer: firstFrame.open ? 320 : 0
         topMargin: 32
         bottomMargin: 32
         spacing: 8

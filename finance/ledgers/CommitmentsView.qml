@@ -20,6 +20,8 @@ Item {
     onShowAddCardChanged: if (showAddCard) addCardPopup.open()
     onShowAddSubscriptionChanged: if (showAddSubscription) addSubscriptionPopup.open()
 
+    FirstFrameGate { id: firstFrame }
+
     Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
 
     // One list for cards and subscriptions, so only the rows on screen are
@@ -29,6 +31,9 @@ Item {
         id: scroller
         objectName: "commitmentsScroller"
         anchors.fill: parent
+        // The rows past the view's bottom are held until the page has been
+        // shown: the first frame does not show them.
+        cacheBuffer: firstFrame.open ? 320 : 0
         topMargin: 32
         bottomMargin: 32
         spacing: 16

@@ -41,6 +41,8 @@ Item {
         }
     }
 
+    FirstFrameGate { id: firstFrame }
+
     Rectangle { anchors.fill: parent; color: ThemeManager.backgroundPrimary }
 
     // Only the holdings on screen are built: a long portfolio would otherwise
@@ -49,6 +51,9 @@ Item {
         id: scroller
         objectName: "investmentsScroller"
         anchors.fill: parent
+        // The rows past the view's bottom are held until the page has been
+        // shown: the first frame does not show them.
+        cacheBuffer: firstFrame.open ? 320 : 0
         topMargin: 32
         bottomMargin: 32
         spacing: 16
