@@ -19,6 +19,9 @@ CalendarDayButton {
     required property color billMarkColor
 
     implicitHeight: 36
+    selected: isSelected
+    selectedFill: DesignTokens.palettePurple
+    hoverFill: ThemeManager.backgroundTertiary
     Accessible.role: Accessible.Button
     Accessible.name: String(dayNumber)
     Accessible.onPressAction: cell.clicked()
@@ -32,12 +35,7 @@ CalendarDayButton {
         // up as that column was.
         x: Math.round((cell.width - width) / 2)
         y: Math.floor((cell.height - height - 2 - marks.height) / 2)
-        color: cell.isSelected ? DesignTokens.palettePurple
-                               : cell.hovered ? ThemeManager.backgroundTertiary : "transparent"
-        Behavior on color {
-            enabled: !cell.isSelected
-            ColorAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
-        }
+        color: cell.fill
         Text {
             anchors.centerIn: parent
             text: cell.dayNumber

@@ -286,6 +286,47 @@ TEST_F(CalendarPageTest, TheMonthsDaysAnswerThePointerTheKeysAndAScreenReader)
     EXPECT_TRUE(waitUntil([&] { return selected(22); }));
 }
 
+// A day's circle fades in on the animation clock when the pointer comes or
+// the day is selected, and out when the pointer leaves; the day that stops
+// being selected clears at once.
+TEST_F(CalendarPageTest, ADaysCircleFadesInAndClearsAtOnceWhenLeft)
+{
+    auto day = [&](int d) {
+        return waitFor(QStringLiteral("dayCell_2026-03-%1").arg(d, 2, 10, QLatin1Char('0')));
+    };
+    auto circle = [&](int d) { return day(d)->childItems().constFirst()->property("color").value<QColor>(); };
+    const QColor purple(QStringLiteral("#9333EA"));
+    const QColor hoverFill = ThemeManager::shared().backgroundTertiary();
+    auto between = [](const QColor &c, const QColor &to) { return c.alpha() > 0 && c != to; };
+
+    click(day(12));
+    EXPECT_TRUE(waitUntil([&] { return day(12)->property("isSelected").toBool(); }));
+    QTest::mouseMove(m_window, QPoint(5, 5));
+    settleAnimations(1000);
+    ASSERT_EQ(circle(12), purple);
+
+    HeldAnimationClock clock;
+    QMetaObject::invokeMethod(day(13), "clicked");
+    EXPECT_TRUE(waitUntil([&] { return day(13)->property("isSelected").toBool(); }));
+    EXPECT_EQ(circle(12).alpha(), 0);
+    clock.step(50);
+    EXPECT_TRUE(between(circle(13), purple)) << circle(13).name(QColor::HexArgb).toStdString();
+    clock.step(1000);
+    EXPECT_EQ(circle(13), purple);
+
+    hover(day(21));
+    clock.step(50);
+    EXPECT_TRUE(between(circle(21), hoverFill)) << circle(21).name(QColor::HexArgb).toStdString();
+    clock.step(1000);
+    EXPECT_EQ(circle(21), hoverFill);
+    QTest::mouseMove(m_window, QPoint(5, 5));
+    EXPECT_TRUE(waitUntil([&] { return !day(21)->property("hovered").toBool(); }));
+    clock.step(50);
+    EXPECT_TRUE(between(circle(21), hoverFill)) << circle(21).name(QColor::HexArgb).toStdString();
+    clock.step(1000);
+    EXPECT_EQ(circle(21).alpha(), 0);
+}
+
 namespace {
 
 // The deadlines page's one-second clock: a tick that leaves the time left as
