@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // One day of the month grid: its number (white on purple when selected, cyan
 // for today) over a row of marks: milestones due (green, stronger the more
 // there are), tasks (amber) and bills (red).
-AbstractButton {
+CalendarDayButton {
     id: cell
 
     required property bool isSelected
@@ -20,13 +19,13 @@ AbstractButton {
     required property color billMarkColor
 
     implicitHeight: 36
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    selected: isSelected
+    selectedFill: DesignTokens.palettePurple
+    hoverFill: ThemeManager.backgroundTertiary
+    Accessible.role: Accessible.Button
     Accessible.name: String(dayNumber)
+    Accessible.onPressAction: cell.clicked()
 
-    // The cell draws with its own children: a month makes some forty of
-    // these, and a background and content item apiece would add objects
-    // that draw nothing.
     Rectangle {
         id: circle
         width: 30
@@ -36,12 +35,7 @@ AbstractButton {
         // up as that column was.
         x: Math.round((cell.width - width) / 2)
         y: Math.floor((cell.height - height - 2 - marks.height) / 2)
-        color: cell.isSelected ? DesignTokens.palettePurple
-                               : cell.hovered ? ThemeManager.backgroundTertiary : "transparent"
-        Behavior on color {
-            enabled: !cell.isSelected
-            ColorAnimation { duration: Motion.springSnappyDuration; easing: Motion.springSnappy }
-        }
+        color: cell.fill
         Text {
             anchors.centerIn: parent
             text: cell.dayNumber
@@ -80,5 +74,4 @@ AbstractButton {
             color: cell.billMarkColor
         }
     }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -24,6 +24,8 @@
 #include "theme/ThemeManager.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QKeySequence>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -204,6 +206,125 @@ TEST_F(CalendarPageTest, HoverActionsFitTheRowAtTheSmallestWindow)
         QQuickItem *focused = m_window->activeFocusItem();
         return focused && focused->objectName() == QStringLiteral("tomorrowButton");
     }));
+}
+
+// The month's days as a person reaches them. A click selects a day and
+// focuses it without the keyboard's ring; Tab and Shift+Tab carry the ring
+// from day to day, and Space or Return select the day it is on. The pointer
+// over a day shows the hover circle and the pointing hand. A screen reader
+// finds a button named by the day's number, and pressing it selects the day.
+TEST_F(CalendarPageTest, TheMonthsDaysAnswerThePointerTheKeysAndAScreenReader)
+{
+    auto day = [&](int d) {
+        return waitFor(QStringLiteral("dayCell_2026-03-%1").arg(d, 2, 10, QLatin1Char('0')));
+    };
+    auto selected = [&](int d) { return day(d)->property("isSelected").toBool(); };
+    auto ringShown = [](QQuickItem *cell) {
+        return findItem(cell, [](const QQuickItem *item) {
+            return QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->property("shown").toBool();
+        }, false) != nullptr;
+    };
+    auto focusedWithRing = [&](int d) {
+        return waitUntil([&] { return day(d)->hasActiveFocus() && ringShown(day(d)); });
+    };
+
+    click(day(12));
+    EXPECT_TRUE(waitUntil([&] { return selected(12); }));
+    EXPECT_TRUE(day(12)->hasActiveFocus());
+    EXPECT_FALSE(ringShown(day(12))) << "a click leaves a keyboard ring";
+
+    struct Step
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int focused;  // the day that then holds the focus, ringed
+        int selected; // the day selected afterwards
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, 13, 12},
+        {Qt::Key_Space, Qt::NoModifier, 13, 13},
+        {Qt::Key_Tab, Qt::NoModifier, 14, 13},
+        {Qt::Key_Return, Qt::NoModifier, 14, 14},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 13, 14},
+        {Qt::Key_Enter, Qt::KeypadModifier, 13, 13},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
+        QTest::keyClick(m_window, Qt::Key(step.key), step.modifiers);
+        EXPECT_TRUE(focusedWithRing(step.focused));
+        EXPECT_TRUE(waitUntil([&] { return selected(step.selected); }));
+        for (int other : {12, 13, 14}) {
+            if (other != step.focused) {
+                EXPECT_FALSE(ringShown(day(other))) << "day " << other << " keeps its ring";
+            }
+        }
+    }
+
+    click(day(20));
+    EXPECT_TRUE(waitUntil([&] { return selected(20) && day(20)->hasActiveFocus(); }));
+    EXPECT_FALSE(ringShown(day(20)));
+    EXPECT_FALSE(ringShown(day(13)));
+
+    // The circle behind the number: purple when selected, the theme's
+    // tertiary background under the pointer, nothing otherwise.
+    auto circle = [&](int d) { return day(d)->childItems().constFirst()->property("color").value<QColor>(); };
+    hover(day(21));
+    settleAnimations(1000);
+    EXPECT_EQ(circle(21), ThemeManager::shared().backgroundTertiary());
+    EXPECT_EQ(circle(20), QColor(QStringLiteral("#9333EA")));
+    EXPECT_TRUE(waitUntil([&] { return m_window->cursor().shape() == Qt::PointingHandCursor; }));
+    QTest::mouseMove(m_window, QPoint(5, 5));
+    settleAnimations(1000);
+    EXPECT_EQ(circle(21).alpha(), 0);
+
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(day(22));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::Button);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("22"));
+    ASSERT_TRUE(reader->actionInterface());
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(waitUntil([&] { return selected(22); }));
+}
+
+// A day's circle fades in on the animation clock when the pointer comes or
+// the day is selected, and out when the pointer leaves; the day that stops
+// being selected clears at once.
+TEST_F(CalendarPageTest, ADaysCircleFadesInAndClearsAtOnceWhenLeft)
+{
+    auto day = [&](int d) {
+        return waitFor(QStringLiteral("dayCell_2026-03-%1").arg(d, 2, 10, QLatin1Char('0')));
+    };
+    auto circle = [&](int d) { return day(d)->childItems().constFirst()->property("color").value<QColor>(); };
+    const QColor purple(QStringLiteral("#9333EA"));
+    const QColor hoverFill = ThemeManager::shared().backgroundTertiary();
+    auto between = [](const QColor &c, const QColor &to) { return c.alpha() > 0 && c != to; };
+
+    click(day(12));
+    EXPECT_TRUE(waitUntil([&] { return day(12)->property("isSelected").toBool(); }));
+    QTest::mouseMove(m_window, QPoint(5, 5));
+    settleAnimations(1000);
+    ASSERT_EQ(circle(12), purple);
+
+    HeldAnimationClock clock;
+    QMetaObject::invokeMethod(day(13), "clicked");
+    EXPECT_TRUE(waitUntil([&] { return day(13)->property("isSelected").toBool(); }));
+    EXPECT_EQ(circle(12).alpha(), 0);
+    clock.step(50);
+    EXPECT_TRUE(between(circle(13), purple)) << circle(13).name(QColor::HexArgb).toStdString();
+    clock.step(1000);
+    EXPECT_EQ(circle(13), purple);
+
+    hover(day(21));
+    clock.step(50);
+    EXPECT_TRUE(between(circle(21), hoverFill)) << circle(21).name(QColor::HexArgb).toStdString();
+    clock.step(1000);
+    EXPECT_EQ(circle(21), hoverFill);
+    QTest::mouseMove(m_window, QPoint(5, 5));
+    EXPECT_TRUE(waitUntil([&] { return !day(21)->property("hovered").toBool(); }));
+    clock.step(50);
+    EXPECT_TRUE(between(circle(21), hoverFill)) << circle(21).name(QColor::HexArgb).toStdString();
+    clock.step(1000);
+    EXPECT_EQ(circle(21).alpha(), 0);
 }
 
 namespace {

@@ -152,3 +152,25 @@ bool showCalendarNoteSteps(QQuickWindow &window, QString *error)
     vm->context()->save();
     return true;
 }
+
+// The keyboard's ring on the day after today and the hover circle on the one
+// after that, beside today's selected circle.
+bool showCalendarDayFocus(QQuickWindow &window, QString *error)
+{
+    CalendarViewModel *vm = calendarModel(window, error);
+    if (!vm)
+        return false;
+    auto cell = [&](int days) {
+        return waitForScreenshotItem(
+            window, QStringLiteral("dayCell_%1").arg(vm->selectedDay().addDays(days).toString(Qt::ISODate)));
+    };
+    QQuickItem *focused = cell(1);
+    QQuickItem *hovered = cell(2);
+    if (!focused || !hovered) {
+        *error = QStringLiteral("the days after today are not in the month shown");
+        return false;
+    }
+    focused->forceActiveFocus(Qt::TabFocusReason);
+    hoverScreenshotItem(window, hovered, QPointF(hovered->width() / 2, hovered->height() / 2));
+    return true;
+}
