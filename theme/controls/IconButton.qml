@@ -16,6 +16,7 @@ AbstractButton {
     hoverEnabled: true
     padding: inset
     opacity: down ? 0.6 : 1
+    ControlStyle.pointingCursor: true
     contentItem: Item {
         implicitWidth: Math.max(icon.implicitWidth, root.iconSize)
         implicitHeight: Math.max(icon.implicitHeight, root.iconSize)
@@ -31,5 +32,4 @@ AbstractButton {
         radius: width / 2
         color: root.circleColor
     }
-    HoverHandler { cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
 }
