@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QMetaProperty>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -77,6 +78,26 @@ void ControlStyle::setOwnLocale(bool own)
             meta->property(index).write(control, QLocale());
     }
     emit ownLocaleChanged();
+}
+
+void ControlStyle::setPointingCursor(bool pointing)
+{
+    if (m_pointingCursor == pointing)
+        return;
+    m_pointingCursor = pointing;
+    if (auto *item = qobject_cast<QQuickItem *>(parent())) {
+        const auto follow = [item] {
+            item->setCursor(item->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        };
+        QObject::disconnect(m_enabledConnection);
+        if (pointing) {
+            follow();
+            m_enabledConnection = connect(item, &QQuickItem::enabledChanged, this, follow);
+        } else {
+            item->unsetCursor();
+        }
+    }
+    emit pointingCursorChanged();
 }
 
 void selectControlStyle()

@@ -13,6 +13,7 @@ class QQmlEngine;
 //   Button { ControlStyle.prominent: true }                   filled in the tint
 // and what the style itself says about every control it draws:
 //   T.Button { ControlStyle.ownLocale: true }                 see ownLocale
+//   AbstractButton { ControlStyle.pointingCursor: true }      see pointingCursor
 class ControlStyle : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,10 @@ class ControlStyle : public QObject
     // a control drawn this way. It must be set as a literal in the style's
     // file, so that it comes before the control is placed.
     Q_PROPERTY(bool ownLocale READ ownLocale WRITE setOwnLocale NOTIFY ownLocaleChanged)
+    // The pointer shows a pointing hand over the item while it is enabled and
+    // an arrow while it is not. Set on the item itself, so it costs no hover
+    // handler of its own: a page shows many buttons.
+    Q_PROPERTY(bool pointingCursor READ pointingCursor WRITE setPointingCursor NOTIFY pointingCursorChanged)
 
 public:
     explicit ControlStyle(QObject *parent = nullptr);
@@ -51,18 +56,23 @@ public:
     void setProminent(bool prominent);
     [[nodiscard]] bool ownLocale() const { return m_ownLocale; }
     void setOwnLocale(bool own);
+    [[nodiscard]] bool pointingCursor() const { return m_pointingCursor; }
+    void setPointingCursor(bool pointing);
 
 signals:
     void tintChanged();
     void destructiveChanged();
     void prominentChanged();
     void ownLocaleChanged();
+    void pointingCursorChanged();
 
 private:
     QColor m_tint;
     bool m_destructive = false;
     bool m_prominent = false;
     bool m_ownLocale = false;
+    bool m_pointingCursor = false;
+    QMetaObject::Connection m_enabledConnection;
 };
 
 // The name of the control style every Velmora window draws its standard

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora
 
 // A text button on a filled rounded rectangle; it shrinks a little while pressed.
 AbstractButton {
@@ -9,10 +10,9 @@ AbstractButton {
     property color textColor: "white"
     property real radius: 8
 
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
     horizontalPadding: 16
     verticalPadding: 8
+    ControlStyle.pointingCursor: true
     scale: down ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: 120 } }
     contentItem: Text {
@@ -28,5 +28,4 @@ AbstractButton {
         color: root.hovered && root.enabled ? Qt.lighter(root.fillColor, 1.08) : root.fillColor
         Behavior on color { ColorAnimation { duration: 150 } }
     }
-    HoverHandler { cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
 }

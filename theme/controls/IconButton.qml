@@ -3,6 +3,12 @@ import QtQuick.Controls
 import Velmora
 
 // A plain button showing one symbol, optionally on a filled circle.
+//
+// Pages show many of these, so each is as few objects as it can be: the
+// symbol sits on the button itself, centred on it (the inset is the same on
+// every side), and the circle is made only for a button given a colour for
+// it. Anchored rather than laid out as the content, the symbol lands on the
+// same whole pixels as a symbol centred in the content would.
 AbstractButton {
     id: root
 
@@ -12,24 +18,27 @@ AbstractButton {
     property color circleColor: "transparent"
     property real inset: 0
 
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
+    // The symbol's box, and at least the icon size square.
+    implicitWidth: Math.max(icon.implicitWidth, iconSize) + leftPadding + rightPadding
+    implicitHeight: Math.max(icon.implicitHeight, iconSize) + topPadding + bottomPadding
     padding: inset
     opacity: down ? 0.6 : 1
-    contentItem: Item {
-        implicitWidth: Math.max(icon.implicitWidth, root.iconSize)
-        implicitHeight: Math.max(icon.implicitHeight, root.iconSize)
-        Icon {
-            id: icon
-            anchors.centerIn: parent
-            symbol: root.symbol
-            size: root.iconSize
-            color: root.iconColor
-        }
+    ControlStyle.pointingCursor: true
+    Icon {
+        id: icon
+        anchors.centerIn: parent
+        symbol: root.symbol
+        size: root.iconSize
+        color: root.iconColor
     }
-    background: Rectangle {
-        radius: width / 2
-        color: root.circleColor
+    onCircleColorChanged: {
+        if (circleColor.a > 0 && !background)
+            background = IconButtonCircle.circle.createObject(root)
     }
-    HoverHandler { cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+
+    // The style's focus ring follows this corner whether or not a circle is
+    // drawn.
+    function focusRingRadius() {
+        return Math.min(width, height) / 2
+    }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora
 
 // A plain text button: only its text, which dims while pressed.
 AbstractButton {
@@ -7,9 +8,8 @@ AbstractButton {
 
     property color textColor: "white"
 
-    focusPolicy: Qt.StrongFocus
     padding: 2
-    hoverEnabled: true
+    ControlStyle.pointingCursor: true
     contentItem: Text {
         textFormat: Text.PlainText
         text: root.text
@@ -19,6 +19,4 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-    background: Item {}
-    HoverHandler { cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
 }

@@ -8,13 +8,16 @@ import Velmora
 // most of them never draw.
 QtObject {
     // Made as a child of the button; follows the corner of what the page
-    // draws: round for a circle or a capsule, rounded for a card. A button
-    // that the page rings itself shows the page's ring instead.
+    // draws: round for a circle or a capsule, rounded for a card; where it
+    // draws nothing, the corner the button names (focusRingRadius()).
+    // A button that the page rings itself shows the page's ring instead.
     readonly property Component ring: Component {
         FocusRing {
             fallback: true
-            radius: (parent && parent.background && parent.background.radius !== undefined
-                     ? Math.min(parent.background.radius, parent.height / 2) : 8) + gap + border.width
+            radius: (!parent ? 8
+                     : parent.background && parent.background.radius !== undefined
+                     ? Math.min(parent.background.radius, parent.height / 2)
+                     : typeof parent.focusRingRadius === "function" ? parent.focusRingRadius() : 8) + gap + border.width
         }
     }
 }
