@@ -3,11 +3,13 @@
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
 #include "app/StartupTasks.h"
+#include "finance/OverviewFigures.h"
 #include "model/StoreNotices.h"
 #include "model/PersistenceController.h"
 #include "model/ReminderTimesStore.h"
 #include "settings/FontSample.h"
 #include "settings/NotificationScheduler.h"
+#include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -70,6 +72,12 @@ QQuickWindow *AppStartup::createStartupFailureWindow(QQmlEngine &engine, const S
     return window;
 }
 
+void AppStartup::readAhead()
+{
+    // With the finance overview's month sums: its first visit finds them made.
+    PersistenceController::shared().readAhead(StoreQueries::readAheadIndexes(OverviewFigures::monthSums(Clock::now())));
+}
+
 void AppStartup::readAheadAfterFirstFrame(QQuickWindow *window)
 {
     if (!window)
@@ -77,7 +85,7 @@ void AppStartup::readAheadAfterFirstFrame(QQuickWindow *window)
     // Queued: the frame is swapped on the render thread, and the store
     // belongs to this one.
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [] { PersistenceController::shared().readAhead(); },
+        window, &QQuickWindow::frameSwapped, window, [] { readAhead(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 

@@ -33,6 +33,8 @@ public:
     // for its first use behind it, so the first visit to the pages that need
     // it does not wait for the reading.
     static void readAheadAfterFirstFrame(QQuickWindow *window);
+    // The same reading, now.
+    static void readAhead();
 
     // A moment after the window's first frame, prepares the settings page
     // (prepareSettingsPage), so that its first visit costs about what a later

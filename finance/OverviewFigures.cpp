@@ -61,7 +61,7 @@ double OverviewFigures::totalInvestmentValue(const ObjectContext &ctx, const QDa
 
 double OverviewFigures::pendingCardBills(const ObjectContext &ctx, const QDateTime &now)
 {
-    return StoreQueries::sumOfAmounts(StoreQueries::anyCardExpensesBilledFrom(ctx, FinanceMonths::monthStart(now, 1)));
+    return StoreQueries::amountOfCardExpensesBilledFrom(ctx, FinanceMonths::monthStart(now, 1));
 }
 
 ThisMonthFlow OverviewFigures::monthFlow(const ObjectContext &ctx, const QDateTime &monthStart)
@@ -105,25 +105,30 @@ QList<MonthlyFlowPoint> OverviewFigures::sixMonthFlow(const ObjectContext &ctx, 
     return points;
 }
 
-MonthFigures OverviewFigures::monthFigures(const ObjectContext &ctx, const QDateTime &now)
+StoreQueries::SumsAhead OverviewFigures::monthSums(const QDateTime &now)
 {
-    // The current month last, as sixMonthFlow lists it.
-    std::vector<std::vector<StoreQueries::ExpenseSumClause>> expenseSums;
-    std::vector<std::pair<QDateTime, QDateTime>> incomeRanges;
-    QList<QDateTime> months;
+    // The current month last, as sixMonthFlow lists it; then this month's
+    // fixed and dynamic spending and the card bills still to come.
+    StoreQueries::SumsAhead sums;
     for (int offset = -5; offset <= 0; ++offset) {
         const QDateTime start = FinanceMonths::monthStart(now, offset);
         const QDateTime end = FinanceMonths::monthStart(now, offset + 1);
-        months.append(start);
-        expenseSums.push_back({{true, start, end, kFixed}, {false, start, end, kDynamic}});
-        incomeRanges.emplace_back(start, end);
+        sums.expenses.push_back({{true, start, end, kFixed}, {false, start, end, kDynamic}});
+        sums.incomes.emplace_back(start, end);
     }
     const QDateTime start = FinanceMonths::monthStart(now);
     const QDateTime end = FinanceMonths::monthStart(now, 1);
-    expenseSums.push_back({{true, start, end, kFixed}});
-    expenseSums.push_back({{false, start, end, kDynamic}});
-    expenseSums.push_back({{true, end, QDateTime(), std::nullopt, true}});
+    sums.expenses.push_back({{true, start, end, kFixed}});
+    sums.expenses.push_back({{false, start, end, kDynamic}});
+    sums.expenses.push_back({{true, end, QDateTime(), std::nullopt, true}});
+    return sums;
+}
 
+MonthFigures OverviewFigures::monthFigures(const ObjectContext &ctx, const QDateTime &now)
+{
+    const StoreQueries::SumsAhead sums = monthSums(now);
+    const std::vector<std::vector<StoreQueries::ExpenseSumClause>> &expenseSums = sums.expenses;
+    const std::vector<std::pair<QDateTime, QDateTime>> &incomeRanges = sums.incomes;
     const auto expenses = StoreQueries::storedExpenseSums(ctx, expenseSums);
     const auto incomes = expenses ? StoreQueries::storedIncomeSums(ctx, incomeRanges) : std::nullopt;
     MonthFigures figures;
@@ -133,8 +138,8 @@ MonthFigures OverviewFigures::monthFigures(const ObjectContext &ctx, const QDate
         figures.pendingCardBills = pendingCardBills(ctx, now);
         return figures;
     }
-    for (qsizetype m = 0; m < months.size(); ++m)
-        figures.sixMonthFlow.append({months[m], (*incomes)[size_t(m)], (*expenses)[size_t(m)]});
+    for (size_t m = 0; m < incomeRanges.size(); ++m)
+        figures.sixMonthFlow.append({incomeRanges[m].first, (*incomes)[m], (*expenses)[m]});
     figures.thisMonth.income = incomes->back();
     figures.thisMonth.fixed = (*expenses)[6];
     figures.thisMonth.dynamic = (*expenses)[7];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/StoreQueries.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -76,6 +78,9 @@ public:
     // being read ahead) they come from one pass over the stored rows, so a
     // first visit does not wait for every expense to be read.
     [[nodiscard]] static MonthFigures monthFigures(const ObjectContext &ctx, const QDateTime &now);
+    // The sums monthFigures asks the store for, so the store's reading ahead
+    // can make them before the first visit.
+    [[nodiscard]] static StoreQueries::SumsAhead monthSums(const QDateTime &now);
 
     // Money put into holdings created since the start of the current month.
     [[nodiscard]] static double newlyInvested(const ObjectContext &ctx, const QDateTime &now);

@@ -66,7 +66,7 @@ void OverviewViewModel::loadAll()
     // Answered from the stored rows: the records are read behind the page,
     // so that the next visit and the other tabs find them ready.
     if (!ctx.isLoaded(Expense::entityDescription()) && !ctx.isReadingAhead())
-        m_context->readAhead(StoreQueries::readAheadIndexes());
+        m_context->readAhead(StoreQueries::readAheadIndexes(OverviewFigures::monthSums(now)));
     m_pendingCCBills = figures.pendingCardBills;
     m_thisMonth = figures.thisMonth;
     m_monthlySubsCost = OverviewFigures::monthlySubscriptionCost(ctx);

@@ -132,7 +132,12 @@ void PersistenceController::setShared(std::unique_ptr<PersistenceController> con
 
 void PersistenceController::readAhead()
 {
-    m_context->readAhead(StoreQueries::readAheadIndexes());
+    readAhead(StoreQueries::readAheadIndexes());
+}
+
+void PersistenceController::readAhead(std::vector<ObjectContext::ReadAheadIndex> indexes)
+{
+    m_context->readAhead(std::move(indexes));
 }
 
 void PersistenceController::save()

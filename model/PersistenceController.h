@@ -59,8 +59,11 @@ public:
 
     // Starts reading what the store keeps for its first use (a long-time
     // user's ledger) on other threads, with the indexes the queries build
-    // over it, so that the first page to need it finds it ready.
+    // over it, so that the first page to need it finds it ready; or with
+    // the indexes given (StoreQueries::readAheadIndexes with the sums a page
+    // will ask for).
     void readAhead();
+    void readAhead(std::vector<ObjectContext::ReadAheadIndex> indexes);
 
     // Saves the view context when it has changes. A failure prints one line
     // ("Store save error: ...") and keeps the changes pending.

@@ -377,6 +377,52 @@ struct Clause
 };
 
 const QByteArray expenseDatesKey = QByteArrayLiteral("StoreQueries.expenseDates");
+using IncomeDateIndex = DateIndex<Income, 1>;
+const QByteArray incomeDatesKey = QByteArrayLiteral("StoreQueries.incomeDates");
+constexpr IncomeDateIndex::Dates incomeDates = {&Income::dateStored};
+
+// The slots of the expenses matching any clause, in store order, each once.
+std::vector<quint32> matchingSlots(const ExpenseDateIndex &index, const std::vector<Clause> &clauses)
+{
+    // Each match is put back into store order by its slot, read from the
+    // entry: a sort that reached into the records would miss the cache at
+    // every comparison on a large ledger.
+    std::vector<quint32> found;
+    for (const Clause &c : clauses) {
+        if (!c.range.valid || c.range.from >= c.range.to)
+            continue;
+        // The entries whose tag has these bits set, and only these of the
+        // type's.
+        quint32 wanted = c.paidByCard ? kPaidByCard : 0;
+        quint32 mask = wanted;
+        if (c.type) {
+            const auto code = index.typeCodes.constFind(*c.type);
+            if (code == index.typeCodes.cend())
+                continue; // no expense has the type
+            wanted |= *code;
+            mask |= ~kPaidByCard;
+        }
+        const auto &keyed = index.byKey[c.billedMonth ? kByBilledMonth : kByDate];
+        auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
+                                   [](const auto &entry, qint64 key) { return entry.key < key; });
+        for (; it != keyed.end() && it->key < c.range.to; ++it)
+            if ((it->tag & mask) == wanted && (!c.filter || c.filter(index.records[it->slot])))
+                found.push_back(it->slot);
+    }
+    intoStoreOrder(found);
+    return found;
+}
+
+// The amounts of the records in the slots given, added in that order, as
+// over a query's answer.
+template<class Index>
+double sumOfSlots(const Index &index, const std::vector<quint32> &chosen)
+{
+    double sum = 0;
+    for (const quint32 slot : chosen)
+        sum += index.records[slot]->amount();
+    return sum;
+}
 
 // The expenses matching any clause, in the order a plain fetch gives (object
 // ids grow in load and insert order), then in the caller's order.
@@ -385,33 +431,7 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
 {
     QList<Expense *> out;
     if (const ExpenseDateIndex *index = readyIndex<Expense, 2>(ctx, expenseDatesKey, expenseDates)) {
-        // Each match is put back into store order by its slot, read from
-        // the entry: a sort that reached into the records would miss the
-        // cache at every comparison on a large ledger.
-        std::vector<quint32> found;
-        for (const Clause &c : clauses) {
-            if (!c.range.valid || c.range.from >= c.range.to)
-                continue;
-            // The entries whose tag has these bits set, and only these of
-            // the type's.
-            quint32 wanted = c.paidByCard ? kPaidByCard : 0;
-            quint32 mask = wanted;
-            if (c.type) {
-                const auto code = index->typeCodes.constFind(*c.type);
-                if (code == index->typeCodes.cend())
-                    continue; // no expense has the type
-                wanted |= *code;
-                mask |= ~kPaidByCard;
-            }
-            const auto &keyed = index->byKey[c.billedMonth ? kByBilledMonth : kByDate];
-            auto it = std::lower_bound(keyed.begin(), keyed.end(), c.range.from,
-                                       [](const auto &entry, qint64 key) { return entry.key < key; });
-            for (; it != keyed.end() && it->key < c.range.to; ++it)
-                if ((it->tag & mask) == wanted && (!c.filter || c.filter(index->records[it->slot])))
-                    found.push_back(it->slot);
-        }
-        intoStoreOrder(found);
-        appendRecords(*index, found, out);
+        appendRecords(*index, matchingSlots(*index, clauses), out);
         if (order)
             std::stable_sort(out.begin(), out.end(), [&order](Expense *x, Expense *y) { return order(x, y); });
     } else {
@@ -429,6 +449,22 @@ QList<Expense *> queryExpenses(const ObjectContext &ctx, const std::vector<Claus
     return out;
 }
 
+// The slots of the records whose date lies in the range, in store order.
+template<class T>
+std::vector<quint32> slotsDatedIn(const DateIndex<T, 1> &index, const Range &range)
+{
+    std::vector<quint32> found;
+    if (range.valid && range.from < range.to) {
+        const auto &keyed = index.byKey[0];
+        auto it = std::lower_bound(keyed.begin(), keyed.end(), range.from,
+                                   [](const auto &entry, qint64 bound) { return entry.key < bound; });
+        for (; it != keyed.end() && it->key < range.to; ++it)
+            found.push_back(it->slot);
+    }
+    intoStoreOrder(found);
+    return found;
+}
+
 // The records whose date lies in the range, in the order a plain fetch gives
 // (object ids grow in load and insert order), then in the caller's order.
 template<class T>
@@ -438,17 +474,8 @@ QList<T *> datedIn(const ObjectContext &ctx, const QByteArray &key, StoredDate (
     const DateIndex<T, 1> *index = readyIndex<T, 1>(ctx, key, {stored});
     if (!index)
         return ctx.template fetch<T>([&](const T *t) { return range.contains((t->*stored)()); }, order);
-    std::vector<quint32> found;
-    if (range.valid && range.from < range.to) {
-        const auto &keyed = index->byKey[0];
-        auto it = std::lower_bound(keyed.begin(), keyed.end(), range.from,
-                                   [](const auto &entry, qint64 bound) { return entry.key < bound; });
-        for (; it != keyed.end() && it->key < range.to; ++it)
-            found.push_back(it->slot);
-    }
-    intoStoreOrder(found);
     QList<T *> out;
-    appendRecords(*index, found, out);
+    appendRecords(*index, slotsDatedIn(*index, range), out);
     if (order)
         std::stable_sort(out.begin(), out.end(), [&order](T *x, T *y) { return order(x, y); });
     return out;
@@ -471,34 +498,42 @@ double keptSum(DateIndex<T, N> &index, std::vector<IndexClause> clauses, const C
     return amount;
 }
 
+// What a sum of expenses matching any clause is kept under in the index, or
+// nothing when it is not kept.
+std::optional<std::vector<IndexClause>> sumKey(const ExpenseDateIndex &index, const std::vector<Clause> &clauses)
+{
+    std::vector<IndexClause> keyed;
+    for (const Clause &c : clauses) {
+        if (!c.range.valid)
+            continue;
+        if (c.filter)
+            return std::nullopt;
+        quint32 wanted = c.paidByCard ? kPaidByCard : 0;
+        quint32 mask = wanted;
+        if (c.type) {
+            const auto code = index.typeCodes.constFind(*c.type);
+            if (code == index.typeCodes.cend())
+                return std::nullopt; // a type no expense has yet
+            wanted |= *code;
+            mask |= ~kPaidByCard;
+        }
+        keyed.push_back({c.billedMonth ? kByBilledMonth : kByDate, c.range.from, c.range.to, wanted, mask});
+    }
+    return keyed;
+}
+
 // The sum of the amounts of the expenses matching any clause, added in store
 // order (as over queryExpenses' answer).
 double sumOfExpenses(const ObjectContext &ctx, const std::vector<Clause> &clauses)
 {
-    auto compute = [&] { return StoreQueries::sumOfAmounts(queryExpenses(ctx, clauses, {})); };
     ExpenseDateIndex *index = readyIndex<Expense, 2>(ctx, expenseDatesKey, expenseDates);
     if (!index) // a scan, as queryExpenses would make now (asking again would build the index)
         return StoreQueries::sumOfAmounts(ctx.fetch<Expense>([&clauses](const Expense *e) {
             return std::any_of(clauses.begin(), clauses.end(), [e](const Clause &c) { return c.matches(e); });
         }));
-    std::vector<IndexClause> keyed;
-    for (const Clause &c : clauses) {
-        if (!c.range.valid)
-            continue;
-        quint32 wanted = c.paidByCard ? kPaidByCard : 0;
-        quint32 mask = wanted;
-        if (c.type) {
-            const auto code = index->typeCodes.constFind(*c.type);
-            if (code == index->typeCodes.cend() || c.filter)
-                return compute(); // a type no expense has yet: not kept
-            wanted |= *code;
-            mask |= ~kPaidByCard;
-        }
-        if (c.filter)
-            return compute();
-        keyed.push_back({c.billedMonth ? kByBilledMonth : kByDate, c.range.from, c.range.to, wanted, mask});
-    }
-    return keptSum(*index, std::move(keyed), compute);
+    auto compute = [&] { return sumOfSlots(*index, matchingSlots(*index, clauses)); };
+    std::optional<std::vector<IndexClause>> key = sumKey(*index, clauses);
+    return key ? keptSum(*index, std::move(*key), compute) : compute();
 }
 
 // The tasks that repeat, in store order: a handful beside the dated ones, and
@@ -523,16 +558,60 @@ const QList<CalendarTask *> &repeatingTaskList(const ObjectContext &ctx)
 
 std::vector<ObjectContext::ReadAheadIndex> StoreQueries::readAheadIndexes()
 {
-    ObjectContext::ReadAheadIndex dates;
-    dates.entity = &Expense::entityDescription();
-    dates.cacheKey = expenseDatesKey;
-    // Records read ahead are all live, and in load order.
-    dates.build = [](const std::vector<Record *> &records, quint64 generation) -> std::shared_ptr<void> {
+    return readAheadIndexes(SumsAhead{});
+}
+
+std::vector<ObjectContext::ReadAheadIndex> StoreQueries::readAheadIndexes(const SumsAhead &sums)
+{
+    // The clauses as the queries make them, here: a local date's instant is
+    // a time-zone lookup, which the reading's thread is spared.
+    struct ExpenseSums
+    {
+        std::vector<std::vector<ExpenseSumClause>> asked; // holds the types the clauses point at
+        std::vector<std::vector<Clause>> clauses;
+    };
+    auto expenseSums = std::make_shared<ExpenseSums>();
+    expenseSums->asked = sums.expenses;
+    for (const auto &sum : expenseSums->asked) {
+        auto &clauses = expenseSums->clauses.emplace_back();
+        for (const ExpenseSumClause &c : sum)
+            clauses.push_back({c.billedMonth, c.to.isValid() ? Range(c.from, c.to) : Range::atOrAfter(c.from),
+                               c.type ? &*c.type : nullptr, c.paidByCard});
+    }
+    std::vector<Range> incomeRanges;
+    for (const auto &[from, to] : sums.incomes)
+        incomeRanges.emplace_back(from, to);
+
+    // Records read ahead are all live, and in load order. The sums are made
+    // as a query's would be, from the index alone, so they are the same to
+    // the bit.
+    ObjectContext::ReadAheadIndex expenses;
+    expenses.entity = &Expense::entityDescription();
+    expenses.cacheKey = expenseDatesKey;
+    expenses.build = [expenseSums](const std::vector<Record *> &records, quint64 generation) -> std::shared_ptr<void> {
         auto index = std::make_shared<ExpenseDateIndex>();
         fill(*index, expenseDates, records, generation, false);
+        for (const std::vector<Clause> &clauses : expenseSums->clauses)
+            if (std::optional<std::vector<IndexClause>> key = sumKey(*index, clauses))
+                keptSum(*index, std::move(*key), [&] { return sumOfSlots(*index, matchingSlots(*index, clauses)); });
         return index;
     };
-    return {std::move(dates)};
+    ObjectContext::ReadAheadIndex incomes;
+    incomes.entity = &Income::entityDescription();
+    incomes.cacheKey = incomeDatesKey;
+    incomes.build = [incomeRanges](const std::vector<Record *> &records, quint64 generation) -> std::shared_ptr<void> {
+        auto index = std::make_shared<IncomeDateIndex>();
+        fill(*index, incomeDates, records, generation, false);
+        for (const Range &range : incomeRanges)
+            if (range.valid)
+                keptSum(*index, {{0, range.from, range.to, 0, 0}},
+                        [&] { return sumOfSlots(*index, slotsDatedIn(*index, range)); });
+        return index;
+    };
+    std::vector<ObjectContext::ReadAheadIndex> indexes;
+    indexes.push_back(std::move(expenses));
+    indexes.push_back(std::move(incomes));
+    return indexes;
 }
 
 QList<Goal *> StoreQueries::activeGoals(const ObjectContext &ctx, const Order<Goal> &order, qsizetype limit)
@@ -636,19 +715,24 @@ QList<Expense *> StoreQueries::anyCardExpensesBilledFrom(const ObjectContext &ct
     return queryExpenses(ctx, {{true, Range::atOrAfter(from), nullptr, true}}, order);
 }
 
+double StoreQueries::amountOfCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from)
+{
+    return sumOfExpenses(ctx, {{true, Range::atOrAfter(from), nullptr, true}});
+}
+
 QList<Income *> StoreQueries::incomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to,
                                            const Order<Income> &order)
 {
-    return datedIn(ctx, QByteArrayLiteral("StoreQueries.incomeDates"), &Income::dateStored, Range(from, to), order);
+    return datedIn(ctx, incomeDatesKey, &Income::dateStored, Range(from, to), order);
 }
 
 double StoreQueries::amountOfIncomesDated(const ObjectContext &ctx, const QDateTime &from, const QDateTime &to)
 {
-    auto compute = [&] { return StoreQueries::sumOfAmounts(incomesDated(ctx, from, to)); };
     const Range range(from, to);
-    auto *index = readyIndex<Income, 1>(ctx, QByteArrayLiteral("StoreQueries.incomeDates"), {&Income::dateStored});
+    auto *index = readyIndex<Income, 1>(ctx, incomeDatesKey, incomeDates);
     if (!index) // a scan, as incomesDated would make now (asking again would build the index)
         return StoreQueries::sumOfAmounts(ctx.fetch<Income>([&range](const Income *i) { return range.contains(i->dateStored()); }));
+    auto compute = [&] { return sumOfSlots(*index, slotsDatedIn(*index, range)); };
     if (!range.valid)
         return compute();
     return keptSum(*index, {{0, range.from, range.to, 0, 0}}, compute);

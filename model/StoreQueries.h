@@ -14,8 +14,11 @@ public:
     template<class T>
     using Order = ObjectContext::Comparator<T>;
 
-    // What the date queries on expenses build while the store reads ahead,
-    // so the first of them finds their index ready.
+    struct SumsAhead;
+    // What the date queries on expenses and incomes build while the store
+    // reads ahead, so the first of them finds their index ready, and the
+    // sums given, kept in those indexes as if a query had asked for them.
+    [[nodiscard]] static std::vector<ObjectContext::ReadAheadIndex> readAheadIndexes(const SumsAhead &sums);
     [[nodiscard]] static std::vector<ObjectContext::ReadAheadIndex> readAheadIndexes();
 
     // Goal: "isArchived == NO", "isArchived == YES",
@@ -66,6 +69,8 @@ public:
     // "creditCardID != nil AND billedMonth >= %@".
     [[nodiscard]] static QList<Expense *> anyCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from,
                                                                   const Order<Expense> &order = {});
+    // The sum of their amounts, added in store order.
+    [[nodiscard]] static double amountOfCardExpensesBilledFrom(const ObjectContext &ctx, const QDateTime &from);
 
     // Income: "date >= %@ AND date < %@".
     [[nodiscard]] static QList<Income *> incomesDated(const ObjectContext &ctx, const QDateTime &from,
@@ -100,6 +105,14 @@ public:
         QDateTime to; // invalid: without end
         std::optional<QString> type; // none: any type
         bool paidByCard = false;
+    };
+    // Sums of amounts a page will ask for: each expense sum adds the expenses
+    // matching any of its clauses (as amountOfExpensesOfTypeBilled and the
+    // like ask), each income sum the incomes dated in its range, [from, to).
+    struct SumsAhead
+    {
+        std::vector<std::vector<ExpenseSumClause>> expenses;
+        std::vector<std::pair<QDateTime, QDateTime>> incomes;
     };
     // Each sum adds the expenses matching any of its clauses.
     [[nodiscard]] static std::optional<std::vector<double>> storedExpenseSums(

@@ -124,7 +124,7 @@ void firstVisit(benchmark::State &state, ReadingAhead ahead)
     for (auto _ : state) {
         reopenStore(bench);
         if (ahead != ReadingAhead::None)
-            PersistenceController::shared().readAhead();
+            AppStartup::readAhead();
         if (ahead == ReadingAhead::Ended)
             PersistenceController::shared().viewContext()->finishReadingAhead();
         state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);

@@ -557,4 +557,62 @@ TEST_F(StoredMonthFigures, FiguresTakenWhileTheStoreReadsAheadFollowEditsMadeAft
     }
 }
 
+// The overview's month sums made while the store reads ahead: the first
+// visit takes them, to the bit of what its records give, and they follow
+// whatever changes after the reading (an edit, a reset, the month turning).
+TEST_F(StoredMonthFigures, SumsMadeAheadAreTheRecordsToTheBitAndFollowWhatChangesAfter)
+{
+    QList<Row> rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.append({i % 11 == 0 ? 1e16 : i % 13 == 0 ? -1e16 : 0.1 * (i % 97), at(2025, 1 + i % 3, 1 + i % 28, i % 24),
+                     i % 2 ? QStringLiteral("fixed") : QStringLiteral("dynamic"), at(2025, 1 + (i + 1) % 4, 1, 0),
+                     i % 5 == 0});
+    const QString path = write(rows);
+    const QDateTime now = at(2025, 3, 10);
+    struct Case
+    {
+        const char *name;
+        std::function<void(ObjectContext &)> change;
+        QDateTime visit;
+    };
+    const Case cases[] = {
+        {"nothing", [](ObjectContext &) {}, now},
+        {"an expense moved into the month", [&](ObjectContext &ctx) {
+             Expense *e = ctx.fetch<Expense>()[4];
+             e->setDate(at(2025, 3, 2));
+             e->setBilledMonth(at(2025, 3, 1, 0));
+         }, now},
+        {"an expense's amount", [](ObjectContext &ctx) { ctx.fetch<Expense>()[7]->setAmount(3.3); }, now},
+        {"an expense deleted", [](ObjectContext &ctx) { ctx.deleteObject(ctx.fetch<Expense>()[9]); }, now},
+        {"an income added", [&](ObjectContext &ctx) {
+             auto *i = ctx.insert<Income>();
+             i->setAmount(77);
+             i->setDate(at(2025, 3, 3));
+         }, now},
+        {"an income's amount", [](ObjectContext &ctx) { ctx.fetch<Income>()[2]->setAmount(-0.7); }, now},
+        {"a card purchase billed next month", [&](ObjectContext &ctx) {
+             Expense *e = ctx.fetch<Expense>()[12];
+             e->setCreditCardID(QUuid::createUuid());
+             e->setBilledMonth(at(2025, 4, 1, 0));
+         }, now},
+        {"the store reset", [](ObjectContext &ctx) { ctx.reset(); }, now},
+        {"the month turned", [](ObjectContext &) {}, at(2025, 4, 1, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ctx = openFile(path);
+        ASSERT_TRUE(ctx);
+        ctx->readAhead(StoreQueries::readAheadIndexes(OverviewFigures::monthSums(now)));
+        ctx->finishReadingAhead();
+        ASSERT_TRUE(ctx->isLoaded(Expense::entityDescription()));
+        c.change(*ctx);
+        // The same change on records that were read with nothing made ahead.
+        auto plain = openFile(path);
+        (void)plain->fetch<Expense>();
+        c.change(*plain);
+        expectSame(OverviewFigures::monthFigures(*ctx, c.visit), fromRecords(*plain, c.visit), "the first visit");
+        expectSame(OverviewFigures::monthFigures(*ctx, c.visit), fromRecords(*plain, c.visit), "a later visit");
+    }
+}
+
 } // namespace
