@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -152,6 +153,32 @@ QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window || !QTest::qWaitForWindowExposed(window, kPatientMs))
         return nullptr;
+    return window;
+}
+
+std::unique_ptr<QQuickWindow> showQmlWindow(QQmlEngine &engine, const char *qml, const QUrl &url, WindowWait wait)
+{
+    prepareEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(qml, url);
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(root.get()));
+    if (!window) {
+        ADD_FAILURE() << "the QML's root is not a window";
+        return nullptr;
+    }
+    root.release();
+    if (wait == WindowWait::Active)
+        window->requestActivate();
+    if (!QTest::qWaitForWindowExposed(window.get(), kPatientMs)
+        || (wait == WindowWait::Active && !QTest::qWaitForWindowActive(window.get(), kPatientMs))) {
+        ADD_FAILURE() << "the window did not show";
+        return nullptr;
+    }
     return window;
 }
 

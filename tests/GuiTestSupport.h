@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QQmlEngine;
 class QQmlApplicationEngine;
@@ -48,6 +49,13 @@ void prepareEngine(QQmlEngine &engine);
 // Prepares the engine, loads the application's main window into it and waits
 // until the window is exposed; null when it did not load or show.
 [[nodiscard]] QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine);
+
+// Prepares the engine, makes a window from QML text and waits until it is
+// exposed, and active too when a test types into it; null, with the reason
+// added as a test failure, when it did not load or show.
+enum class WindowWait { Exposed, Active };
+[[nodiscard]] std::unique_ptr<QQuickWindow> showQmlWindow(QQmlEngine &engine, const char *qml, const QUrl &url,
+                                                          WindowWait wait = WindowWait::Exposed);
 
 // The first visible item named `name` below `root`, depth first.
 [[nodiscard]] QQuickItem *findVisible(QQuickItem *root, const QString &name);

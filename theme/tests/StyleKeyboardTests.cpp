@@ -56,16 +56,10 @@ class StyleKeyboardTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        prepareEngine(m_engine);
-        QQmlComponent component(&m_engine);
-        component.setData(kRow, QUrl(QStringLiteral("qrc:/style-keyboard-test/Row.qml")));
-        m_root.reset(component.create());
-        ASSERT_TRUE(m_root) << component.errorString().toStdString();
-        m_window = qobject_cast<QQuickWindow *>(m_root.get());
-        ASSERT_TRUE(m_window);
-        m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window, kPatientMs));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
+        m_root = showQmlWindow(m_engine, kRow, QUrl(QStringLiteral("qrc:/style-keyboard-test/Row.qml")),
+                               WindowWait::Active);
+        ASSERT_TRUE(m_root);
+        m_window = m_root.get();
     }
 
     QQuickItem *item(const char *name) const
@@ -91,7 +85,7 @@ protected:
 
     WarningCollector m_warnings;
     QQmlEngine m_engine;
-    std::unique_ptr<QObject> m_root;
+    std::unique_ptr<QQuickWindow> m_root;
     QQuickWindow *m_window = nullptr;
 };
 
@@ -268,13 +262,10 @@ TEST(FocusRingTest, FollowsItsTargetAndDrawsOnlyOnceShown)
 {
     WarningCollector warnings;
     QQmlEngine engine;
-    prepareEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kRings, QUrl(QStringLiteral("qrc:/style-keyboard-test/Rings.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
-    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window, kPatientMs));
+    const std::unique_ptr<QQuickWindow> root =
+        showQmlWindow(engine, kRings, QUrl(QStringLiteral("qrc:/style-keyboard-test/Rings.qml")));
+    ASSERT_TRUE(root);
+    QQuickWindow *window = root.get();
 
     QQuickItem *boxRing = ring(window, "boxRing");
     QQuickItem *fieldRing = ring(window, "fieldRing");

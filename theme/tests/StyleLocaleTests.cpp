@@ -67,14 +67,10 @@ TEST_F(StyleLocaleTest, EveryStyledControlTakesTheProcessLocaleAndFormatsWithIt)
 {
     WarningCollector warnings;
     QQmlEngine engine;
-    prepareEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kControls, QUrl(QStringLiteral("qrc:/style-locale-test/Controls.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatientMs));
+    const std::unique_ptr<QQuickWindow> root =
+        showQmlWindow(engine, kControls, QUrl(QStringLiteral("qrc:/style-locale-test/Controls.qml")));
+    ASSERT_TRUE(root);
+    QQuickWindow *window = root.get();
 
     for (const char *name : {"Button", "ToolButton", "AbstractButton", "CheckBox", "RadioButton", "Switch",
                              "ItemDelegate", "ComboBox", "Slider", "ProgressBar", "SpinBox", "ScrollView"}) {

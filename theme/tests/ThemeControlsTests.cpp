@@ -68,16 +68,10 @@ class ThemeControlsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        prepareEngine(m_engine);
-        QQmlComponent component(&m_engine);
-        component.setData(kRow, QUrl(QStringLiteral("qrc:/theme-controls-test/Row.qml")));
-        m_root.reset(component.create());
-        ASSERT_TRUE(m_root) << component.errorString().toStdString();
-        m_window = qobject_cast<QQuickWindow *>(m_root.get());
-        ASSERT_TRUE(m_window);
-        m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window, kPatientMs));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
+        m_root = showQmlWindow(m_engine, kRow, QUrl(QStringLiteral("qrc:/theme-controls-test/Row.qml")),
+                               WindowWait::Active);
+        ASSERT_TRUE(m_root);
+        m_window = m_root.get();
     }
 
     QQuickItem *item(const char *name) const
@@ -112,7 +106,7 @@ protected:
 
     WarningCollector m_warnings;
     QQmlEngine m_engine;
-    std::unique_ptr<QObject> m_root;
+    std::unique_ptr<QQuickWindow> m_root;
     QQuickWindow *m_window = nullptr;
 };
 
