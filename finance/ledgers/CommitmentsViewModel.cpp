@@ -184,7 +184,7 @@ CreditCard *CommitmentsViewModel::creditCardWithID(const QUuid &id) const
 
 double CommitmentsViewModel::monthlySubscriptionTotal() const
 {
-    return ledger::monthlySubscriptionTotal(m_subscriptions);
+    return ledger::monthlySubscriptionTotal(subscriptions());
 }
 
 void CommitmentsViewModel::fetchCreditCards()
@@ -310,7 +310,6 @@ void CommitmentsViewModel::applySubscriptionRows()
 {
     m_subscriptionRows = m_context ? keptSubscriptionRows(*m_context, m_currencyCode)
                                    : std::make_shared<const SubscriptionRows>();
-    m_subscriptions = m_subscriptionRows->subscriptions;
     m_activeRows->setRows(m_subscriptionRows->active);
     m_inactiveRows->setRows(m_subscriptionRows->inactive);
 }

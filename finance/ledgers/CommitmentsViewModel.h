@@ -44,14 +44,14 @@ public:
     [[nodiscard]] KeyedRowsModel *entries() const { return m_entries; }
     [[nodiscard]] bool inactiveExpanded() const { return m_inactiveExpanded; }
     void setInactiveExpanded(bool expanded);
-    [[nodiscard]] bool hasSubscriptions() const { return !m_subscriptions.isEmpty(); }
+    [[nodiscard]] bool hasSubscriptions() const { return !subscriptions().isEmpty(); }
     [[nodiscard]] QString monthlyTotalText() const;
     [[nodiscard]] QString activeCountText() const;
     [[nodiscard]] QString inactiveTitle() const;
     [[nodiscard]] QVariantList cardChoices() const;
 
     [[nodiscard]] const QList<CreditCard *> &creditCards() const { return m_creditCards; }
-    [[nodiscard]] const QList<Subscription *> &subscriptions() const { return m_subscriptions; }
+    [[nodiscard]] const QList<Subscription *> &subscriptions() const { return m_subscriptionRows->subscriptions; }
     [[nodiscard]] double cardSpendThisMonth(const CreditCard &card) const;
     [[nodiscard]] double cardBilledThisMonth(const CreditCard &card) const;
     [[nodiscard]] CreditCard *creditCardWithID(const QUuid &id) const;
@@ -102,7 +102,6 @@ private:
     KeyedRowsModel *m_entries = nullptr;
     bool m_inactiveExpanded = false;
     QList<CreditCard *> m_creditCards;
-    QList<Subscription *> m_subscriptions;
     std::shared_ptr<const SubscriptionRows> m_subscriptionRows = std::make_shared<const SubscriptionRows>();
     QString m_currencyCode;
 };
