@@ -11,10 +11,9 @@ IconButton {
 
     // Lists show two of these on every row and few ever take focus, so the
     // ring is the one the control style makes on the first keyboard focus.
-    // It takes its corner from the background: this one draws nothing and
-    // gives that ring a corner of 6.
-    background: Rectangle {
-        radius: 2
-        color: "transparent"
+    // The button draws nothing behind its symbol; it names the ring's corner
+    // instead of keeping an empty background only to carry it.
+    function focusRingRadius() {
+        return 2
     }
 }

@@ -323,7 +323,8 @@ TEST_F(FinanceSectionTest, AHugeBalanceKeepsTheRowsButtonsInTheWindow)
 }
 
 // A row's edit and delete buttons show the keyboard ring of the rows' small
-// corner, just outside the button, and only while the keyboard holds them.
+// corner, just outside the button, when Tab brings the focus and only while
+// the keyboard holds it. The pointer's focus shows no ring.
 TEST_F(FinanceSectionTest, ARowButtonShowsItsSmallRingOnKeyboardFocus)
 {
     start(false);
@@ -339,15 +340,29 @@ TEST_F(FinanceSectionTest, ARowButtonShowsItsSmallRingOnKeyboardFocus)
     };
     EXPECT_FALSE(shownRing(edit));
     EXPECT_FALSE(shownRing(remove));
-    for (QQuickItem *button : {edit, remove}) {
+
+    // Pressed and let go off the button: the pointer takes the focus there
+    // and nothing opens.
+    const QPoint inside = edit->mapToScene(QPointF(edit->width() / 2, edit->height() / 2)).toPoint();
+    QTest::mousePress(m_window, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(m_window, Qt::LeftButton, {}, inside + QPoint(0, 200));
+    ASSERT_TRUE(waitForFrame(m_window));
+    ASSERT_TRUE(edit->hasActiveFocus());
+    EXPECT_FALSE(shownRing(edit)) << "the pointer's focus showed a ring";
+
+    const auto expectRing = [&](QQuickItem *button) {
         SCOPED_TRACE(button->objectName().toStdString());
-        button->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasActiveFocus());
         ASSERT_TRUE(waitUntil([&] { return shownRing(button) != nullptr; }));
         QQuickItem *ring = shownRing(button);
         EXPECT_EQ(ring->property("radius").toReal(), 6);
         EXPECT_EQ(QRectF(ring->position(), ring->size()), QRectF(-4, -4, button->width() + 8, button->height() + 8));
-    }
-    EXPECT_TRUE(waitUntil([&] { return shownRing(edit) == nullptr; }));
+    };
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    expectRing(remove);
+    QTest::keyClick(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    expectRing(edit);
+    EXPECT_TRUE(waitUntil([&] { return shownRing(remove) == nullptr; }));
 }
 
 // The month's figures are on the overview as it appears (the page takes
