@@ -17,6 +17,7 @@ bool showGoalsEditorFilled(QQuickWindow &window, QString *error);
 bool showGoalsListDetail(QQuickWindow &window, QString *error);
 bool showGoalsRowMenu(QQuickWindow &window, QString *error);
 bool showGoalsCardMenu(QQuickWindow &window, QString *error);
+bool showGoalsSearch(QQuickWindow &window, QString *error);
 bool showGoalsSortMenu(QQuickWindow &window, QString *error);
 bool showGoalsEditorKeyboard(QQuickWindow &window, QString *error);
 bool showCalendarForm(QQuickWindow &window, QString *error);
@@ -89,6 +90,7 @@ const ScreenshotState kStates[] = {
     {AppDestination::Goals, "list-detail", "the list with the second goal's detail panel open", showGoalsListDetail},
     {AppDestination::Goals, "row-menu", "the first row's context menu", showGoalsRowMenu},
     {AppDestination::Goals, "card-menu", "the grid with the first card's context menu", showGoalsCardMenu},
+    {AppDestination::Goals, "search", "the grid after typing \"u\", \"un\", \"n\" in the search field", showGoalsSearch},
     {AppDestination::Goals, "sort-menu", "the Sort menu open", showGoalsSortMenu},
     {AppDestination::Goals, "editor-keyboard", "the filled editor, Tab on the deadline switch", showGoalsEditorKeyboard},
     {AppDestination::Calendar, "form", "the new-task form, filled in", showCalendarForm},

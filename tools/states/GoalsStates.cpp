@@ -126,6 +126,23 @@ bool showGoalsCardMenu(QQuickWindow &window, QString *error)
     return openContextMenu(window, QStringLiteral("goalCard_"), error);
 }
 
+// Typed a letter at a time, each drawn before the next, so that the grid's
+// cards are handed other goals on the way rather than built afresh.
+bool showGoalsSearch(QQuickWindow &window, QString *error)
+{
+    GoalsViewModel *goals = goalsPage(window, error);
+    if (!goals)
+        return false;
+    goals->setGridMode(true);
+    for (const char *text : {"u", "un", "n"}) {
+        QDeadlineTimer drawn(150);
+        while (!drawn.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        goals->setSearchText(QString::fromLatin1(text));
+    }
+    return true;
+}
+
 bool showGoalsSortMenu(QQuickWindow &window, QString *error)
 {
     QQuickItem *sort = waitForItem(window, QStringLiteral("sortMenu"), error);
