@@ -10,6 +10,9 @@ import Velmora
 Item {
     id: root
 
+    // The goal the card shows; a card handed another goal shows its figures
+    // without sweeping to them.
+    property string goalId
     property string titleText
     property bool isHidden: false
     property bool showHideToggle: true
@@ -159,6 +162,7 @@ Item {
             }
             AnimatedProgressRing {
                 Layout.alignment: Qt.AlignTop
+                subject: root.goalId
                 progress: root.progress
                 size: 54
                 lineWidth: 5

@@ -242,6 +242,7 @@ Item {
                 id: card
                 objectName: "goalCardView"
                 width: parent.width
+                goalId: cell.objectId
                 titleText: cell.titleText
                 isHidden: cell.goal.isHidden || false
                 categoryText: cell.goal.categoryText || ""

@@ -14,9 +14,17 @@ Item {
     property bool showPercentage: true
     property color backgroundColor: Qt.rgba(1, 1, 1, 0.06)
 
+    // What the ring stands for (a goal's id). A ring handed another subject,
+    // as a grid's reused card is, shows the new figure at once: sweeping from
+    // the old one would show a change that never happened, and would redraw
+    // the arc, its glow and the figure on every frame of the sweep.
+    property var subject
     property real animatedProgress: 0
     property bool glowPulse: false
     property bool _shown: false
+    // Set from a change of subject until the events of that change are done,
+    // since the new subject and its figure arrive in either order.
+    property bool _jumping: false
     // The ambient clock's time when the glow began to breathe.
     property real _pulseStart: 0
 
@@ -33,7 +41,15 @@ Item {
         restoreMode: Binding.RestoreNone
     }
     Behavior on animatedProgress {
+        enabled: !root._jumping
         NumberAnimation { duration: Motion.easeProgressFillDuration; easing: Motion.easeOut }
+    }
+    onSubjectChanged: {
+        if (!_shown)
+            return
+        _jumping = true
+        animatedProgress = _target
+        Qt.callLater(() => { root._jumping = false })
     }
     Component.onCompleted: {
         _shown = true

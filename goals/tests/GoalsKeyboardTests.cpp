@@ -2,6 +2,7 @@
 
 #include "app/AppDestination.h"
 #include "app/AppViewModel.h"
+#include "goals/GoalListModel.h"
 #include "goals/GoalsViewModel.h"
 #include "model/Goal.h"
 #include "model/PersistenceController.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -407,6 +409,112 @@ TEST_F(GoalsKeyboardTest, TabGoesThroughTheGridRowByRowAndShowsEachCard)
     key(Qt::Key_Backtab);
     EXPECT_TRUE(focusName().startsWith(QLatin1String("chip_"))) << focusName().toStdString();
     expectFocusInView();
+}
+
+// Typing in the search box with the goals as cards: after each keystroke
+// the grid shows the matching goals in the list's order, row by row, and a
+// card that now shows another goal shows that goal's ring figure at once,
+// never one swept from the goal it showed before.
+TEST_F(GoalsKeyboardTest, TypingASearchShowsTheMatchingCardsInOrderWithTheirOwnFigures)
+{
+    ObjectContext *context = PersistenceController::shared().viewContext();
+    const QStringList titles{QStringLiteral("Run a marathon"),  QStringLiteral("Read forty books"),
+                             QStringLiteral("Run every day"),   QStringLiteral("Learn to row"),
+                             QStringLiteral("Read the classics"), QStringLiteral("Rest on Sundays"),
+                             QStringLiteral("Run uphill"),      QStringLiteral("Rent a cabin")};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *goal = context->insert<Goal>();
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(titles.at(i));
+        goal->setManualProgress(0.1 * (i + 1));
+        goal->setCreatedAt(Clock::now().addDays(-i));
+    }
+    ASSERT_TRUE(context->save());
+    openWindow(QSize(1200, 1000), false);
+    GoalsViewModel *goals = goalsModel();
+    ASSERT_TRUE(goals);
+    goals->setGridMode(true);
+    settle(1600);
+    GoalListModel *active = goals->activeGoals();
+
+    struct Card
+    {
+        QQuickItem *item;
+        QString title;
+        qreal shown;   // the ring's figure on screen
+        qreal target;  // the goal's own
+    };
+    // The cards on screen in reading order.
+    const auto cards = [&] {
+        QList<QQuickItem *> all;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            for (QQuickItem *child : at->childItems()) {
+                if (child->objectName().startsWith(QLatin1String("goalCard_")) && child->isVisible())
+                    all << child;
+                walk(child);
+            }
+        };
+        walk(m_window->contentItem());
+        std::sort(all.begin(), all.end(), [](QQuickItem *a, QQuickItem *b) {
+            const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QList<Card> out;
+        for (QQuickItem *card : all) {
+            QQuickItem *ring = nullptr;
+            std::function<void(QQuickItem *)> findRing = [&](QQuickItem *at) {
+                for (QQuickItem *child : at->childItems()) {
+                    if (!ring && QByteArray(child->metaObject()->className()).startsWith("AnimatedProgressRing"))
+                        ring = child;
+                    findRing(child);
+                }
+            };
+            findRing(card);
+            out << Card{card, card->objectName().mid(9), ring ? ring->property("animatedProgress").toReal() : -1,
+                        ring ? ring->property("progress").toReal() : -2};
+        }
+        return out;
+    };
+    const auto listed = [&] {
+        QStringList order;
+        for (int i = 0; i < active->rowCount(); ++i)
+            order << active->data(active->index(i), GoalListModel::TitleRole).toString();
+        return order;
+    };
+
+    QQuickItem *search = waitFor(QStringLiteral("searchField"));
+    ASSERT_TRUE(search);
+    search->forceActiveFocus(Qt::TabFocusReason);
+    const QString word = QStringLiteral("run");
+    QStringList typed;
+    for (int step = 0; step < 2 * word.size(); ++step) {
+        const bool typing = step < word.size();
+        const QList<Card> before = cards();
+        if (typing)
+            type(word.mid(step, 1));
+        else
+            key(Qt::Key_Backspace);
+        ASSERT_TRUE(waitForFrame(m_window));
+        const QList<Card> after = cards();
+        QStringList shown;
+        for (const Card &card : after)
+            shown << card.title;
+        SCOPED_TRACE(goals->searchText().toStdString());
+        EXPECT_EQ(shown, listed());
+        for (const Card &card : after) {
+            const bool reused = std::any_of(before.begin(), before.end(), [&](const Card &b) {
+                return b.item == card.item && b.title != card.title;
+            });
+            if (reused)
+                EXPECT_NEAR(card.shown, card.target, 1e-9) << card.title.toStdString() << " swept from another goal";
+        }
+        typed << goals->searchText();
+    }
+    EXPECT_EQ(typed, (QStringList{"r", "ru", "run", "ru", "r", ""}));
+    // Once every motion is over, each card's ring shows its own goal.
+    settle(1600);
+    for (const Card &card : cards())
+        EXPECT_NEAR(card.shown, card.target, 1e-9) << card.title.toStdString();
 }
 
 namespace {
