@@ -189,7 +189,9 @@ Item {
                         // 24 between groups: the last row's own 8 and 16 more.
                         y: entry.isFirstGroup ? 0 : 16
                         width: parent.width - 64
-                        text: entry.text
+                        // A link's row shows its title in the row below; laid
+                        // out here as well, it would only be hidden.
+                        text: entry.kind === "header" ? entry.text : ""
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         font.family: ThemeManager.fontFamily
