@@ -49,7 +49,12 @@ Item {
             return
         _jumping = true
         animatedProgress = _target
-        Qt.callLater(() => { root._jumping = false })
+        // One method of the ring: changes within one turn share one call,
+        // and a ring destroyed meanwhile is not called.
+        Qt.callLater(_endJump)
+    }
+    function _endJump() {
+        _jumping = false
     }
     Component.onCompleted: {
         _shown = true
