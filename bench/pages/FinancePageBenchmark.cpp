@@ -29,12 +29,21 @@ void showFinance(PageBench &bench)
     bench.show(financePage);
 }
 
+// Kept out of line so that a profiler can count the timed switch alone
+// (callgrind's --toggle-collect='*timedOverviewFrame*'): nextFrame is inlined
+// into the benchmark, which also shows the empty page and, on the turn after
+// the frame, what the page waited to build.
+Q_NEVER_INLINE double timedOverviewFrame(PageBench &bench)
+{
+    return bench.nextFrame([&] { showFinance(bench); });
+}
+
 void BM_SwitchToFinanceOverview(benchmark::State &state)
 {
     PageBench &bench = PageBench::shared();
     for (auto _ : state) {
         bench.showEmpty();
-        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
+        state.SetIterationTime(timedOverviewFrame(bench) / 1000);
     }
 }
 BENCHMARK(BM_SwitchToFinanceOverview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
