@@ -105,6 +105,48 @@ void BM_SwitchToFinanceOverviewAfterARest(benchmark::State &state)
 }
 BENCHMARK(BM_SwitchToFinanceOverviewAfterARest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The switch a user makes back at a window that was left alone, against the
+// same switch with nothing given back: from the page the window rested on
+// (the dashboard, where it opens), which it draws again as it comes back into
+// use before any switch. That redraw makes again what the shown page shares
+// with the next one and faults back most of the heap it draws with, so what
+// is left to the switch is making what only the overview draws, and a little
+// heap; the rows from the empty page above pay for all of it.
+void switchFromTheDashboard(benchmark::State &state, Before before)
+{
+    const QUrl dashboardPage = PageBench::modulePage("progress/DashboardView.qml");
+    PageBench &bench = PageBench::shared();
+    PageMemoryRelief relief(bench.window(), nullptr, PageMemoryRelief::Timings());
+    relief.setWindowInUse(true);
+    for (auto _ : state) {
+        bench.nextFrame([&] { bench.show(dashboardPage); });
+        relief.pageSwitched();
+        if (before == Before::ARest)
+            relief.release();
+        QThreadPool::globalInstance()->waitForDone();
+        bench.nextFrame([] {});
+        state.SetIterationTime(bench.nextFrame([&] {
+            showFinance(bench);
+            relief.pageSwitched();
+        }) / 1000);
+    }
+}
+
+void BM_SwitchToFinanceOverviewFromTheDashboard(benchmark::State &state)
+{
+    switchFromTheDashboard(state, Before::AShortStay);
+}
+BENCHMARK(BM_SwitchToFinanceOverviewFromTheDashboard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SwitchToFinanceOverviewFromTheDashboardAfterARest(benchmark::State &state)
+{
+    switchFromTheDashboard(state, Before::ARest);
+}
+BENCHMARK(BM_SwitchToFinanceOverviewFromTheDashboardAfterARest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
 // The Monthly Allocations tab on its own, as the other ledger tabs are timed.
 void BM_SwitchToCashFlowPage(benchmark::State &state)
 {
