@@ -123,7 +123,7 @@ FocusScope {
                 readonly property real middleWidth: Math.max(40, (trailing.width > 0 ? trailing.x - 8 : width - 8)
                                                                  - middleX)
 
-                IconButton {
+                CalendarIconButton {
                     id: check
                     objectName: "taskCheck"
                     x: 8
@@ -480,14 +480,13 @@ FocusScope {
                         }
                     }
 
-                    IconButton {
+                    CalendarIconButton {
                         objectName: "taskExpandButton"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.subtaskCount > 0
                         symbol: row.isExpanded ? "chevron.up" : "chevron.down"
                         iconSize: 10
                         iconColor: ThemeManager.textMuted
-                        font.weight: Font.DemiBold
                         Accessible.name: row.isExpanded ? "Hide subtasks" : "Show subtasks"
                         onClicked: row.isExpanded = !row.isExpanded
                     }
@@ -591,21 +590,27 @@ FocusScope {
                         }
                     }
                 }
-                AbstractButton {
+                CalendarButton {
                     id: addSubtaskButton
                     objectName: "addSubtaskButton"
                     x: 28
                     visible: !row.showingAddSubtask
-                    focusPolicy: Qt.StrongFocus
-                    topPadding: 4
-                    bottomPadding: 4
+                    implicitWidth: addSubtaskLine.implicitWidth
+                    implicitHeight: addSubtaskLine.implicitHeight + 8
+                    // The ring keeps the rounded corner the line would have if
+                    // it were drawn.
+                    corner: 6
                     opacity: row.isHovered || visualFocus ? 1 : 0.4
+                    Accessible.role: Accessible.Button
                     Accessible.name: "Add subtask"
+                    Accessible.onPressAction: addSubtaskButton.clicked()
                     onClicked: {
                         row.showingAddSubtask = true
                         newSubtaskLoader.item.field.forceActiveFocus()
                     }
-                    contentItem: Row {
+                    Row {
+                        id: addSubtaskLine
+                        y: 4
                         spacing: 4
                         Icon {
                             anchors.verticalCenter: parent.verticalCenter
@@ -621,8 +626,6 @@ FocusScope {
                             color: ThemeManager.textMuted
                         }
                     }
-                    background: Rectangle { color: "transparent"; radius: 6 }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
         }

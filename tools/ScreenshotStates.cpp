@@ -31,6 +31,8 @@ bool showCalendarNextMonth(QQuickWindow &window, QString *error);
 bool showDeadlinesAllSections(QQuickWindow &window, QString *error);
 bool showCalendarNoteSteps(QQuickWindow &window, QString *error);
 bool showCalendarDayFocus(QQuickWindow &window, QString *error);
+bool showCalendarCheckFocus(QQuickWindow &window, QString *error);
+bool showCalendarAddSubtaskFocus(QQuickWindow &window, QString *error);
 bool showSettingsNotifications(QQuickWindow &window, QString *error);
 bool showSettingsAppearance(QQuickWindow &window, QString *error);
 bool showSettingsCustomTheme(QQuickWindow &window, QString *error);
@@ -103,6 +105,8 @@ const ScreenshotState kStates[] = {
     {AppDestination::Calendar, "next-month", "the next month, today still selected", showCalendarNextMonth},
     {AppDestination::Calendar, "note-steps", "steps to write, one with today's note", showCalendarNoteSteps},
     {AppDestination::Calendar, "day-focus", "Tab on the day after today, the pointer over the next", showCalendarDayFocus},
+    {AppDestination::Calendar, "check-focus", "Tab on the first task's check, its actions shown", showCalendarCheckFocus},
+    {AppDestination::Calendar, "add-subtask-focus", "Tab on the first task's add-subtask line", showCalendarAddSubtaskFocus},
     {AppDestination::Deadlines, "all-sections", "overdue, today, this week and upcoming items", showDeadlinesAllSections},
     {AppDestination::Settings, "notifications", "scrolled to the reminder times", showSettingsNotifications},
     {AppDestination::Settings, "appearance", "scrolled to the theme swatches and font cards", showSettingsAppearance},

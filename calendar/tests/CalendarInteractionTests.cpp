@@ -760,6 +760,128 @@ TEST_F(DayPanelTest, HoverActionsFollowThePointerAfterAClick)
     EXPECT_EQ(actionsOf(secondRow), nullptr);
 }
 
+// The buttons every task and subtask line repeats, as a person reaches them.
+// A click acts once and leaves no keyboard ring; focus by Tab rings the
+// button around its corner, and Space or Return then act once each; the
+// pointer shows the pointing hand; a screen reader finds a named button and
+// can press it.
+TEST_F(DayPanelTest, ARowsButtonsAnswerThePointerTheKeysAndAScreenReader)
+{
+    WarningCollector warnings;
+    CalendarTask *task = addTask(QStringLiteral("Draft"), QDate(2026, 3, 10), nullptr, 0);
+    CalendarSubtask *part = addSubtask(task, QStringLiteral("Outline"));
+    ASSERT_TRUE(store().save());
+    QQuickItem *row = taskRowTitled(QStringLiteral("Draft"));
+    ASSERT_TRUE(row);
+
+    auto ring = [](QQuickItem *button) {
+        return findItem(button, [](const QQuickItem *item) {
+            return QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->property("shown").toBool();
+        }, false);
+    };
+    // What each button does, read as a state that one press turns over: a
+    // press that acts twice (a key seen both as a press and as a click, say)
+    // puts a check or the chevron back where it was.
+    int subtasksAdded = 0;
+    struct Case
+    {
+        const char *button;
+        QString name;
+        std::function<bool()> state;
+        qreal corner; // the corner the ring keeps its gap from; < 0: round
+    };
+    const Case cases[] = {
+        {"taskCheck", QStringLiteral("Mark as done"), [&] { return task->isCompleted(); }, -1},
+        {"taskExpandButton", QStringLiteral("Hide subtasks"), [&] { return row->property("isExpanded").toBool(); }, -1},
+        {"subtaskCheck", QStringLiteral("Mark subtask as done"), [&] { return part->isCompleted(); }, -1},
+        // Opens the new-subtask line with the focus in its field; one press
+        // gives one line, and one title typed there one subtask.
+        {"addSubtaskButton", QStringLiteral("Add subtask"),
+         [&] { return findVisible(row, QStringLiteral("newSubtaskField")) != nullptr; }, 6},
+    };
+    auto finish = [&](const Case &c) {
+        if (qstrcmp(c.button, "addSubtaskButton") != 0)
+            return;
+        QQuickItem *field = waitFor(QStringLiteral("newSubtaskField"), row);
+        ASSERT_TRUE(field);
+        EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); })) << "the new line's field takes the focus";
+        type(QStringLiteral("Step %1").arg(subtasksAdded + 1));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return task->subtasks().size() == subtasksAdded + 2; }));
+        ++subtasksAdded;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(task->subtasks().size(), subtasksAdded + 1) << "one title, one subtask";
+        EXPECT_TRUE(waitUntil([&] { return findVisible(row, QStringLiteral("newSubtaskField")) == nullptr; }));
+        EXPECT_TRUE(waitForVisible(row, QStringLiteral("addSubtaskButton")));
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        QQuickItem *button = waitFor(QLatin1String(c.button), row);
+        ASSERT_TRUE(button);
+
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->role(), QAccessible::Button);
+        EXPECT_EQ(reader->text(QAccessible::Name), c.name);
+
+        // Focus by the keyboard rings the button around its corner.
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem *shown = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (shown = ring(button)) != nullptr; }));
+        if (shown) {
+            const qreal corner = c.corner < 0 ? std::min(button->width(), button->height()) / 2 : c.corner;
+            EXPECT_DOUBLE_EQ(shown->property("radius").toReal(), corner + 4);
+        }
+
+        hover(button);
+        EXPECT_TRUE(waitUntil([&] { return m_window->cursor().shape() == Qt::PointingHandCursor; }));
+
+        // Each way to press, from the state the last one left; four presses
+        // leave the row as it was.
+        const std::function<void()> presses[] = {
+            [&] {
+                click(waitFor(QLatin1String(c.button), row));
+                if (qstrcmp(c.button, "addSubtaskButton") != 0) {
+                    EXPECT_TRUE(button->hasActiveFocus());
+                    EXPECT_TRUE(waitUntil([&] { return ring(button) == nullptr; })) << "a click keeps the keyboard's ring";
+                }
+            },
+            [&] {
+                QQuickItem *focused = waitFor(QLatin1String(c.button), row);
+                if (!focused->hasActiveFocus())
+                    focused->forceActiveFocus(Qt::TabFocusReason);
+                QTest::keyClick(m_window, Qt::Key_Space);
+            },
+            [&] {
+                QQuickItem *focused = waitFor(QLatin1String(c.button), row);
+                if (!focused->hasActiveFocus())
+                    focused->forceActiveFocus(Qt::TabFocusReason);
+                QTest::keyClick(m_window, Qt::Key_Return);
+            },
+            [&] {
+                QAccessibleInterface *pressed = QAccessible::queryAccessibleInterface(waitFor(QLatin1String(c.button), row));
+                ASSERT_TRUE(pressed && pressed->actionInterface());
+                pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            },
+        };
+        int way = 0;
+        for (const auto &press : presses) {
+            SCOPED_TRACE(way++);
+            const bool before = c.state();
+            press();
+            EXPECT_TRUE(waitUntil([&] { return c.state() != before; }));
+            QCoreApplication::processEvents();
+            EXPECT_NE(c.state(), before) << "acted twice";
+            finish(c);
+        }
+        QTest::mouseMove(m_window, QPoint(5, 5));
+    }
+    EXPECT_EQ(subtasksAdded, 4);
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
 // Renaming a task or a subtask starts from the title it has: End and a few
 // more words, then Return, store the longer title.
 TEST_F(DayPanelTest, RenamingStartsFromTheTitleShown)

@@ -174,3 +174,30 @@ bool showCalendarDayFocus(QQuickWindow &window, QString *error)
     hoverScreenshotItem(window, hovered, QPointF(hovered->width() / 2, hovered->height() / 2));
     return true;
 }
+
+namespace {
+
+// The keyboard's focus, brought by Tab, on a button of the first task row.
+bool focusInFirstTask(QQuickWindow &window, const QString &control, QString *error)
+{
+    QQuickItem *row = waitForScreenshotItem(window, QStringLiteral("taskRow_0"));
+    QQuickItem *button = row ? findScreenshotItem(row, control) : nullptr;
+    if (!button) {
+        *error = QStringLiteral("the first task row has no %1").arg(control);
+        return false;
+    }
+    button->forceActiveFocus(Qt::TabFocusReason);
+    return true;
+}
+
+} // namespace
+
+bool showCalendarCheckFocus(QQuickWindow &window, QString *error)
+{
+    return focusInFirstTask(window, QStringLiteral("taskCheck"), error);
+}
+
+bool showCalendarAddSubtaskFocus(QQuickWindow &window, QString *error)
+{
+    return focusInFirstTask(window, QStringLiteral("addSubtaskButton"), error);
+}
