@@ -70,7 +70,8 @@ BENCHMARK(BM_SwitchToFinanceOverviewAfterRelease)->UseManualTime()->Unit(benchma
 // graphics and the heap.
 enum class Before { AShortStay, ARest };
 
-void switchWithTheReliefLive(benchmark::State &state, Before before)
+// `from` is the page shown before the switch; an empty one means the empty page.
+void switchWithTheReliefLive(benchmark::State &state, Before before, const QUrl &from = {})
 {
     constexpr int stayMs = 2000;
     const PageMemoryRelief::Timings timings;
@@ -80,7 +81,10 @@ void switchWithTheReliefLive(benchmark::State &state, Before before)
     PageMemoryRelief relief(bench.window(), nullptr, timings);
     relief.setWindowInUse(true); // the user is at the window, whatever this display says
     for (auto _ : state) {
-        bench.showEmpty();
+        if (from.isEmpty())
+            bench.showEmpty();
+        else
+            bench.nextFrame([&] { bench.show(from); });
         relief.pageSwitched();
         if (before == Before::ARest)
             relief.release();
@@ -112,35 +116,20 @@ BENCHMARK(BM_SwitchToFinanceOverviewAfterARest)->UseManualTime()->Unit(benchmark
 // with the next one and faults back most of the heap it draws with, so what
 // is left to the switch is making what only the overview draws, and a little
 // heap; the rows from the empty page above pay for all of it.
-void switchFromTheDashboard(benchmark::State &state, Before before)
+QUrl dashboardPage()
 {
-    const QUrl dashboardPage = PageBench::modulePage("progress/DashboardView.qml");
-    PageBench &bench = PageBench::shared();
-    PageMemoryRelief relief(bench.window(), nullptr, PageMemoryRelief::Timings());
-    relief.setWindowInUse(true);
-    for (auto _ : state) {
-        bench.nextFrame([&] { bench.show(dashboardPage); });
-        relief.pageSwitched();
-        if (before == Before::ARest)
-            relief.release();
-        QThreadPool::globalInstance()->waitForDone();
-        bench.nextFrame([] {});
-        state.SetIterationTime(bench.nextFrame([&] {
-            showFinance(bench);
-            relief.pageSwitched();
-        }) / 1000);
-    }
+    return PageBench::modulePage("progress/DashboardView.qml");
 }
 
 void BM_SwitchToFinanceOverviewFromTheDashboard(benchmark::State &state)
 {
-    switchFromTheDashboard(state, Before::AShortStay);
+    switchWithTheReliefLive(state, Before::AShortStay, dashboardPage());
 }
 BENCHMARK(BM_SwitchToFinanceOverviewFromTheDashboard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_SwitchToFinanceOverviewFromTheDashboardAfterARest(benchmark::State &state)
 {
-    switchFromTheDashboard(state, Before::ARest);
+    switchWithTheReliefLive(state, Before::ARest, dashboardPage());
 }
 BENCHMARK(BM_SwitchToFinanceOverviewFromTheDashboardAfterARest)
     ->UseManualTime()
