@@ -32,6 +32,14 @@ QHash<QByteArray, QImage> &pictureCache()
     return cache;
 }
 
+// Whether each picture is soft enough to be drawn from its nearest texel,
+// by the picture's key: measured once, when the picture is first made.
+QHash<QByteArray, bool> &nearestCache()
+{
+    static QHash<QByteArray, bool> cache;
+    return cache;
+}
+
 template<class Make>
 QImage cached(QHash<QByteArray, QImage> &cache, const QByteArray &key, qsizetype cap, Make make)
 {
@@ -82,9 +90,10 @@ public:
         m_material.setFiltering(QSGTexture::Linear);
         setMaterial(&m_material);
     }
-    void setTexture(SharedTexture::Handle texture)
+    void setTexture(SharedTexture::Handle texture, bool nearest)
     {
         m_material.setTexture(texture.get());
+        m_material.setFiltering(nearest ? QSGTexture::Nearest : QSGTexture::Linear);
         m_texture = std::move(texture);
         markDirty(DirtyMaterial);
     }
@@ -191,6 +200,33 @@ QImage SoftGlow::picture(const QColor &color, const QSizeF &shape, qreal glowRad
     return colorize(mask(shape, glowRadius, cornerRadius, spread, margin), color);
 }
 
+int SoftGlow::steepestStep(const QImage &picture)
+{
+    // Premultiplied, no colour channel changes faster than the alpha does
+    // (but for rounding), so the alpha alone tells.
+    const QImage alpha = picture.convertToFormat(QImage::Format_Alpha8);
+    int steepest = 0;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *line = alpha.constScanLine(y);
+        const uchar *below = y + 1 < alpha.height() ? alpha.constScanLine(y + 1) : nullptr;
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (x + 1 < alpha.width())
+                steepest = std::max(steepest, std::abs(line[x] - line[x + 1]));
+            if (below)
+                steepest = std::max(steepest, std::abs(line[x] - below[x]));
+        }
+    }
+    return steepest;
+}
+
+bool SoftGlow::drawsNearest(int steepestStep)
+{
+    // Sampling a picture between its pixels is the dearest part of drawing a
+    // wide shadow in software. Half of this step is about 1.5 % of the full
+    // scale: no eye tells a soft shadow's nearest texel from the blend.
+    return steepestStep <= 8;
+}
+
 QSGNode *SoftGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<GlowNode *>(oldNode);
@@ -221,14 +257,21 @@ QSGNode *SoftGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             + '/' + QByteArray::number(glow) + '/' + QByteArray::number(corner) + '/'
             + QByteArray::number(qRound(m_spread * 1000));
         const QByteArray pictureKey = maskKey + '/' + QByteArray::number(m_color.rgba(), 16);
-        // Rows and tiles of a list glow alike: one texture serves them all.
-        node->setTexture(SharedTexture::get(window(), "SoftGlow/" + pictureKey, [&] {
+        auto makePicture = [&] {
             return cached(pictureCache(), pictureKey, 128, [&] {
                 return colorize(cached(maskCache(), maskKey, 256,
                                        [&] { return alphaOf(mask(shape, glow, corner, m_spread, margin)); }),
                                 m_color);
             });
-        }));
+        };
+        auto nearest = nearestCache().constFind(pictureKey);
+        if (nearest == nearestCache().cend()) {
+            if (nearestCache().size() >= 512)
+                nearestCache().clear();
+            nearest = nearestCache().insert(pictureKey, drawsNearest(steepestStep(makePicture())));
+        }
+        // Rows and tiles of a list glow alike: one texture serves them all.
+        node->setTexture(SharedTexture::get(window(), "SoftGlow/" + pictureKey, makePicture), *nearest);
         node->m_pictureSize = node->texture()->textureSize();
         node->m_shape = shape;
         m_textureStale = false;

@@ -44,6 +44,13 @@ public:
                                      int margin);
     [[nodiscard]] static QImage picture(const QColor &color, const QSizeF &shape, qreal glowRadius,
                                         qreal cornerRadius, qreal spread, int margin);
+    // The largest difference (0...255) between the alphas of neighbouring
+    // pixels of a premultiplied picture, and whether a picture that changes
+    // no faster than that may be drawn from its nearest texel rather than a
+    // blend of four: the two then differ by at most half a step wherever the
+    // glow falls between pixels.
+    [[nodiscard]] static int steepestStep(const QImage &picture);
+    [[nodiscard]] static bool drawsNearest(int steepestStep);
 
 signals:
     void colorChanged();

@@ -225,6 +225,46 @@ TEST_F(GalleryTest, SoftGlowFadesAcrossItsRadiusAndStretchesTrue)
     EXPECT_GT(alpha(spread, middleRealX, margin - int(glow)), alpha(real, middleRealX, margin - int(glow)));
 }
 
+// A soft glow is drawn from its nearest texel, a steep one from a blend of
+// four. Wherever a glow falls between pixels the two differ by half of a
+// step between neighbouring texels at most, and that must stay faint.
+TEST_F(GalleryTest, OnlySoftGlowsAreDrawnFromTheirNearestTexel)
+{
+    struct Case
+    {
+        const char *name;
+        double glow, corner, spread;
+        QColor color;
+        bool nearest;
+    };
+    const Case cases[] = {
+        {"a card's resting shadow", 12, 30, 0.05, QColor(0, 0, 0, 128), true},
+        {"a card shadow", 15, 31, 0, QColor(0, 0, 0, 89), true},
+        {"a ring's end dot", 4, 6.75, 0.2, QColor(139, 92, 246, 204), false},
+        {"a hard white edge", 1, 2, 0.9, Qt::white, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int margin = SoftGlow::margin(c.glow);
+        const QImage picture = SoftGlow::picture(c.color, QSizeF(120, 80), c.glow, c.corner, c.spread, margin);
+        const bool nearest = SoftGlow::drawsNearest(SoftGlow::steepestStep(picture));
+        EXPECT_EQ(nearest, c.nearest);
+        // Half a texel off, a blend of two neighbours against the nearest one.
+        int worst = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x + 1 < picture.width(); ++x) {
+                const QRgb a = picture.pixel(x, y), b = picture.pixel(x + 1, y);
+                for (int shift : {0, 8, 16, 24})
+                    worst = std::max(worst, (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) + 1) / 2);
+            }
+        }
+        if (nearest)
+            EXPECT_LE(worst, 4) << "a nearest texel off by more than 1.5 % of the scale";
+        else
+            EXPECT_GT(worst, 4);
+    }
+}
+
 // A blob travels from its resting offset to its far one in one period and
 // back in the next; the window shows whatever part of it falls inside, and
 // the base colour wherever none reaches.
