@@ -220,17 +220,21 @@ FocusScope {
                             }
                         }
                     }
-                    Item {
-                        visible: row.isRepeating
-                        width: repeatIcon.implicitWidth
-                        height: leading.lineHeight
-                        Icon {
-                            id: repeatIcon
-                            objectName: "taskRepeatIcon"
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: "repeat"
-                            size: 10
-                            color: DesignTokens.withOpacity(DesignTokens.palettePurple, 0.7)
+                    // Most tasks happen once: made only for those that repeat.
+                    Loader {
+                        active: row.isRepeating
+                        visible: active
+                        sourceComponent: Item {
+                            width: repeatIcon.implicitWidth
+                            height: leading.lineHeight
+                            Icon {
+                                id: repeatIcon
+                                objectName: "taskRepeatIcon"
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "repeat"
+                                size: 10
+                                color: DesignTokens.withOpacity(DesignTokens.palettePurple, 0.7)
+                            }
                         }
                     }
                     // Few tasks carry one: made only for those.

@@ -622,6 +622,24 @@ protected:
         return category;
     }
 
+    // A task with one subtask, saved, and the row that shows it (null if
+    // none came).
+    struct ShownTask
+    {
+        CalendarTask *task = nullptr;
+        CalendarSubtask *part = nullptr;
+        QQuickItem *row = nullptr;
+    };
+    ShownTask showTaskWithASubtask()
+    {
+        ShownTask shown;
+        shown.task = addTask(QStringLiteral("Draft"), QDate(2026, 3, 10), nullptr, 0);
+        shown.part = addSubtask(shown.task, QStringLiteral("Outline"));
+        EXPECT_TRUE(store().save());
+        shown.row = taskRowTitled(QStringLiteral("Draft"));
+        return shown;
+    }
+
     QQuickItem *scroller() { return waitFor(QStringLiteral("dayScroller")); }
 
     // The item's box in the day list's own coordinates.
@@ -768,10 +786,7 @@ TEST_F(DayPanelTest, HoverActionsFollowThePointerAfterAClick)
 TEST_F(DayPanelTest, ARowsButtonsAnswerThePointerTheKeysAndAScreenReader)
 {
     WarningCollector warnings;
-    CalendarTask *task = addTask(QStringLiteral("Draft"), QDate(2026, 3, 10), nullptr, 0);
-    CalendarSubtask *part = addSubtask(task, QStringLiteral("Outline"));
-    ASSERT_TRUE(store().save());
-    QQuickItem *row = taskRowTitled(QStringLiteral("Draft"));
+    const auto [task, part, row] = showTaskWithASubtask();
     ASSERT_TRUE(row);
 
     auto ring = [](QQuickItem *button) {
@@ -887,10 +902,7 @@ TEST_F(DayPanelTest, ARowsButtonsAnswerThePointerTheKeysAndAScreenReader)
 TEST_F(DayPanelTest, RenamingStartsFromTheTitleShown)
 {
     WarningCollector warnings;
-    CalendarTask *task = addTask(QStringLiteral("Draft"), QDate(2026, 3, 10), nullptr, 0);
-    CalendarSubtask *part = addSubtask(task, QStringLiteral("Outline"));
-    ASSERT_TRUE(store().save());
-    QQuickItem *row = taskRowTitled(QStringLiteral("Draft"));
+    const auto [task, part, row] = showTaskWithASubtask();
     ASSERT_TRUE(row);
 
     // Each row renamed twice: by Return, then by its confirm button, which
