@@ -14,10 +14,10 @@ QtObject {
     readonly property Component ring: Component {
         FocusRing {
             fallback: true
-            radius: (!parent ? 8
-                     : parent.background && parent.background.radius !== undefined
-                     ? Math.min(parent.background.radius, parent.height / 2)
-                     : typeof parent.focusRingRadius === "function" ? parent.focusRingRadius() : 8) + gap + border.width
+            corner: !parent ? 8
+                    : parent.background && parent.background.radius !== undefined
+                    ? Math.min(parent.background.radius, parent.height / 2)
+                    : typeof parent.focusRingRadius === "function" ? parent.focusRingRadius() : 8
         }
     }
 }
