@@ -1,9 +1,11 @@
-#include "calendar/CalendarButton.h"
+#include "theme/LightButton.h"
 
 #include "theme/FocusRing.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,45 +19,88 @@ bool isActivateKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The focus ring stands this far outside the corner: its gap and its line.
-qreal ringRadius(qreal corner)
-{
-    return corner + 2 + FocusRingBorder::lineWidth();
-}
-
 } // namespace
 
-CalendarButton::CalendarButton(QQuickItem *parent) : QQuickItem(parent)
+LightButton::LightButton(QQuickItem *parent) : QQuickItem(parent)
 {
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
-#if QT_CONFIG(cursor)
-    setCursor(Qt::PointingHandCursor);
-#endif
+    followEnabled();
 }
 
-bool CalendarButton::isKeyFocusReason(Qt::FocusReason reason)
+bool LightButton::isKeyFocusReason(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
-bool CalendarButton::hasVisualFocus() const
+bool LightButton::hasVisualFocus() const
 {
     return hasActiveFocus() && isKeyFocusReason(m_focusReason);
 }
 
-void CalendarButton::setCorner(qreal corner)
+void LightButton::setCorner(qreal corner)
 {
     if (qFuzzyCompare(corner, m_corner))
         return;
     m_corner = corner;
-    if (m_ring)
-        m_ring->setRadius(ringRadius(corner));
+    fitRing();
     emit cornerChanged();
 }
 
-void CalendarButton::setHovered(bool hovered)
+void LightButton::setBackground(QQuickItem *background)
+{
+    if (background == m_background)
+        return;
+    // The one it replaces may belong to the page: it is put aside, not
+    // deleted.
+    if (m_background) {
+        m_background->setParentItem(nullptr);
+        m_background->setVisible(false);
+    }
+    m_background = background;
+    if (background) {
+        background->setParentItem(this);
+        if (qFuzzyIsNull(background->z()))
+            background->setZ(-1);
+        placeBackground();
+    }
+    fitRing();
+    emit backgroundChanged();
+}
+
+void LightButton::placeBackground()
+{
+    if (m_background) {
+        m_background->setPosition({0, 0});
+        m_background->setSize(size());
+    }
+}
+
+qreal LightButton::ringCorner() const
+{
+    if (m_background) {
+        const QVariant radius = m_background->property("radius");
+        if (radius.isValid())
+            return std::min(radius.toReal(), height() / 2);
+    }
+    return m_corner;
+}
+
+void LightButton::fitRing()
+{
+    if (m_ring)
+        m_ring->setCorner(ringCorner());
+}
+
+void LightButton::followEnabled()
+{
+#if QT_CONFIG(cursor)
+    setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+#endif
+}
+
+void LightButton::setHovered(bool hovered)
 {
     if (hovered == m_hovered)
         return;
@@ -64,7 +109,7 @@ void CalendarButton::setHovered(bool hovered)
     hoverChange();
 }
 
-void CalendarButton::setPressed(bool pressed)
+void LightButton::setPressed(bool pressed)
 {
     if (pressed == m_pressed)
         return;
@@ -76,7 +121,7 @@ void CalendarButton::setPressed(bool pressed)
 
 // Called after every focus change, whichever of the focus event and the
 // active-focus change comes first: both must agree before the ring moves.
-void CalendarButton::setFocusReason(Qt::FocusReason reason)
+void LightButton::setFocusReason(Qt::FocusReason reason)
 {
     m_focusReason = reason;
     const bool visual = hasVisualFocus();
@@ -89,13 +134,14 @@ void CalendarButton::setFocusReason(Qt::FocusReason reason)
         m_ring = new FocusRing;
         QQmlEngine::setContextForObject(m_ring, qmlContext(this));
         m_ring->setParent(this);
-        m_ring->setRadius(ringRadius(m_corner));
+        m_ring->setFallback(true);
+        m_ring->setCorner(ringCorner());
         m_ring->setParentItem(this);
     }
     emit visualFocusChanged();
 }
 
-void CalendarButton::mousePressEvent(QMouseEvent *event)
+void LightButton::mousePressEvent(QMouseEvent *event)
 {
     // A click focuses the button as it does a standard one, so that Space
     // presses it next; the ring stays for the keyboard.
@@ -109,14 +155,14 @@ void CalendarButton::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void CalendarButton::mouseMoveEvent(QMouseEvent *event)
+void LightButton::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_pressedByKey)
         setPressed(contains(event->position()));
     event->accept();
 }
 
-void CalendarButton::mouseReleaseEvent(QMouseEvent *event)
+void LightButton::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool wasPressed = m_pressed && !m_pressedByKey;
     setPressed(false);
@@ -125,32 +171,32 @@ void CalendarButton::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-void CalendarButton::mouseUngrabEvent()
+void LightButton::mouseUngrabEvent()
 {
     if (!m_pressedByKey)
         setPressed(false);
 }
 
 // Hover events go on to the items beneath, as a standard control lets them.
-void CalendarButton::hoverEnterEvent(QHoverEvent *event)
+void LightButton::hoverEnterEvent(QHoverEvent *event)
 {
     setHovered(true);
     event->ignore();
 }
 
-void CalendarButton::hoverMoveEvent(QHoverEvent *event)
+void LightButton::hoverMoveEvent(QHoverEvent *event)
 {
     setHovered(contains(event->position()));
     event->ignore();
 }
 
-void CalendarButton::hoverLeaveEvent(QHoverEvent *event)
+void LightButton::hoverLeaveEvent(QHoverEvent *event)
 {
     setHovered(false);
     event->ignore();
 }
 
-void CalendarButton::keyPressEvent(QKeyEvent *event)
+void LightButton::keyPressEvent(QKeyEvent *event)
 {
     if (isPressKey(event->key())) {
         m_pressedByKey = true;
@@ -165,7 +211,7 @@ void CalendarButton::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void CalendarButton::keyReleaseEvent(QKeyEvent *event)
+void LightButton::keyReleaseEvent(QKeyEvent *event)
 {
     if (!isPressKey(event->key())) {
         QQuickItem::keyReleaseEvent(event);
@@ -178,13 +224,13 @@ void CalendarButton::keyReleaseEvent(QKeyEvent *event)
     emit clicked();
 }
 
-void CalendarButton::focusInEvent(QFocusEvent *event)
+void LightButton::focusInEvent(QFocusEvent *event)
 {
     QQuickItem::focusInEvent(event);
     setFocusReason(event->reason());
 }
 
-void CalendarButton::focusOutEvent(QFocusEvent *event)
+void LightButton::focusOutEvent(QFocusEvent *event)
 {
     QQuickItem::focusOutEvent(event);
     // A key press held when focus leaves is let go without a click.
@@ -197,9 +243,35 @@ void CalendarButton::focusOutEvent(QFocusEvent *event)
     m_focusReason = event->reason();
 }
 
-void CalendarButton::itemChange(ItemChange change, const ItemChangeData &value)
+void LightButton::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemActiveFocusHasChanged)
+    switch (change) {
+    case ItemActiveFocusHasChanged:
         setFocusReason(m_focusReason);
+        break;
+    // A button that cannot be pressed or is not shown is not hovered either,
+    // as a standard control tells it: a tooltip bound to hovered goes.
+    case ItemEnabledHasChanged:
+        followEnabled();
+        if (!isEnabled())
+            setHovered(false);
+        break;
+    case ItemVisibleHasChanged:
+        if (!value.boolValue)
+            setHovered(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void LightButton::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    // The background first: a round one's radius follows its size.
+    placeBackground();
+    fitRing();
 }
