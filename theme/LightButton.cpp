@@ -123,7 +123,7 @@ void LightButton::setPressed(bool pressed)
 // active-focus change comes first: both must agree before the ring moves.
 void LightButton::setFocusReason(Qt::FocusReason reason)
 {
-    m_focusReason = reason;
+    keepFocusReason(reason);
     const bool visual = hasVisualFocus();
     if (visual == m_lastVisualFocus)
         return;
@@ -144,7 +144,9 @@ void LightButton::setFocusReason(Qt::FocusReason reason)
 void LightButton::mousePressEvent(QMouseEvent *event)
 {
     // A click focuses the button as it does a standard one, so that Space
-    // presses it next; the ring stays for the keyboard.
+    // presses it next; the ring stays for the keyboard. The reason is known
+    // before the focus moves, for whoever watches the window's focus.
+    keepFocusReason(Qt::MouseFocusReason);
     forceActiveFocus(Qt::MouseFocusReason);
     // A button that already had the keyboard's focus gets no new focus
     // event: the click still takes its ring away.
@@ -164,10 +166,13 @@ void LightButton::mouseMoveEvent(QMouseEvent *event)
 
 void LightButton::mouseReleaseEvent(QMouseEvent *event)
 {
+    // Still pressed means the pointer was last seen on the button: a page
+    // that moved under a still pointer does not undo the press, as it does
+    // not for a standard button.
     const bool wasPressed = m_pressed && !m_pressedByKey;
     setPressed(false);
     event->accept();
-    if (wasPressed && contains(event->position()))
+    if (wasPressed)
         emit clicked();
 }
 
@@ -240,7 +245,15 @@ void LightButton::focusOutEvent(QFocusEvent *event)
     // Focus out comes while the window has no focused item yet: a row that
     // shows its actions while one of its buttons holds the keyboard's focus
     // would drop them, and with them the button the focus is going to.
-    m_focusReason = event->reason();
+    keepFocusReason(event->reason());
+}
+
+void LightButton::keepFocusReason(Qt::FocusReason reason)
+{
+    if (reason == m_focusReason)
+        return;
+    m_focusReason = reason;
+    emit focusReasonChanged();
 }
 
 void LightButton::itemChange(ItemChange change, const ItemChangeData &value)

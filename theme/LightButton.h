@@ -28,6 +28,9 @@ class LightButton : public QQuickItem
     // The standard controls' name for the same state, which looks read.
     Q_PROPERTY(bool down READ isPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool visualFocus READ hasVisualFocus NOTIFY visualFocusChanged)
+    // How the focus came last, as a standard control tells it: what keeps
+    // the focused item in view leaves a button that was clicked where it is.
+    Q_PROPERTY(Qt::FocusReason focusReason READ focusReason NOTIFY focusReasonChanged)
     Q_PROPERTY(qreal corner READ corner WRITE setCorner NOTIFY cornerChanged)
     // Drawn behind the button's children and sized to it, as a control's.
     Q_PROPERTY(QQuickItem *background READ background WRITE setBackground NOTIFY backgroundChanged)
@@ -38,6 +41,7 @@ public:
     [[nodiscard]] bool isHovered() const { return m_hovered; }
     [[nodiscard]] bool isPressed() const { return m_pressed; }
     [[nodiscard]] bool hasVisualFocus() const;
+    [[nodiscard]] Qt::FocusReason focusReason() const { return m_focusReason; }
     [[nodiscard]] qreal corner() const { return m_corner; }
     void setCorner(qreal corner);
     [[nodiscard]] QQuickItem *background() const { return m_background; }
@@ -50,6 +54,7 @@ signals:
     void hoveredChanged();
     void pressedChanged();
     void visualFocusChanged();
+    void focusReasonChanged();
     void cornerChanged();
     void backgroundChanged();
     void clicked();
@@ -76,6 +81,7 @@ private:
     void setHovered(bool hovered);
     void setPressed(bool pressed);
     void setFocusReason(Qt::FocusReason reason);
+    void keepFocusReason(Qt::FocusReason reason);
     void followEnabled();
     void placeBackground();
     [[nodiscard]] qreal ringCorner() const;

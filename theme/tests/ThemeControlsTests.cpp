@@ -301,7 +301,7 @@ TEST_F(ThemeControlsTest, ALightButtonRingsAroundWhatItDrawsOrLetsThePagesRingSh
 }
 
 // A press let go elsewhere does not count: a pointer dragged off before the
-// release, Space held while the focus moves on, a screen reader's press on a
+// release (and the click's focus says it came by the mouse), Space held while the focus moves on, a screen reader's press on a
 // button that is turned off. A button turned off under the pointer is no
 // longer hovered, so its tooltip goes.
 TEST_F(ThemeControlsTest, ALightButtonCountsOnlyAPressLetGoOnIt)
@@ -312,6 +312,9 @@ TEST_F(ThemeControlsTest, ALightButtonCountsOnlyAPressLetGoOnIt)
 
     QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(tiled));
     EXPECT_TRUE(tiled->property("pressed").toBool());
+    // What keeps the focused item in view reads this; a page scrolled under
+    // the pointer mid-click would take the release somewhere else.
+    EXPECT_EQ(tiled->property("focusReason").toInt(), int(Qt::MouseFocusReason));
     EXPECT_TRUE(tiled->property("down").toBool());
     QTest::mouseMove(m_window, centreOf(item("before")));
     EXPECT_FALSE(tiled->property("pressed").toBool()) << "still pressed with the pointer off it";
