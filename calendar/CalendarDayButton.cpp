@@ -4,7 +4,7 @@
 
 #include <QVariantAnimation>
 
-CalendarDayButton::CalendarDayButton(QQuickItem *parent) : CalendarButton(parent) {}
+CalendarDayButton::CalendarDayButton(QQuickItem *parent) : LightButton(parent) {}
 
 void CalendarDayButton::hoverChange()
 {

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "calendar/CalendarButton.h"
+#include "theme/LightButton.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 class QVariantAnimation;
 
-// A day of the month grid: a calendar button whose circle shows the day's
+// A day of the month grid: a light button whose circle shows the day's
 // state. `fill` is the colour of the circle behind the day's number:
 // `selectedFill` while selected, `hoverFill` under the pointer, else
 // transparent. It moves on the snappy spring, except that a day that stops
 // being selected clears at once; one animation, made on the first change,
 // serves the day, where a behaviour on the circle made one for every day of
 // every month shown.
-class CalendarDayButton : public CalendarButton
+class CalendarDayButton : public LightButton
 {
     Q_OBJECT
     QML_ELEMENT

@@ -105,7 +105,6 @@ Rectangle {
                 symbol: card.isExpanded ? "chevron.up" : "chevron.down"
                 iconSize: 11
                 iconColor: ThemeManager.textMuted
-                font.weight: Font.DemiBold
                 Accessible.name: card.isExpanded ? "Hide steps" : "Show steps"
                 onClicked: {
                     card.animatesHeight = true

@@ -75,7 +75,7 @@ FocusScope {
             size: 10
             color: ThemeManager.textMuted
         }
-        CalendarIconButton {
+        IconButton {
             id: check
             objectName: "subtaskCheck"
             x: arrow.x + arrow.width + 8

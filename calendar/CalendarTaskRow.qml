@@ -123,7 +123,7 @@ FocusScope {
                 readonly property real middleWidth: Math.max(40, (trailing.width > 0 ? trailing.x - 8 : width - 8)
                                                                  - middleX)
 
-                CalendarIconButton {
+                IconButton {
                     id: check
                     objectName: "taskCheck"
                     x: 8
@@ -484,7 +484,7 @@ FocusScope {
                         }
                     }
 
-                    CalendarIconButton {
+                    IconButton {
                         objectName: "taskExpandButton"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.subtaskCount > 0
@@ -594,7 +594,7 @@ FocusScope {
                         }
                     }
                 }
-                CalendarButton {
+                LightButton {
                     id: addSubtaskButton
                     objectName: "addSubtaskButton"
                     x: 28

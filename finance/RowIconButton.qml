@@ -10,10 +10,8 @@ IconButton {
     inset: 4
 
     // Lists show two of these on every row and few ever take focus, so the
-    // ring is the one the control style makes on the first keyboard focus.
-    // The button draws nothing behind its symbol; it names the ring's corner
+    // ring is the one the button makes on the first keyboard focus. The
+    // button draws nothing behind its symbol; it names the ring's corner
     // instead of keeping an empty background only to carry it.
-    function focusRingRadius() {
-        return 2
-    }
+    corner: 2
 }

@@ -83,6 +83,7 @@ void FocusRing::setGap(qreal gap)
         return;
     m_gap = gap;
     place();
+    fitCorner();
     emit gapChanged();
 }
 
@@ -92,6 +93,23 @@ void FocusRing::setRadius(qreal radius)
         return;
     m_radius = radius;
     emit radiusChanged();
+}
+
+void FocusRing::setCorner(qreal corner)
+{
+    if (m_cornerSet && qFuzzyCompare(corner, m_corner))
+        return;
+    m_cornerSet = true;
+    m_corner = corner;
+    fitCorner();
+    emit cornerChanged();
+}
+
+// The one place that knows how far the ring stands out from a corner.
+void FocusRing::fitCorner()
+{
+    if (m_cornerSet)
+        setRadius(m_corner + m_gap + FocusRingBorder::lineWidth());
 }
 
 void FocusRing::setFallback(bool fallback)

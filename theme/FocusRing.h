@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
-// The ring's line, for callers that fit their radius around it
-// (`radius: 12 + gap + border.width`).
+// The ring's line, for callers that fit their radius around a corner of
+// their own (`radius: 12 + gap + border.width`, or `corner: 12`).
 class FocusRingBorder : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,9 @@ class FocusRing : public QQuickItem
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY gapChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    // The corner of what the ring surrounds, when it is given rather than
+    // the radius: the ring keeps its gap and its line outside that corner.
+    Q_PROPERTY(qreal corner READ corner WRITE setCorner NOTIFY cornerChanged)
     Q_PROPERTY(FocusRingBorder *border READ border CONSTANT)
     // The ring the control style gives every button: it stands aside while
     // another ring (not a fallback) rings its target or a part of it, so a
@@ -55,6 +58,8 @@ public:
     void setGap(qreal gap);
     [[nodiscard]] qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
+    [[nodiscard]] qreal corner() const { return m_corner; }
+    void setCorner(qreal corner);
     [[nodiscard]] FocusRingBorder *border();
     [[nodiscard]] bool isFallback() const { return m_fallback; }
     void setFallback(bool fallback);
@@ -64,6 +69,7 @@ signals:
     void shownChanged();
     void gapChanged();
     void radiusChanged();
+    void cornerChanged();
     void fallbackChanged();
 
 protected:
@@ -77,6 +83,7 @@ private:
     void followTarget();
     void place();
     void showFocus(bool shown);
+    void fitCorner();
     void draw();
     [[nodiscard]] bool targetHasOwnRing() const;
 
@@ -87,6 +94,8 @@ private:
     bool m_fallback = false;
     qreal m_gap = 2;
     qreal m_radius = 8;
+    qreal m_corner = 0;
+    bool m_cornerSet = false;
     FocusRingBorder *m_border = nullptr;
     QQuickItem *m_drawn = nullptr;
     QPointer<QQuickItem> m_followed;

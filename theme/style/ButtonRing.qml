@@ -9,15 +9,14 @@ import Velmora
 QtObject {
     // Made as a child of the button; follows the corner of what the page
     // draws: round for a circle or a capsule, rounded for a card; where it
-    // draws nothing, the corner the button names (focusRingRadius()).
-    // A button that the page rings itself shows the page's ring instead.
+    // draws nothing, the corner the style gives a plain button. A button
+    // that the page rings itself shows the page's ring instead.
     readonly property Component ring: Component {
         FocusRing {
             fallback: true
-            radius: (!parent ? 8
-                     : parent.background && parent.background.radius !== undefined
-                     ? Math.min(parent.background.radius, parent.height / 2)
-                     : typeof parent.focusRingRadius === "function" ? parent.focusRingRadius() : 8) + gap + border.width
+            corner: !parent ? 8
+                    : parent.background && parent.background.radius !== undefined
+                    ? Math.min(parent.background.radius, parent.height / 2) : 8
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "tests/GuiTestSupport.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -53,6 +54,17 @@ ApplicationWindow {
         IconButton { objectName: "disabled"; symbol: "trash"; enabled: false }
         IconButton { objectName: "blank"; iconSize: 12; inset: 2 }
         IconButton { objectName: "wide"; symbol: "circle"; iconSize: 16; width: 40; height: 24 }
+        IconButton {
+            objectName: "tiled"
+            property int clicks: 0
+            symbol: "chevron.left"
+            inset: 4
+            background: Rectangle { radius: 8; color: "#445566" }
+            ToolTip.visible: hovered
+            ToolTip.text: "Earlier"
+            onClicked: clicks++
+        }
+        IconButton { objectName: "ownRing"; symbol: "trash"; FocusRing { radius: 6 } }
         TextButton { objectName: "textButton"; property int clicks: 0; text: "Cancel"; onClicked: clicks++ }
         FilledButton { objectName: "filledButton"; property int clicks: 0; text: "Save"; onClicked: clicks++ }
     }
@@ -245,5 +257,90 @@ TEST_F(ThemeControlsTest, AnIconButtonDrawsItsCircleWhenGivenOne)
     const QPointF corner = pencil->mapToScene(QPointF(1, 15));
     const QColor edge = shot.pixelColor((corner * shot.width() / m_window->width()).toPoint());
     EXPECT_GT(edge.red(), 100) << "the circle is not drawn at its edge";
+    EXPECT_EQ(m_warnings.take().join(u'\n').toStdString(), "");
+}
+
+// What the plain buttons' light base keeps of a standard control's rules
+// beyond a straight click: a tile behind the symbol is drawn beneath it at the
+// button's size and sets the ring's corner, a ring the page put on the
+// button shows alone, and the ring keeps its gap and line outside the corner
+// however wide the gap is.
+TEST_F(ThemeControlsTest, ALightButtonRingsAroundWhatItDrawsOrLetsThePagesRingShow)
+{
+    QQuickItem *tiled = item("tiled");
+    QQuickItem *ownRing = item("ownRing");
+    ASSERT_TRUE(tiled && ownRing);
+    auto tile = qvariant_cast<QQuickItem *>(tiled->property("background"));
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->parentItem(), tiled);
+    EXPECT_LT(tile->z(), 0) << "the tile would cover the symbol";
+    EXPECT_EQ(tile->size(), tiled->size());
+    tiled->setSize({36, 30});
+    EXPECT_EQ(tile->size(), QSizeF(36, 30)) << "the tile does not follow the button's size";
+
+    tiled->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem *ring = styleRing(tiled);
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->property("shown").toBool());
+    EXPECT_DOUBLE_EQ(ring->property("radius").toReal(), 8 + 2 + 2);
+    ring->setProperty("gap", 5);
+    EXPECT_DOUBLE_EQ(ring->property("radius").toReal(), 8 + 5 + 2) << "the ring's gap is counted apart from the ring";
+    tiled->setHeight(12);
+    EXPECT_DOUBLE_EQ(ring->property("radius").toReal(), 6 + 5 + 2) << "a tile's corner is at most half its height";
+
+    ownRing->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitForFrame(m_window));
+    int shown = 0;
+    for (QQuickItem *child : ownRing->childItems())
+        if (QByteArray(child->metaObject()->className()).startsWith("FocusRing") && child->property("shown").toBool()) {
+            ++shown;
+            EXPECT_DOUBLE_EQ(child->property("radius").toReal(), 6) << "the button's own ring shows over the page's";
+        }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(m_warnings.take().join(u'\n').toStdString(), "");
+}
+
+// A press let go elsewhere does not count: a pointer dragged off before the
+// release (and the click's focus says it came by the mouse), Space held while the focus moves on, a screen reader's press on a
+// button that is turned off. A button turned off under the pointer is no
+// longer hovered, so its tooltip goes.
+TEST_F(ThemeControlsTest, ALightButtonCountsOnlyAPressLetGoOnIt)
+{
+    QQuickItem *tiled = item("tiled");
+    ASSERT_TRUE(tiled);
+    auto clicks = [&] { return tiled->property("clicks").toInt(); };
+
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(tiled));
+    EXPECT_TRUE(tiled->property("pressed").toBool());
+    // What keeps the focused item in view reads this; a page scrolled under
+    // the pointer mid-click would take the release somewhere else.
+    EXPECT_EQ(tiled->property("focusReason").toInt(), int(Qt::MouseFocusReason));
+    EXPECT_TRUE(tiled->property("down").toBool());
+    QTest::mouseMove(m_window, centreOf(item("before")));
+    EXPECT_FALSE(tiled->property("pressed").toBool()) << "still pressed with the pointer off it";
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(item("before")));
+    EXPECT_EQ(clicks(), 0);
+
+    tiled->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyPress(m_window, Qt::Key_Space);
+    EXPECT_TRUE(tiled->property("pressed").toBool());
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(tiled->hasActiveFocus());
+    EXPECT_FALSE(tiled->property("pressed").toBool());
+    QTest::keyRelease(m_window, Qt::Key_Space);
+    EXPECT_EQ(clicks(), 0);
+
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(tiled);
+    ASSERT_TRUE(reader && reader->actionInterface());
+    EXPECT_EQ(reader->role(), QAccessible::Button);
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks(), 1);
+
+    hoverItem(m_window, tiled);
+    ASSERT_TRUE(waitUntil([&] { return tiled->property("hovered").toBool(); }));
+    tiled->setEnabled(false);
+    EXPECT_FALSE(tiled->property("hovered").toBool());
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks(), 1) << "a screen reader pressed a button that is turned off";
     EXPECT_EQ(m_warnings.take().join(u'\n').toStdString(), "");
 }
