@@ -21,6 +21,7 @@ EntityDescription &Income::entityDescription()
         d.relationships = {
             makeToOne<Income, &Income::m_month>("month", "ExpenseMonth", "incomes"),
         };
+        d.indexes = {{kDateIndex, R"("date","amount")"}};
         return d;
     }();
     return e;

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] const EntityDescription &entity() const override { return entityDescription(); }
     // Inserts a new, empty record into the context.
     static Income *create(ObjectContext &context);
+    // Dates with their amounts, so a month's sum reads that month's rows
+    // alone and not the table.
+    static constexpr const char *kDateIndex = "Income_date";
 
     [[nodiscard]] const std::optional<QUuid> &id() const { return m_id; }
     void setId(const std::optional<QUuid> &value) { writeAttribute(m_id, value); }

@@ -1013,18 +1013,32 @@ std::optional<std::vector<double>> StoreQueries::storedIncomeSums(
     for (const auto &[from, to] : ranges)
         wanted.emplace_back(from, to);
     std::vector<double> amounts(wanted.size(), 0.0);
-    const QByteArray sql = "SELECT " + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + " FROM "
-        + quoteIdentifier(entity.name) + " WHERE " + storedDateAtOrAfter("date") + " ORDER BY _pk";
     double amount = 0;
     StoredDate date;
-    const bool asked = eachStoredRow(ctx, sql, {lowestStart(wanted)}, [&](sqlite3_stmt *st) {
+    const auto add = [&](sqlite3_stmt *st) {
         StoreColumn::read(st, 0, amount, nullptr);
         StoreColumn::read(st, 1, date, nullptr);
         for (size_t i = 0; i < wanted.size(); ++i)
             if (wanted[i].contains(date))
                 amounts[i] += amount;
-    });
-    if (!asked)
+    };
+    const QByteArray columns = "SELECT " + quoteIdentifier("amount") + ',' + quoteIdentifier("date") + " FROM "
+        + quoteIdentifier(entity.name);
+    // Through the dates' index only the rows from the lowest start on are
+    // read, however long the table. A date stored as a fraction reads as its
+    // whole part, so one that reads at or after the start is stored above
+    // the start less one; a text or a blob sorts above every number and is
+    // handed over for the exact test to turn down.
+    const qint64 lowest = lowestStart(wanted);
+    const qint64 bound = lowest == std::numeric_limits<qint64>::min() ? lowest : lowest - 1;
+    if (eachStoredRow(ctx,
+                      columns + " INDEXED BY " + quoteIdentifier(Income::kDateIndex) + " WHERE "
+                          + quoteIdentifier("date") + " >= ?1 ORDER BY _pk",
+                      {bound}, add))
+        return amounts;
+    // A store that could not be given the index: the table, row by row.
+    std::fill(amounts.begin(), amounts.end(), 0.0);
+    if (!eachStoredRow(ctx, columns + " WHERE " + storedDateAtOrAfter("date") + " ORDER BY _pk", {lowest}, add))
         return std::nullopt;
     return amounts;
 }

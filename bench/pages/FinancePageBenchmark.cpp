@@ -157,6 +157,13 @@ void reopenStore(PageBench &bench)
 
 enum class ReadingAhead { Ended, JustStarted, None };
 
+// Out of line for the same reason as timedOverviewFrame: a profiler counts
+// a first visit alone with --toggle-collect='*timedFirstVisitFrame*'.
+Q_NEVER_INLINE double timedFirstVisitFrame(PageBench &bench)
+{
+    return bench.nextFrame([&] { showFinance(bench); });
+}
+
 // The first visit to the overview after the store opened afresh.
 void firstVisit(benchmark::State &state, ReadingAhead ahead)
 {
@@ -167,7 +174,7 @@ void firstVisit(benchmark::State &state, ReadingAhead ahead)
             AppStartup::readAhead();
         if (ahead == ReadingAhead::Ended)
             PersistenceController::shared().viewContext()->finishReadingAhead();
-        state.SetIterationTime(bench.nextFrame([&] { showFinance(bench); }) / 1000);
+        state.SetIterationTime(timedFirstVisitFrame(bench) / 1000);
     }
 }
 

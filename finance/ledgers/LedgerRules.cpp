@@ -559,9 +559,12 @@ double totalInvested(const QList<Investment *> &holdings)
 
 double portfolioValue(const QList<Investment *> &holdings, const QDateTime &now)
 {
+    // The same instant in UTC: a local time asks the time zone again each
+    // time a deposit's age is taken from it, once per holding.
+    const QDateTime instant = now.toUTC();
     double sum = 0;
     for (const Investment *h : holdings)
-        sum = addFinite(sum, currentValue(*h, now));
+        sum = addFinite(sum, currentValue(*h, instant));
     return sum;
 }
 

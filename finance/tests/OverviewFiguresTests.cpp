@@ -362,6 +362,11 @@ TEST_F(StoredMonthFigures, AnUnreadStoreGivesTheRecordsFiguresBitForBitAtEveryMo
     execSql(path, "UPDATE \"Expense\" SET \"billedMonth\" = \"billedMonth\" - 0.5 WHERE \"amount\" = 17");
     execSql(path, "UPDATE \"Expense\" SET \"date\" = 'March' WHERE \"amount\" = 31");
     execSql(path, "UPDATE \"Income\" SET \"date\" = \"date\" - 0.25 WHERE \"amount\" = 39");
+    // Incomes a fraction either side of the window's first instant, and one
+    // dated in text.
+    execSql(path, "UPDATE \"Income\" SET \"date\" = \"date\" + 0.75 WHERE \"amount\" = 57");
+    execSql(path, "UPDATE \"Income\" SET \"date\" = \"date\" + 59999.5 WHERE \"amount\" = 51");
+    execSql(path, "UPDATE \"Income\" SET \"date\" = 'March' WHERE \"amount\" = 93");
     // Card ids as a tool may have left them: as text (read as an id), as
     // text that is no id, as a short blob, as a number.
     execSql(path, "UPDATE \"Expense\" SET \"creditCardID\" = '{3f2504e0-4f89-11d3-9a0c-0305e82c3301}' "
@@ -380,8 +385,10 @@ TEST_F(StoredMonthFigures, AnUnreadStoreGivesTheRecordsFiguresBitForBitAtEveryMo
     const QString noIndex = path + QStringLiteral("-none");
     ASSERT_TRUE(std::filesystem::copy_file(path.toStdString(), foreignIndex.toStdString()));
     ASSERT_TRUE(std::filesystem::copy_file(path.toStdString(), noIndex.toStdString()));
-    execSql(foreignIndex, "DROP INDEX \"Expense_latestDate\"; CREATE INDEX \"Expense_latestDate\" ON \"Expense\"(\"title\")");
-    execSql(noIndex, "DROP INDEX \"Expense_latestDate\"; CREATE TABLE \"Expense_latestDate\" (x)");
+    execSql(foreignIndex, "DROP INDEX \"Expense_latestDate\"; CREATE INDEX \"Expense_latestDate\" ON \"Expense\"(\"title\");"
+                          "DROP INDEX \"Income_date\"; CREATE INDEX \"Income_date\" ON \"Income\"(\"title\")");
+    execSql(noIndex, "DROP INDEX \"Expense_latestDate\"; CREATE TABLE \"Expense_latestDate\" (x);"
+                     "DROP INDEX \"Income_date\"; CREATE TABLE \"Income_date\" (x)");
 
     // Months that end and start the year, the window's first and last
     // instants, the month of the edits.
@@ -528,6 +535,13 @@ TEST_F(StoredMonthFigures, FiguresTakenWhileTheStoreReadsAheadFollowEditsMadeAft
              auto *i = ctx.insert<Income>();
              i->setAmount(77);
              i->setDate(at(2025, 3, 3));
+         }},
+        {"an income moved to the last instant of the month before", [&](ObjectContext &ctx) {
+             Income *i = ctx.fetch<Income>([&](const Income *i) { return i->date() >= at(2025, 3, 1, 0); })[0];
+             i->setDate(at(2025, 3, 1, 0).addMSecs(-1));
+         }},
+        {"an income deleted", [&](ObjectContext &ctx) {
+             ctx.deleteObject(ctx.fetch<Income>([&](const Income *i) { return i->date() >= at(2025, 2, 1, 0); })[5]);
          }},
         {"a card purchase billed next month", [&](ObjectContext &ctx) {
              Expense *e = ctx.fetch<Expense>()[12];
