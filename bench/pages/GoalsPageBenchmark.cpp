@@ -23,6 +23,37 @@ void BM_SwitchToGoalsPage(benchmark::State &state)
 }
 BENCHMARK(BM_SwitchToGoalsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The goals as cards, as the page remembers them once chosen.
+class GridMode
+{
+public:
+    GridMode() { UserDefaults::standard().setValue(GoalsViewModel::viewModeKey, true); }
+    ~GridMode() { UserDefaults::standard().setValue(GoalsViewModel::viewModeKey, false); }
+    GridMode(const GridMode &) = delete;
+    GridMode &operator=(const GridMode &) = delete;
+};
+
+void BM_SwitchToGoalsPageGrid(benchmark::State &state)
+{
+    GridMode grid;
+    PageBench::shared().timeSwitchingTo(state, goalsPage);
+}
+BENCHMARK(BM_SwitchToGoalsPageGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The GUI thread's longest turn in the second after the switch, while the
+// rows or the cards come in: held to a frame, as an action on the page is.
+void BM_GoalsPageLongestFrameList(benchmark::State &state)
+{
+    PageBench::shared().timeLongestFrameAfterSwitchingTo(state, goalsPage);
+}
+void BM_GoalsPageLongestFrameGrid(benchmark::State &state)
+{
+    GridMode grid;
+    PageBench::shared().timeLongestFrameAfterSwitchingTo(state, goalsPage);
+}
+BENCHMARK(BM_GoalsPageLongestFrameList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GoalsPageLongestFrameGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The goal with the most steps, as the sidebar names it.
 QString busiestGoalId()
 {

@@ -11,13 +11,16 @@
 #include "theme/ControlStyle.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -41,6 +44,13 @@ Window {
 
 QUrl g_emptyPage; // an empty Item, written next to the store
 PageBench *g_bench = nullptr;
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // A build with AddressSanitizer, or a run under valgrind, takes many seconds
 // for a frame of a heavy page; VELMORA_BENCH_FRAME_WAIT_S lets such a run
@@ -111,6 +121,39 @@ void PageBench::timeSwitchingTo(benchmark::State &state, const QUrl &url, const 
                 show(url, initialProperties);
         }) / 1000);
     }
+}
+
+void PageBench::timeLongestFrameAfterSwitchingTo(benchmark::State &state, const QUrl &url, int ms)
+{
+    double longestSwapGap = 0;
+    for (auto _ : state) {
+        showEmpty();
+        nextFrame([&] { show(url); });
+        m_frames->forgetLongestGap();
+        // The most the GUI thread worked in one turn of its event loop
+        // (making items, running bindings and animations, laying out), in
+        // its own processor time: a turn longer than a frame holds the next
+        // frame back. The wall time between turns would count the waits on
+        // the renderer too, which in a software renderer are most of it.
+        qint64 last = threadCpuNs();
+        qint64 longest = 0;
+        QTimer beat;
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            const qint64 now = threadCpuNs();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        beat.start();
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        beat.stop();
+        state.SetIterationTime(double(longest) / 1e9);
+        longestSwapGap = std::max(longestSwapGap, m_frames->longestGapMs());
+    }
+    // The frames as the screen got them, the renderer's time included.
+    state.counters["longest_swap_gap_ms"] = longestSwapGap;
 }
 
 QObject *PageBench::pageViewModel() const

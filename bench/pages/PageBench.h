@@ -47,6 +47,12 @@ public:
     // Times, in every iteration of state, switching from the empty page to
     // url until its first frame is shown.
     void timeSwitchingTo(benchmark::State &state, const QUrl &url, const QVariantMap &initialProperties = {});
+    // Times, in every iteration of state, the longest turn of the GUI
+    // thread in the first `ms` after the page at url is first shown
+    // (switched to from the empty page): what the page makes after its
+    // first frame, while its entrance motion runs, must not hold a frame
+    // back either.
+    void timeLongestFrameAfterSwitchingTo(benchmark::State &state, const QUrl &url, int ms = 1000);
     // The loaded page's `viewModel`, or null.
     [[nodiscard]] QObject *pageViewModel() const;
     [[nodiscard]] QQuickWindow *window() const { return m_window.get(); }
