@@ -7,16 +7,36 @@ import Velmora
 //   AppearMotion { id: m; delay: 0.1; Card { opacity: m.appear; transform: Translate { y: 16 * (1 - m.appear) } } }
 // One figure and one animation, rather than a behaviour per property: a
 // page makes one of these for every row and card it shows.
+//
+// What stays unseen until the motion begins can be made only then, off the
+// page's first frame: `begun` turns true just before the rise starts. While
+// `held`, a motion whose delay has run out waits; the delay still counts
+// from the making, so a page that holds its motions for its first frame
+// keeps each one's place in the stagger.
 Item {
     id: motion
 
     property real delay: 0
     property real appear: 0
+    property bool held: false
+    property bool begun: false
+    property bool due: false
+
+    function begin() {
+        if (motion.begun || motion.held || !motion.due)
+            return
+        motion.begun = true
+        rise.start()
+    }
+    onHeldChanged: begin()
 
     Timer {
         interval: Math.max(0, Math.round(motion.delay * 1000))
         running: true
-        onTriggered: rise.start()
+        onTriggered: {
+            motion.due = true
+            motion.begin()
+        }
     }
     NumberAnimation {
         id: rise

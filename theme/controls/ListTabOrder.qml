@@ -23,6 +23,10 @@ QtObject {
         const walk = it => {
             if (!it || !it.visible || !it.enabled)
                 return
+            // A part that makes its content late makes it now, so that its
+            // stops are there to reach.
+            if (typeof it.buildNow === "function")
+                it.buildNow()
             if (it.activeFocusOnTab)
                 stops.push(it)
             const children = it.children
