@@ -411,6 +411,99 @@ TEST_F(GoalsKeyboardTest, TabGoesThroughTheGridRowByRowAndShowsEachCard)
     expectFocusInView();
 }
 
+// The cards of the page's first frame are made only as their motion begins.
+// Before then Tab still reaches them in order, a search typed meanwhile ends
+// with its own goals shown in order, and a page left before then goes
+// quietly. The test's clock stands still until it steps it.
+TEST_F(GoalsKeyboardTest, CardsStillToComeAreReachedByTabFollowASearchAndGoWithThePage)
+{
+    ObjectContext *context = PersistenceController::shared().viewContext();
+    for (int i = 1; i <= 13; ++i) {
+        auto *goal = context->insert<Goal>();
+        goal->setId(QUuid::createUuid());
+        goal->setTitle(QStringLiteral("Goal %1").arg(i, 2, 10, QLatin1Char('0')));
+        goal->setCreatedAt(Clock::now().addDays(-i));
+    }
+    ASSERT_TRUE(context->save());
+    UserDefaults::standard().setValue(GoalsViewModel::viewModeKey, true);
+    WarningCollector warnings;
+    HeldAnimationClock clock;
+    m_viewModel->selectDestination(AppDestination::Goals);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = loadMainWindow(*m_engine);
+    ASSERT_TRUE(m_window);
+    m_window->resize(1200, 760);
+    m_window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
+    ASSERT_TRUE(waitForFrame(m_window));
+    ASSERT_TRUE(waitForFrame(m_window));
+    GoalsViewModel *goals = goalsModel();
+    ASSERT_TRUE(goals);
+    GoalListModel *active = goals->activeGoals();
+    const auto listed = [&] {
+        QStringList order;
+        for (int i = 0; i < active->rowCount(); ++i)
+            order << QStringLiteral("goalCard_") + active->data(active->index(i), GoalListModel::TitleRole).toString();
+        return order;
+    };
+    const QStringList order = listed();
+    ASSERT_EQ(order.size(), 13);
+    EXPECT_FALSE(find(order.at(3))) << "the fourth card, in sight, was made with the page's first frame";
+
+    tabTo(QStringLiteral("newGoalButton"));
+    tabTo(order.first());
+    QStringList stops{order.first()};
+    for (int i = 0; i < 5; ++i) {
+        key(Qt::Key_Tab);
+        stops << focusName();
+    }
+    const QStringList expected{order.at(0), QStringLiteral("hideTitleButton"), order.at(1),
+                               QStringLiteral("hideTitleButton"), order.at(2), QStringLiteral("hideTitleButton")};
+    EXPECT_EQ(stops, expected) << stops.join(QStringLiteral(", ")).toStdString();
+
+    // "Goal 1" finds Goals 10 to 13, which the cards made and still to come
+    // take over.
+    goals->setSearchText(QStringLiteral("Goal 1"));
+    ASSERT_TRUE(waitForFrame(m_window));
+    clock.step(1600);
+    ASSERT_TRUE(waitForFrame(m_window));
+    QList<QQuickItem *> shown;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+        for (QQuickItem *child : at->childItems()) {
+            if (child->objectName().startsWith(QLatin1String("goalCard_")) && child->isVisible())
+                shown << child;
+            walk(child);
+        }
+    };
+    walk(m_window->contentItem());
+    std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) {
+        const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList titles;
+    for (QQuickItem *card : shown) {
+        titles << card->objectName();
+        EXPECT_EQ(card->opacity(), 1.0) << card->objectName().toStdString() << " has not come in";
+    }
+    EXPECT_EQ(titles, listed());
+    EXPECT_EQ(titles.size(), 4);
+
+    // Back on the page, and away again before its cards have come in.
+    goals->setSearchText(QString());
+    m_viewModel->selectDestination(AppDestination::Dashboard);
+    ASSERT_TRUE(waitForFrame(m_window));
+    m_viewModel->selectDestination(AppDestination::Goals);
+    ASSERT_TRUE(waitForFrame(m_window));
+    ASSERT_TRUE(waitForFrame(m_window));
+    m_viewModel->selectDestination(AppDestination::Dashboard);
+    ASSERT_TRUE(waitForFrame(m_window));
+    clock.step(1600);
+    ASSERT_TRUE(waitForFrame(m_window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList seen = warnings.take();
+    EXPECT_TRUE(seen.filter(QStringLiteral(".qml")).isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+}
+
 // Typing in the search box with the goals as cards: after each keystroke
 // the grid shows the matching goals in the list's order, row by row, and a
 // card that now shows another goal shows that goal's ring figure at once,
