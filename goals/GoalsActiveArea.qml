@@ -14,10 +14,12 @@ Item {
     // Opens on the turn after the frame that first shows the page, so what
     // waits behind it never holds that frame back.
     FirstFrameGate { id: firstFrame }
-    // The least height of a row and of a card; what stands for one not yet
-    // made must not be taller than it will be.
+    // The least height of a row (its 52 and margins) and of a card (its
+    // ring, bar, spacing and margins, whatever the font): what stands for
+    // one not yet made must not be taller than it will be, or the list
+    // would make too few in the first frame and the rest late.
     readonly property real rowLeastHeight: 84
-    readonly property real cardLeastHeight: 100
+    readonly property real cardLeastHeight: 120
 
     Component {
         id: chipRowComponent
