@@ -488,17 +488,21 @@ TEST_F(GoalsKeyboardTest, CardsStillToComeAreReachedByTabFollowASearchAndGoWithT
     EXPECT_EQ(titles, listed());
     EXPECT_EQ(titles.size(), 4);
 
-    // Back on the page, and away again before its cards have come in.
+    // Back on the page, and away again before its cards (then its rows)
+    // have come in.
     goals->setSearchText(QString());
-    m_viewModel->selectDestination(AppDestination::Dashboard);
-    ASSERT_TRUE(waitForFrame(m_window));
-    m_viewModel->selectDestination(AppDestination::Goals);
-    ASSERT_TRUE(waitForFrame(m_window));
-    ASSERT_TRUE(waitForFrame(m_window));
-    m_viewModel->selectDestination(AppDestination::Dashboard);
-    ASSERT_TRUE(waitForFrame(m_window));
-    clock.step(1600);
-    ASSERT_TRUE(waitForFrame(m_window));
+    for (const bool grid : {true, false}) {
+        UserDefaults::standard().setValue(GoalsViewModel::viewModeKey, grid);
+        m_viewModel->selectDestination(AppDestination::Dashboard);
+        ASSERT_TRUE(waitForFrame(m_window));
+        m_viewModel->selectDestination(AppDestination::Goals);
+        ASSERT_TRUE(waitForFrame(m_window));
+        ASSERT_TRUE(waitForFrame(m_window));
+        m_viewModel->selectDestination(AppDestination::Dashboard);
+        ASSERT_TRUE(waitForFrame(m_window));
+        clock.step(1600);
+        ASSERT_TRUE(waitForFrame(m_window));
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QStringList seen = warnings.take();
     EXPECT_TRUE(seen.filter(QStringLiteral(".qml")).isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
