@@ -72,6 +72,24 @@ void print(const char *what, const QString &name, const Memory &m)
     std::fflush(stdout);
 }
 
+// Where the memory lies, mapping by mapping, and what each of the heap's
+// arenas holds and keeps free, for a closer look: VELMORA_TOUR_SMAPS=<file>
+// writes <file><suffix> and <file><suffix>.malloc.
+void writeWhereMemoryLies(const QString &suffix)
+{
+    const QString out = qEnvironmentVariable("VELMORA_TOUR_SMAPS");
+    if (out.isEmpty())
+        return;
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    QFile copy(out + suffix);
+    if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+        copy.write(maps.readAll());
+    if (FILE *arenas = std::fopen(qPrintable(out + suffix + QStringLiteral(".malloc")), "w")) {
+        malloc_info(0, arenas);
+        std::fclose(arenas);
+    }
+}
+
 QQuickItem *findPage(QQuickItem *item)
 {
     if (!item)
@@ -119,7 +137,13 @@ public:
                 then([d] { print("visit", AppDestination::title(d), memoryNow()); });
             }
             show(AppDestination::Dashboard);
-            then([round] { print("every-page", QString::number(round), memoryNow()); });
+            then([round] {
+                print("every-page", QString::number(round), memoryNow());
+                // Beside the rested window's below: the difference is what
+                // the memory relief gives back.
+                if (round == cycles())
+                    writeWhereMemoryLies(QStringLiteral(".in-use"));
+            });
         }
 
         // What each page keeps once left: the dashboard before and after two
@@ -155,17 +179,7 @@ public:
         then([this] {
             std::printf("window-active %d\n", m_window->isActive() ? 1 : 0);
             print("rested", QStringLiteral("Dashboard"), memoryNow());
-            // Where the memory lies, mapping by mapping, for a closer look.
-            if (const QString out = qEnvironmentVariable("VELMORA_TOUR_SMAPS"); !out.isEmpty()) {
-                QFile maps(QStringLiteral("/proc/self/smaps"));
-                QFile copy(out);
-                if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
-                    copy.write(maps.readAll());
-                if (FILE *arenas = std::fopen(qPrintable(out + QStringLiteral(".malloc")), "w")) {
-                    malloc_info(0, arenas);
-                    std::fclose(arenas);
-                }
-            }
+            writeWhereMemoryLies(QString());
             std::_Exit(0); // as the probe does: tearing the store down is no part of it
         });
     }
