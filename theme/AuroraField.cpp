@@ -252,7 +252,13 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
                 if (mask & (quint32(1) << i))
                     picture = tinted(picture, m_tints[i].color);
             }
-            textures.emplace_back(window()->createTextureFromImage(picture));
+            // From the window's atlas where the picture fits: a step then
+            // writes into a texture that lives on, where a texture of its own
+            // would have the software renderer allocate, fault in and free
+            // fresh memory for it on every step. The atlas pads each picture
+            // with its own edge, so the pieces sample it as they would a
+            // texture of its own.
+            textures.emplace_back(window()->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas));
             texture = textures.back().get();
         }
         pieces.append({texture, rect});

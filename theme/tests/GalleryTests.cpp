@@ -13,6 +13,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -620,6 +621,75 @@ Window {
         const HalvesDifference difference = compareHalves(picture);
         EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
     }
+}
+
+// Each step's pictures of the backdrop may share a texture with other
+// pictures of the window. Drawn on screen, the backdrop must still be its
+// composed picture scaled up smoothly, out to its very edges, under a dimmed
+// area too: nothing lying beside a picture in a shared texture may bleed in.
+TEST_F(GalleryTest, TheBackdropOnScreenIsItsComposedPictureScaledUpToItsEdges)
+{
+    const QByteArray qml = R"(
+import QtQuick
+import Velmora
+Window {
+    width: 240; height: 160; color: "#336699"
+    AuroraField {
+        objectName: "backdrop"
+        anchors.fill: parent
+        baseColor: "#1E1B2E"
+        // Strong blobs reaching past every edge, so that anything laid
+        // next to the picture would show at the border.
+        blobs: [
+            { color: "#6366F1", opacity: 0.9, radius: 70, w: 140, h: 120, blur: 12, x0: -110, y0: -70, x1: -100, y1: -60, period: 4000 },
+            { color: "#F97316", opacity: 0.9, radius: 60, w: 120, h: 100, blur: 12, x0: 110, y0: 70, x1: 100, y1: 60, period: 3000 },
+            { color: "#10B981", opacity: 0.8, radius: 50, w: 100, h: 90, blur: 10, x0: 100, y0: -70, x1: 90, y1: -60, period: 5000 }
+        ]
+        elapsed: 1700
+        tints: [{ color: Qt.rgba(0.06, 0.05, 0.1, 0.55), rect: Qt.rect(164, 0, 76, 160) }]
+    }
+}
+)";
+    QQmlComponent component(engine);
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *scene = qobject_cast<QQuickWindow *>(object.get());
+    ASSERT_NE(scene, nullptr) << qPrintable(component.errorString());
+    QSignalSpy frames(scene, &QQuickWindow::frameSwapped);
+    scene->show();
+    ASSERT_TRUE(!frames.isEmpty() || frames.wait(kPatientMs));
+    const QImage shown = scene->grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(240, 160));
+
+    auto *backdrop = qobject_cast<AuroraField *>(findItem(scene->contentItem(), QStringLiteral("backdrop")));
+    ASSERT_NE(backdrop, nullptr);
+    QList<QImage> blurred;
+    for (const AuroraField::Blob &blob : backdrop->blobTable())
+        blurred.append(AuroraField::renderBlob(blob, AuroraField::kScaleDown));
+    const QImage frame = AuroraField::composeFrame(backdrop->size(), backdrop->baseColor(), backdrop->blobTable(),
+                                                   blurred, backdrop->elapsed(), AuroraField::kScaleDown);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), backdrop->size()), frame);
+        painter.fillRect(QRectF(164, 0, 76, 160), QColor::fromRgbF(0.06f, 0.05f, 0.1f, 0.55f));
+    }
+    int most = 0;
+    QPoint at;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > most) {
+                most = d;
+                at = QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_LE(most, 3) << "at " << at.x() << "," << at.y();
 }
 
 // A card's material under its tinted fill is painted into the fill's picture
