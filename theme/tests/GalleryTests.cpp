@@ -623,6 +623,73 @@ Window {
     }
 }
 
+// The backdrop's pictures are painted in bands of rows, so that no fill is
+// handed to other threads. Banded, each must be the very picture one fill of
+// the whole would paint: no row twice, none left out, no seam where a blob
+// crosses from one band into the next.
+TEST_F(GalleryTest, TheBackdropsPicturesArePaintedAsOneFillWouldPaintThem)
+{
+    AuroraField::Blob wide;
+    wide.color = QColor("#6366F1");
+    wide.centerOpacity = 0.6;
+    wide.endRadius = 300;
+    wide.ellipseSize = QSizeF(600, 520);
+    wide.blurRadius = 60;
+    wide.from = QPointF(-200, -120);
+    wide.to = QPointF(150, 160);
+    wide.periodMs = 7000;
+    AuroraField::Blob small = wide;
+    small.color = QColor("#F97316");
+    small.ellipseSize = QSizeF(180, 140);
+    small.endRadius = 90;
+    small.blurRadius = 30;
+    small.from = QPointF(300, 250);
+    small.to = QPointF(-250, -260);
+    small.periodMs = 3000;
+    const QList<AuroraField::Blob> blobs{wide, small};
+    QList<QImage> blurred;
+    for (const AuroraField::Blob &blob : blobs)
+        blurred.append(AuroraField::renderBlob(blob, AuroraField::kScaleDown));
+
+    const struct {
+        QSizeF size;
+        const char *base;
+        qreal elapsed;
+    } cases[] = {
+        {QSizeF(1200, 760), "#1E1B2E", 1700},  // 190 rows: two whole bands and part of a third
+        {QSizeF(1920, 1200), "#1E1B2E", 5300}, // 300 rows
+        {QSizeF(1001, 513), "#801E1B2E", 900}, // a translucent base, sizes off the grid
+        {QSizeF(300, 100), "#1E1B2E", 0},      // one band
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()));
+        const QColor base(c.base);
+        const QImage banded = AuroraField::composeFrame(c.size, base, blobs, blurred, c.elapsed,
+                                                        AuroraField::kScaleDown);
+        QImage whole(banded.size(), banded.format());
+        whole.fill(base);
+        {
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(whole.width() / c.size.width(), whole.height() / c.size.height());
+            const QPointF centre(c.size.width() / 2, c.size.height() / 2);
+            for (qsizetype i = 0; i < blobs.size(); ++i) {
+                const AuroraField::Blob &blob = blobs[i];
+                const QPointF at = centre + blob.from + (blob.to - blob.from) * ambientTravel(c.elapsed, blob.periodMs);
+                const qreal m = AuroraField::margin(blob);
+                const QSizeF extent(blob.ellipseSize.width() + 2 * m, blob.ellipseSize.height() + 2 * m);
+                painter.drawImage(QRectF(at - QPointF(extent.width() / 2, extent.height() / 2), extent), blurred[i]);
+            }
+        }
+        EXPECT_TRUE(banded == whole);
+
+        const QColor dim = QColor::fromRgbF(0.06f, 0.05f, 0.1f, 0.55f);
+        QImage dimmed = whole.copy();
+        QPainter(&dimmed).fillRect(dimmed.rect(), dim);
+        EXPECT_TRUE(AuroraField::tinted(banded, dim) == dimmed);
+    }
+}
+
 // Each step's pictures of the backdrop may share a texture with other
 // pictures of the window. Drawn on screen, the backdrop must still be its
 // composed picture scaled up smoothly, out to its very edges, under a dimmed
