@@ -12,8 +12,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
+
+namespace {
+
+// The raster engine splits a fill that spans more than some 96 rows among the
+// threads of its pool. The backdrop's pictures are small and are painted on
+// every step of the drift: waking those threads and waiting for them then
+// costs more than the fill itself. Bands of 64 rows stay on the calling
+// thread, and a clip along whole rows leaves every pixel as one fill paints it.
+constexpr int kBandRows = 64;
+
+void paintInBands(QImage &image, const std::function<void(QPainter &)> &paint)
+{
+    QPainter painter(&image);
+    for (int top = 0; top < image.height(); top += kBandRows) {
+        painter.resetTransform();
+        painter.setClipRect(QRect(0, top, image.width(), std::min(kBandRows, image.height() - top)));
+        paint(painter);
+    }
+}
+
+} // namespace
 
 AuroraField::AuroraField(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -132,30 +154,33 @@ QImage AuroraField::composeFrame(const QSizeF &size, const QColor &base, const Q
     canvas.fill(base);
     if (size.isEmpty())
         return canvas;
-    QPainter painter(&canvas);
-    // Blobs land between canvas pixels; sampling them smoothly keeps the
-    // drift from stepping a whole canvas pixel (several on screen) at a time.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(canvasSize.width() / size.width(), canvasSize.height() / size.height());
     const QPointF centre(size.width() / 2, size.height() / 2);
+    QList<QRectF> placed;
     for (qsizetype i = 0; i < blobs.size() && i < blurred.size(); ++i) {
         const Blob &blob = blobs[i];
         const qreal travel = ambientTravel(elapsedMs, blob.periodMs);
         const QPointF at = centre + blob.from + (blob.to - blob.from) * travel;
         const qreal m = margin(blob);
         const QSizeF extent(blob.ellipseSize.width() + 2 * m, blob.ellipseSize.height() + 2 * m);
-        painter.drawImage(QRectF(at - QPointF(extent.width() / 2, extent.height() / 2), extent), blurred[i]);
+        placed.append(QRectF(at - QPointF(extent.width() / 2, extent.height() / 2), extent));
     }
+    paintInBands(canvas, [&](QPainter &painter) {
+        // Blobs land between canvas pixels; sampling them smoothly keeps the
+        // drift from stepping a whole canvas pixel (several on screen) at a
+        // time.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(canvasSize.width() / size.width(), canvasSize.height() / size.height());
+        for (qsizetype i = 0; i < placed.size(); ++i)
+            painter.drawImage(placed[i], blurred[i]);
+    });
     return canvas;
 }
 
 QImage AuroraField::tinted(const QImage &frame, const QColor &tint)
 {
     QImage image = frame.copy();
-    if (tint.alpha() > 0) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), tint);
-    }
+    if (tint.alpha() > 0)
+        paintInBands(image, [&](QPainter &painter) { painter.fillRect(image.rect(), tint); });
     return image;
 }
 
@@ -252,7 +277,13 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
                 if (mask & (quint32(1) << i))
                     picture = tinted(picture, m_tints[i].color);
             }
-            textures.emplace_back(window()->createTextureFromImage(picture));
+            // From the window's atlas where the picture fits: a step then
+            // writes into a texture that lives on, where a texture of its own
+            // would have the software renderer allocate, fault in and free
+            // fresh memory for it on every step. The atlas pads each picture
+            // with its own edge, so the pieces sample it as they would a
+            // texture of its own.
+            textures.emplace_back(window()->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas));
             texture = textures.back().get();
         }
         pieces.append({texture, rect});

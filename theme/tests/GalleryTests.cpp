@@ -13,6 +13,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -620,6 +621,142 @@ Window {
         const HalvesDifference difference = compareHalves(picture);
         EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
     }
+}
+
+// The backdrop's pictures are painted in bands of rows, so that no fill is
+// handed to other threads. Banded, each must be the very picture one fill of
+// the whole would paint: no row twice, none left out, no seam where a blob
+// crosses from one band into the next.
+TEST_F(GalleryTest, TheBackdropsPicturesArePaintedAsOneFillWouldPaintThem)
+{
+    AuroraField::Blob wide;
+    wide.color = QColor("#6366F1");
+    wide.centerOpacity = 0.6;
+    wide.endRadius = 300;
+    wide.ellipseSize = QSizeF(600, 520);
+    wide.blurRadius = 60;
+    wide.from = QPointF(-200, -120);
+    wide.to = QPointF(150, 160);
+    wide.periodMs = 7000;
+    AuroraField::Blob small = wide;
+    small.color = QColor("#F97316");
+    small.ellipseSize = QSizeF(180, 140);
+    small.endRadius = 90;
+    small.blurRadius = 30;
+    small.from = QPointF(300, 250);
+    small.to = QPointF(-250, -260);
+    small.periodMs = 3000;
+    const QList<AuroraField::Blob> blobs{wide, small};
+    QList<QImage> blurred;
+    for (const AuroraField::Blob &blob : blobs)
+        blurred.append(AuroraField::renderBlob(blob, AuroraField::kScaleDown));
+
+    const struct {
+        QSizeF size;
+        const char *base;
+        qreal elapsed;
+    } cases[] = {
+        {QSizeF(1200, 760), "#1E1B2E", 1700},  // 190 rows: two whole bands and part of a third
+        {QSizeF(1920, 1200), "#1E1B2E", 5300}, // 300 rows
+        {QSizeF(1001, 513), "#801E1B2E", 900}, // a translucent base, sizes off the grid
+        {QSizeF(300, 100), "#1E1B2E", 0},      // one band
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()));
+        const QColor base(c.base);
+        const QImage banded = AuroraField::composeFrame(c.size, base, blobs, blurred, c.elapsed,
+                                                        AuroraField::kScaleDown);
+        QImage whole(banded.size(), banded.format());
+        whole.fill(base);
+        {
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(whole.width() / c.size.width(), whole.height() / c.size.height());
+            const QPointF centre(c.size.width() / 2, c.size.height() / 2);
+            for (qsizetype i = 0; i < blobs.size(); ++i) {
+                const AuroraField::Blob &blob = blobs[i];
+                const QPointF at = centre + blob.from + (blob.to - blob.from) * ambientTravel(c.elapsed, blob.periodMs);
+                const qreal m = AuroraField::margin(blob);
+                const QSizeF extent(blob.ellipseSize.width() + 2 * m, blob.ellipseSize.height() + 2 * m);
+                painter.drawImage(QRectF(at - QPointF(extent.width() / 2, extent.height() / 2), extent), blurred[i]);
+            }
+        }
+        EXPECT_TRUE(banded == whole);
+
+        const QColor dim = QColor::fromRgbF(0.06f, 0.05f, 0.1f, 0.55f);
+        QImage dimmed = whole.copy();
+        QPainter(&dimmed).fillRect(dimmed.rect(), dim);
+        EXPECT_TRUE(AuroraField::tinted(banded, dim) == dimmed);
+    }
+}
+
+// Each step's pictures of the backdrop may share a texture with other
+// pictures of the window. Drawn on screen, the backdrop must still be its
+// composed picture scaled up smoothly, out to its very edges, under a dimmed
+// area too: nothing lying beside a picture in a shared texture may bleed in.
+TEST_F(GalleryTest, TheBackdropOnScreenIsItsComposedPictureScaledUpToItsEdges)
+{
+    const QByteArray qml = R"(
+import QtQuick
+import Velmora
+Window {
+    width: 240; height: 160; color: "#336699"
+    AuroraField {
+        objectName: "backdrop"
+        anchors.fill: parent
+        baseColor: "#1E1B2E"
+        // Strong blobs reaching past every edge, so that anything laid
+        // next to the picture would show at the border.
+        blobs: [
+            { color: "#6366F1", opacity: 0.9, radius: 70, w: 140, h: 120, blur: 12, x0: -110, y0: -70, x1: -100, y1: -60, period: 4000 },
+            { color: "#F97316", opacity: 0.9, radius: 60, w: 120, h: 100, blur: 12, x0: 110, y0: 70, x1: 100, y1: 60, period: 3000 },
+            { color: "#10B981", opacity: 0.8, radius: 50, w: 100, h: 90, blur: 10, x0: 100, y0: -70, x1: 90, y1: -60, period: 5000 }
+        ]
+        elapsed: 1700
+        tints: [{ color: Qt.rgba(0.06, 0.05, 0.1, 0.55), rect: Qt.rect(164, 0, 76, 160) }]
+    }
+}
+)";
+    QQmlComponent component(engine);
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *scene = qobject_cast<QQuickWindow *>(object.get());
+    ASSERT_NE(scene, nullptr) << qPrintable(component.errorString());
+    QSignalSpy frames(scene, &QQuickWindow::frameSwapped);
+    scene->show();
+    ASSERT_TRUE(!frames.isEmpty() || frames.wait(kPatientMs));
+    const QImage shown = scene->grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(240, 160));
+
+    auto *backdrop = qobject_cast<AuroraField *>(findItem(scene->contentItem(), QStringLiteral("backdrop")));
+    ASSERT_NE(backdrop, nullptr);
+    QList<QImage> blurred;
+    for (const AuroraField::Blob &blob : backdrop->blobTable())
+        blurred.append(AuroraField::renderBlob(blob, AuroraField::kScaleDown));
+    const QImage frame = AuroraField::composeFrame(backdrop->size(), backdrop->baseColor(), backdrop->blobTable(),
+                                                   blurred, backdrop->elapsed(), AuroraField::kScaleDown);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), backdrop->size()), frame);
+        painter.fillRect(QRectF(164, 0, 76, 160), QColor::fromRgbF(0.06f, 0.05f, 0.1f, 0.55f));
+    }
+    int most = 0;
+    QPoint at;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > most) {
+                most = d;
+                at = QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_LE(most, 3) << "at " << at.x() << "," << at.y();
 }
 
 // A card's material under its tinted fill is painted into the fill's picture
