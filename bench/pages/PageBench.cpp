@@ -125,11 +125,9 @@ void PageBench::timeSwitchingTo(benchmark::State &state, const QUrl &url, const 
 
 void PageBench::timeLongestFrameAfterSwitchingTo(benchmark::State &state, const QUrl &url, int ms)
 {
-    double longestSwapGap = 0;
     for (auto _ : state) {
         showEmpty();
         nextFrame([&] { show(url); });
-        m_frames->forgetLongestGap();
         // The most the GUI thread worked in one turn of its event loop
         // (making items, running bindings and animations, laying out), in
         // its own processor time: a turn longer than a frame holds the next
@@ -150,10 +148,7 @@ void PageBench::timeLongestFrameAfterSwitchingTo(benchmark::State &state, const 
         loop.exec();
         beat.stop();
         state.SetIterationTime(double(longest) / 1e9);
-        longestSwapGap = std::max(longestSwapGap, m_frames->longestGapMs());
     }
-    // The frames as the screen got them, the renderer's time included.
-    state.counters["longest_swap_gap_ms"] = longestSwapGap;
 }
 
 QObject *PageBench::pageViewModel() const

@@ -31,10 +31,6 @@ public:
         m_connection = QObject::connect(
             window, &QQuickWindow::frameSwapped, window,
             [state = m_state, window] {
-                const qint64 now = state->clock.nsecsElapsed();
-                const qint64 last = state->lastSwapNs.exchange(now);
-                if (last > 0 && now - last > state->longestGapNs.load())
-                    state->longestGapNs.store(now - last);
                 ++state->count;
                 QMetaObject::invokeMethod(
                     window,
@@ -51,12 +47,6 @@ public:
     SwappedFrames &operator=(const SwappedFrames &) = delete;
 
     [[nodiscard]] quint64 count() const { return m_state->count.load(); }
-
-    // The longest time between two frames swapped since forgetLongestGap(),
-    // counted from the last frame swapped before it, in milliseconds: how
-    // long the worst frame kept the screen still while something moved.
-    [[nodiscard]] double longestGapMs() const { return m_state->longestGapNs.load() / 1e6; }
-    void forgetLongestGap() { m_state->longestGapNs.store(0); }
 
     // Turns the event loop (deleting what was deleted later, as a spy's wait
     // does) until more than `seen` frames were swapped; false when ms passed
@@ -86,11 +76,7 @@ public:
 private:
     struct State
     {
-        State() { clock.start(); }
-        QElapsedTimer clock; // only read once started, from either thread
         std::atomic<quint64> count{0};
-        std::atomic<qint64> lastSwapNs{0};
-        std::atomic<qint64> longestGapNs{0}; // written on the render thread only
         QEventLoop *waiting = nullptr; // read and written on the window's thread only
     };
     QPointer<QQuickWindow> m_window;
