@@ -3,8 +3,6 @@
 #include "theme/Motion.h"
 
 #include <QDebug>
-#include <QHash>
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -16,16 +14,16 @@
 namespace {
 
 // The engine's own rectangle, so that the circle is drawn exactly as any
-// other round shape of the page. The component is made once per engine.
+// other round shape of the page. The component is made once per engine and
+// lives as its child, so it goes with the engine.
 QQmlComponent *circleComponent(QQmlEngine *engine)
 {
-    static QHash<QQmlEngine *, QPointer<QQmlComponent>> components;
-    QPointer<QQmlComponent> &component = components[engine];
-    if (!component) {
-        component = new QQmlComponent(engine, engine);
-        component->setData(QByteArrayLiteral("import QtQuick\nRectangle { width: 30; height: 30; radius: 15 }\n"),
-                           QUrl());
-    }
+    static const QString name = QStringLiteral("calendarDayCircle");
+    if (auto *component = engine->findChild<QQmlComponent *>(name, Qt::FindDirectChildrenOnly))
+        return component;
+    auto *component = new QQmlComponent(engine, engine);
+    component->setObjectName(name);
+    component->setData(QByteArrayLiteral("import QtQuick\nRectangle { width: 30; height: 30; radius: 15 }\n"), QUrl());
     return component;
 }
 
