@@ -160,6 +160,34 @@ protected:
         EXPECT_TRUE(outside().isEmpty()) << focusName().toStdString() << " is outside its scrolling view";
     }
 
+    // The goal cards on screen, in reading order.
+    QList<QQuickItem *> shownCards() const
+    {
+        QList<QQuickItem *> shown;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            for (QQuickItem *child : at->childItems()) {
+                if (child->objectName().startsWith(QLatin1String("goalCard_")) && child->isVisible())
+                    shown << child;
+                walk(child);
+            }
+        };
+        walk(m_window->contentItem());
+        std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) {
+            const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        return shown;
+    }
+
+    // The titles the list holds, in its order, each after prefix.
+    static QStringList listedTitles(GoalListModel *list, const QString &prefix = {})
+    {
+        QStringList titles;
+        for (int i = 0; i < list->rowCount(); ++i)
+            titles << prefix + list->data(list->index(i), GoalListModel::TitleRole).toString();
+        return titles;
+    }
+
     std::unique_ptr<AppTestState> m_state;
     AppViewModel *m_viewModel = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -440,12 +468,7 @@ TEST_F(GoalsKeyboardTest, CardsStillToComeAreReachedByTabFollowASearchAndGoWithT
     GoalsViewModel *goals = goalsModel();
     ASSERT_TRUE(goals);
     GoalListModel *active = goals->activeGoals();
-    const auto listed = [&] {
-        QStringList order;
-        for (int i = 0; i < active->rowCount(); ++i)
-            order << QStringLiteral("goalCard_") + active->data(active->index(i), GoalListModel::TitleRole).toString();
-        return order;
-    };
+    const auto listed = [&] { return listedTitles(active, QStringLiteral("goalCard_")); };
     const QStringList order = listed();
     ASSERT_EQ(order.size(), 13);
     EXPECT_FALSE(find(order.at(3))) << "the fourth card, in sight, was made with the page's first frame";
@@ -467,21 +490,8 @@ TEST_F(GoalsKeyboardTest, CardsStillToComeAreReachedByTabFollowASearchAndGoWithT
     ASSERT_TRUE(waitForFrame(m_window));
     clock.step(1600);
     ASSERT_TRUE(waitForFrame(m_window));
-    QList<QQuickItem *> shown;
-    std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
-        for (QQuickItem *child : at->childItems()) {
-            if (child->objectName().startsWith(QLatin1String("goalCard_")) && child->isVisible())
-                shown << child;
-            walk(child);
-        }
-    };
-    walk(m_window->contentItem());
-    std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) {
-        const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
     QStringList titles;
-    for (QQuickItem *card : shown) {
+    for (QQuickItem *card : shownCards()) {
         titles << card->objectName();
         EXPECT_EQ(card->opacity(), 1.0) << card->objectName().toStdString() << " has not come in";
     }
@@ -543,21 +553,8 @@ TEST_F(GoalsKeyboardTest, TypingASearchShowsTheMatchingCardsInOrderWithTheirOwnF
     };
     // The cards on screen in reading order.
     const auto cards = [&] {
-        QList<QQuickItem *> all;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
-            for (QQuickItem *child : at->childItems()) {
-                if (child->objectName().startsWith(QLatin1String("goalCard_")) && child->isVisible())
-                    all << child;
-                walk(child);
-            }
-        };
-        walk(m_window->contentItem());
-        std::sort(all.begin(), all.end(), [](QQuickItem *a, QQuickItem *b) {
-            const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
-            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-        });
         QList<Card> out;
-        for (QQuickItem *card : all) {
+        for (QQuickItem *card : shownCards()) {
             QQuickItem *ring = nullptr;
             std::function<void(QQuickItem *)> findRing = [&](QQuickItem *at) {
                 for (QQuickItem *child : at->childItems()) {
@@ -572,12 +569,7 @@ TEST_F(GoalsKeyboardTest, TypingASearchShowsTheMatchingCardsInOrderWithTheirOwnF
         }
         return out;
     };
-    const auto listed = [&] {
-        QStringList order;
-        for (int i = 0; i < active->rowCount(); ++i)
-            order << active->data(active->index(i), GoalListModel::TitleRole).toString();
-        return order;
-    };
+    const auto listed = [&] { return listedTitles(active); };
 
     QQuickItem *search = waitFor(QStringLiteral("searchField"));
     ASSERT_TRUE(search);
