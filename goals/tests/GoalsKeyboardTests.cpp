@@ -160,6 +160,20 @@ protected:
         EXPECT_TRUE(outside().isEmpty()) << focusName().toStdString() << " is outside its scrolling view";
     }
 
+    // Stores count goals, "Goal 01" onwards, each a day older than the one
+    // before, so the list orders them by their number.
+    static void storeNumberedGoals(int count)
+    {
+        ObjectContext *context = PersistenceController::shared().viewContext();
+        for (int i = 1; i <= count; ++i) {
+            auto *goal = context->insert<Goal>();
+            goal->setId(QUuid::createUuid());
+            goal->setTitle(QStringLiteral("Goal %1").arg(i, 2, 10, QLatin1Char('0')));
+            goal->setCreatedAt(Clock::now().addDays(-i));
+        }
+        ASSERT_TRUE(context->save());
+    }
+
     // The goal cards on screen, in reading order.
     QList<QQuickItem *> shownCards() const
     {
@@ -385,14 +399,7 @@ TEST_F(GoalsKeyboardTest, TheGoalsPageIsUsedFromTheKeyboard)
 // scrolling.
 TEST_F(GoalsKeyboardTest, TabGoesThroughTheGridRowByRowAndShowsEachCard)
 {
-    ObjectContext *context = PersistenceController::shared().viewContext();
-    for (int i = 1; i <= 13; ++i) {
-        auto *goal = context->insert<Goal>();
-        goal->setId(QUuid::createUuid());
-        goal->setTitle(QStringLiteral("Goal %1").arg(i, 2, 10, QLatin1Char('0')));
-        goal->setCreatedAt(Clock::now().addDays(-i));
-    }
-    ASSERT_TRUE(context->save());
+    ASSERT_NO_FATAL_FAILURE(storeNumberedGoals(13));
     openWindow(QSize(960, 600), false);
     GoalsViewModel *goals = goalsModel();
     ASSERT_TRUE(goals);
@@ -445,14 +452,7 @@ TEST_F(GoalsKeyboardTest, TabGoesThroughTheGridRowByRowAndShowsEachCard)
 // quietly. The test's clock stands still until it steps it.
 TEST_F(GoalsKeyboardTest, CardsStillToComeAreReachedByTabFollowASearchAndGoWithThePage)
 {
-    ObjectContext *context = PersistenceController::shared().viewContext();
-    for (int i = 1; i <= 13; ++i) {
-        auto *goal = context->insert<Goal>();
-        goal->setId(QUuid::createUuid());
-        goal->setTitle(QStringLiteral("Goal %1").arg(i, 2, 10, QLatin1Char('0')));
-        goal->setCreatedAt(Clock::now().addDays(-i));
-    }
-    ASSERT_TRUE(context->save());
+    ASSERT_NO_FATAL_FAILURE(storeNumberedGoals(13));
     UserDefaults::standard().setValue(GoalsViewModel::viewModeKey, true);
     WarningCollector warnings;
     HeldAnimationClock clock;
