@@ -2,32 +2,7 @@
 
 #include "theme/Motion.h"
 
-#include <QDebug>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QVariantAnimation>
-
-#include <cmath>
-
-namespace {
-
-// The engine's own rectangle, so that the circle is drawn exactly as any
-// other round shape of the page. The component is made once per engine and
-// lives as its child, so it goes with the engine.
-QQmlComponent *circleComponent(QQmlEngine *engine)
-{
-    static const QString name = QStringLiteral("calendarDayCircle");
-    if (auto *component = engine->findChild<QQmlComponent *>(name, Qt::FindDirectChildrenOnly))
-        return component;
-    auto *component = new QQmlComponent(engine, engine);
-    component->setObjectName(name);
-    component->setData(QByteArrayLiteral("import QtQuick\nRectangle { width: 30; height: 30; radius: 15 }\n"), QUrl());
-    return component;
-}
-
-} // namespace
 
 CalendarDayButton::CalendarDayButton(QQuickItem *parent) : LightButton(parent) {}
 
@@ -98,52 +73,5 @@ void CalendarDayButton::setFill(const QColor &color)
         return;
     m_fill = color;
     emit fillChanged();
-    paintCircle();
-}
-
-void CalendarDayButton::componentComplete()
-{
-    LightButton::componentComplete();
-    paintCircle();
-}
-
-void CalendarDayButton::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    LightButton::geometryChange(newGeometry, oldGeometry);
-    if (m_circle && newGeometry.size() != oldGeometry.size())
-        paintCircle();
-}
-
-void CalendarDayButton::paintCircle()
-{
-    // Until the day is complete its colours arrive one by one.
-    if (!isComponentComplete() || (!m_circle && m_fill.alpha() == 0))
-        return;
-    if (!m_circle) {
-        QQmlEngine *engine = qmlEngine(this);
-        if (!engine)
-            return;
-        QQmlComponent *component = circleComponent(engine);
-        QObject *made = component->beginCreate(engine->rootContext());
-        m_circle = qobject_cast<QQuickItem *>(made);
-        if (!m_circle) {
-            if (component->isError())
-                qWarning() << component->errors();
-            delete made;
-            return;
-        }
-        m_circle->setParent(this);
-        m_circle->setParentItem(this);
-        // Behind the day's number and everything else the day holds.
-        const QList<QQuickItem *> children = childItems();
-        if (children.size() > 1 && children.first() != m_circle)
-            m_circle->stackBefore(children.first());
-        component->completeCreate();
-    }
-    // Centred over the marks, rounded as a centred column of the two was
-    // (halves upwards across, downwards from the top).
-    m_circle->setPosition(QPointF(std::floor((width() - circleSize) / 2 + 0.5),
-                                  std::floor((height() - circleSize - marksHeight) / 2)));
-    m_circle->setProperty("color", m_fill);
 }
 

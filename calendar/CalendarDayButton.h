@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
-class QQuickItem;
 class QVariantAnimation;
 
 // A day of the month grid: a light button whose circle shows the day's
@@ -14,9 +13,7 @@ class QVariantAnimation;
 // transparent. It moves on the snappy spring, except that a day that stops
 // being selected clears at once; one animation, made on the first change,
 // serves the day, where a behaviour on the circle made one for every day of
-// every month shown. The circle itself is made the first time it shows a
-// colour: most days of a month never do, and a month makes all its days at
-// once.
+// every month shown.
 class CalendarDayButton : public LightButton
 {
     Q_OBJECT
@@ -37,11 +34,6 @@ public:
     void setHoverFill(const QColor &color);
     [[nodiscard]] QColor fill() const { return m_fill; }
 
-    // The circle's size; it stands centred at the top, over a row of marks
-    // the page draws below it.
-    static constexpr qreal circleSize = 30;
-    static constexpr qreal marksHeight = 5 + 2;
-
 signals:
     void selectedChanged();
     void selectedFillChanged();
@@ -50,18 +42,14 @@ signals:
 
 protected:
     void hoverChange() override;
-    void componentComplete() override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     void moveFill(bool animated);
     void setFill(const QColor &color);
-    void paintCircle();
 
     bool m_selected = false;
     QColor m_selectedFill;
     QColor m_hoverFill;
     QColor m_fill = Qt::transparent;
     QVariantAnimation *m_fade = nullptr;
-    QQuickItem *m_circle = nullptr;
 };

@@ -26,24 +26,30 @@ CalendarDayButton {
     Accessible.name: String(dayNumber)
     Accessible.onPressAction: cell.clicked()
 
-    // The number, centred on the circle the button draws behind it: in the
-    // middle across, and 4 above the middle of the day's 36, which leaves
-    // room for the marks below.
-    Text {
-        id: number
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -4
-        text: cell.dayNumber
-        textFormat: Text.PlainText
-        font: cell.numberFont
-        color: cell.isSelected ? "white"
-                               : cell.isToday ? DesignTokens.paletteCyan : ThemeManager.textPrimary
+    Rectangle {
+        id: circle
+        width: 30
+        height: 30
+        radius: 15
+        // Where a centred column of the circle over the marks put it, rounded
+        // up as that column was.
+        x: Math.round((cell.width - width) / 2)
+        y: Math.floor((cell.height - height - 2 - marks.height) / 2)
+        color: cell.fill
+        Text {
+            anchors.centerIn: parent
+            text: cell.dayNumber
+            textFormat: Text.PlainText
+            font: cell.numberFont
+            color: cell.isSelected ? "white"
+                                   : cell.isToday ? DesignTokens.paletteCyan : ThemeManager.textPrimary
+        }
     }
     Row {
         id: marks
-        anchors.horizontalCenter: parent.horizontalCenter
-        // 2 below the circle, which stands from -1 to 29 of the day's 36.
-        y: 31
+        anchors.horizontalCenter: circle.horizontalCenter
+        anchors.top: circle.bottom
+        anchors.topMargin: 2
         height: 5
         spacing: 3
         Rectangle {
