@@ -18,10 +18,22 @@ Rectangle {
     property var naturalWidths: []
     readonly property var tabWidths: shareWidth(width - 6 - 2 * Math.max(0, tabs.length - 1), tabs.length, naturalWidths)
 
+    // Until every tab is made their widths are gathered in one pass, so the
+    // tabs share the bar once rather than again as each one arrives.
+    property bool tabsMade: false
     function noteNaturalWidth(index, natural) {
+        if (!tabsMade || naturalWidths[index] === natural)
+            return
         const widths = naturalWidths.slice()
         widths[index] = natural
         naturalWidths = widths
+    }
+    Component.onCompleted: {
+        const widths = []
+        for (let i = 0; i < tabRepeater.count; ++i)
+            widths.push(tabRepeater.itemAt(i).naturalWidth)
+        naturalWidths = widths
+        tabsMade = true
     }
 
     // Titles wider than an equal share keep their own width and the rest
@@ -89,6 +101,7 @@ Rectangle {
         y: 3
         spacing: 2
         Repeater {
+            id: tabRepeater
             model: root.tabs
             delegate: FinanceTabButton {
                 required property var modelData
