@@ -15,7 +15,14 @@ Rectangle {
     signal addRequested()
     signal editRequested(string key)
 
-    implicitHeight: column.implicitHeight
+    // The rows' heights are fixed, so the section's height is known from the
+    // number of accounts before its column has placed them. Taken from the
+    // column, the page first laid the section out as a bare header, and what
+    // stands below it looked to be within the first frame: the chart was
+    // made for that frame and dropped again as the rows pushed it out.
+    implicitHeight: header.height + 1 + emptyState.height
+                    + (rowCount > 0 ? rowCount * 41 - 1 : 0)
+    readonly property int rowCount: viewModel ? viewModel.bankAccounts.count : 0
     radius: 18
     color: ThemeManager.backgroundSecondary
     border.width: 1
@@ -79,6 +86,7 @@ Rectangle {
 
         // Made only while there is no account to list.
         Loader {
+            id: emptyState
             width: parent.width
             active: !root.viewModel || root.viewModel.bankAccounts.count === 0
             sourceComponent: Column {
