@@ -14,10 +14,15 @@ FinanceSectionModel::FinanceSectionModel(QObject *parent)
 
 QVariantList FinanceSectionModel::tabs()
 {
-    QVariantList list;
-    for (FinanceTab tab : FinanceTabs::allCases())
-        list.append(QVariantMap{{QStringLiteral("title"), FinanceTabs::rawValue(tab)},
-                                {QStringLiteral("icon"), FinanceTabs::icon(tab)}});
+    // Made once: the bar reads the list again for each tab it lays out and
+    // each title it shows, and every read of the property calls this.
+    static const QVariantList list = [] {
+        QVariantList tabs;
+        for (FinanceTab tab : FinanceTabs::allCases())
+            tabs.append(QVariantMap{{QStringLiteral("title"), FinanceTabs::rawValue(tab)},
+                                    {QStringLiteral("icon"), FinanceTabs::icon(tab)}});
+        return tabs;
+    }();
     return list;
 }
 
