@@ -68,6 +68,11 @@ public:
 //   until the next long stay or the next time it is left.
 // Nothing shown changes; the page on screen makes what it draws again on its
 // next frame.
+// Neither half is cheap to keep: each costs the switch after a release about
+// as much as the other, and keeping either leaves 8 to 15 MB more with a
+// window left alone. The programs a page needs are mostly the scene graph's
+// own few, shared by every page, so there is little of ours to merge; most
+// of the heap that faults back is the render thread's, which drew before.
 class PageMemoryRelief : public QObject
 {
     Q_OBJECT
