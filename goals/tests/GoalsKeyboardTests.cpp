@@ -594,8 +594,9 @@ TEST_F(GoalsKeyboardTest, TypingASearchShowsTheMatchingCardsInOrderWithTheirOwnF
             const bool reused = std::any_of(before.begin(), before.end(), [&](const Card &b) {
                 return b.item == card.item && b.title != card.title;
             });
-            if (reused)
+            if (reused) {
                 EXPECT_NEAR(card.shown, card.target, 1e-9) << card.title.toStdString() << " swept from another goal";
+            }
         }
         typed << goals->searchText();
     }
