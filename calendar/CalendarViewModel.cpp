@@ -348,26 +348,48 @@ void CalendarViewModel::reloadMilestones()
 {
     QList<QVariantMap> rows;
     QSet<QString> listed;
-    const QString day = selectedDayText();
+    m_dayMilestoneRows.clear();
     if (m_context) {
-        const QString stepsVersion = QString::number(m_context->generation<Step>());
-        const QString cardVersion = QString::number(m_context->generation<Goal>()) + QLatin1Char('.')
-                                    + QString::number(m_context->generation<Milestone>());
-        for (const auto &due : schedule().dueOn(m_selectedDay)) {
-            const QString id = idOf(due.milestone);
-            listed.insert(id);
-            rows.append(QVariantMap{
-                {QStringLiteral("key"), id},
+        auto &kept = m_context->cache<MilestoneRows>(QByteArrayLiteral("CalendarViewModel.milestoneRows"));
+        (void)schedule();
+        const std::array<quint64, 3> generations{m_context->generation<Goal>(), m_context->generation<Milestone>(),
+                                                 m_context->generation<Step>()};
+        if (kept.schedule != m_schedule || kept.day != m_selectedDay || kept.generations != generations) {
+            const QString day = selectedDayText();
+            const QString stepsVersion = QString::number(generations[2]);
+            const QString cardVersion =
+                QString::number(generations[0]) + QLatin1Char('.') + QString::number(generations[1]);
+            QList<QVariantMap> made;
+            QList<QVariantMap> dayRows;
+            QSet<QString> ids;
+            for (const auto &due : m_schedule->dueOn(m_selectedDay)) {
+                const QString id = idOf(due.milestone);
+                ids.insert(id);
                 // The card's texts and colours, and its steps, are worked out
                 // only for the cards that are made (milestoneCardField,
                 // stepRows); a change to a goal or a milestone moves
                 // cardVersion, one to a step stepsVersion.
-                {QStringLiteral("milestoneId"), id},
-                {QStringLiteral("cardVersion"), cardVersion},
-                {QStringLiteral("stepsDay"), day},
-                {QStringLiteral("stepsVersion"), stepsVersion},
-            });
+                made.append(QVariantMap{
+                    {QStringLiteral("key"), id},
+                    {QStringLiteral("milestoneId"), id},
+                    {QStringLiteral("cardVersion"), cardVersion},
+                    {QStringLiteral("stepsDay"), day},
+                    {QStringLiteral("stepsVersion"), stepsVersion},
+                });
+                dayRows.append(QVariantMap{
+                    {QStringLiteral("key"), QStringLiteral("m") + id},
+                    {QStringLiteral("kind"), QStringLiteral("milestone")},
+                    {QStringLiteral("milestoneId"), id},
+                    {QStringLiteral("cardVersion"), cardVersion},
+                    {QStringLiteral("stepsDay"), day},
+                    {QStringLiteral("stepsVersion"), stepsVersion},
+                });
+            }
+            kept = MilestoneRows{m_schedule, m_selectedDay, generations, made, dayRows, ids};
         }
+        rows = kept.rows;
+        listed = kept.listed;
+        m_dayMilestoneRows = kept.dayRows;
     }
     const bool countChanged = m_dueMilestones != rows.size();
     m_dueMilestones = int(rows.size());
@@ -416,10 +438,13 @@ void CalendarViewModel::publishTasks()
     QSet<quint64> shown;
     QSet<QString> listed;
     const std::array<quint64, 3> stamp = taskRowsStamp();
-    if (stamp != m_taskRowsStamp) {
-        m_taskRowCache.clear();
-        m_dayTaskRowCache.clear();
-        m_taskRowsStamp = stamp;
+    const bool recordsChanged = stamp != m_taskRowsStamp;
+    m_taskRowsStamp = stamp;
+    TaskRows &kept = taskRows();
+    if (kept.stamp != stamp) {
+        kept.rows.clear();
+        kept.dayRows.clear();
+        kept.stamp = stamp;
     }
     for (CalendarTask *task : std::as_const(m_dayTasks)) {
         const TaskCategory *category = task->category();
@@ -429,16 +454,16 @@ void CalendarViewModel::publishTasks()
         listed.insert(idOf(task));
         for (const CalendarSubtask *s : task->subtasks())
             listed.insert(idOf(s));
+        // Subtask rows already made follow their task in place, so a row
+        // showing them keeps its subtask rows.
+        if (recordsChanged && m_subtaskRows.contains(task->objectId()))
+            (void)subtaskRowsFor(*task);
         // Nothing changed since its row was made.
-        const auto cached = m_taskRowCache.constFind(task->objectId());
-        if (cached != m_taskRowCache.cend()) {
+        const auto cached = kept.rows.constFind(task->objectId());
+        if (cached != kept.rows.cend()) {
             rows.append(*cached);
             continue;
         }
-        // Subtask rows already made follow their task in place, so a row
-        // showing them keeps its subtask rows.
-        if (m_subtaskRows.contains(task->objectId()))
-            (void)subtaskRowsFor(*task);
         const QString notes = task->notes().value_or(QString());
         rows.append(QVariantMap{
             {QStringLiteral("key"), idOf(task)},
@@ -455,7 +480,7 @@ void CalendarViewModel::publishTasks()
              category ? CalendarSchedule::categoryColor(category->colorHex()) : QString()},
             {QStringLiteral("subtaskCount"), int(task->subtasks().size())},
         });
-        m_taskRowCache.insert(task->objectId(), rows.constLast());
+        kept.rows.insert(task->objectId(), rows.constLast());
     }
     // Before the rows go: a row that leaves must not leave its state behind.
     m_listedTasks = listed;
@@ -471,7 +496,7 @@ void CalendarViewModel::publishTasks()
         it.value()->deleteLater();
         it = m_subtaskRows.erase(it);
     }
-    m_taskRowCache.removeIf([&](const auto &it) { return !shown.contains(it.key()); });
+    taskRows().rows.removeIf([&](const auto &it) { return !shown.contains(it.key()); });
     reloadCategoriesInUse();
     emit tasksChanged();
 }
@@ -538,6 +563,11 @@ void CalendarViewModel::reloadBills()
         return;
     m_bills = bills;
     emit billsChanged();
+}
+
+CalendarViewModel::TaskRows &CalendarViewModel::taskRows()
+{
+    return m_context ? m_context->cache<TaskRows>(QByteArrayLiteral("CalendarViewModel.taskRows")) : m_ownTaskRows;
 }
 
 std::array<quint64, 3> CalendarViewModel::taskRowsStamp() const
@@ -625,6 +655,7 @@ void CalendarViewModel::publishDayRows()
     for (const QVariantMap &task : m_tasks->rows())
         taskKeys.append(task.value(QStringLiteral("key")).toString());
     const QStringList places = m_taskSlots.assign(taskKeys);
+    TaskRows &keptRows = taskRows();
     for (const QVariantMap &task : m_tasks->rows()) {
         const QString &key = taskKeys.at(taskIndex);
         const QString &slot = places.at(taskIndex);
@@ -634,7 +665,7 @@ void CalendarViewModel::publishDayRows()
         if (m_slotSubtasks.contains(slot))
             (void)slotSubtaskRows(slot, subtaskRowsFor(key));
         // The task's row in its slot and place as last time: the same row again.
-        QVariantMap row = m_dayTaskRowCache.value(key);
+        QVariantMap row = keptRows.dayRows.value(key);
         if (row.value(QStringLiteral("taskIndex")).toInt() != taskIndex || row.isEmpty()
             || row.value(QStringLiteral("key")).toString() != rowKey || !rowCameFrom(row, task)) {
             row = task;
@@ -647,7 +678,7 @@ void CalendarViewModel::publishDayRows()
         dayTaskRows.insert(key, row);
         rows.append(row);
     }
-    m_dayTaskRowCache = dayTaskRows;
+    keptRows.dayRows = dayTaskRows;
     if (!m_bills.isEmpty())
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("bills")},
                                 {QStringLiteral("kind"), QStringLiteral("bills")},
@@ -655,11 +686,7 @@ void CalendarViewModel::publishDayRows()
     if (m_milestones->count() > 0)
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("goals")},
                                 {QStringLiteral("kind"), QStringLiteral("goals")}});
-    for (QVariantMap row : m_milestones->rows()) {
-        row.insert(QStringLiteral("key"), QStringLiteral("m") + row.value(QStringLiteral("key")).toString());
-        row.insert(QStringLiteral("kind"), QStringLiteral("milestone"));
-        rows.append(row);
-    }
+    rows.append(m_dayMilestoneRows);
     m_dayRows->setRows(rows);
 }
 
