@@ -210,31 +210,40 @@ void CalendarViewModel::reloadMarks()
 {
     if (m_context) {
         (void)schedule();
-        m_marks = *CalendarSchedule::keptMonthMarks(*m_context, m_schedule, m_currentMonth);
+        m_marks = CalendarSchedule::keptMonthMarks(*m_context, m_schedule, m_currentMonth);
     } else {
-        m_marks.clear();
+        m_marks.reset();
     }
     publishMarks();
 }
 
 void CalendarViewModel::publishMarks()
 {
-    // Cells are keyed by their day of the month, so another month updates
-    // the cells in place instead of making them afresh.
-    QList<QVariantMap> rows;
-    rows.reserve(qsizetype(m_marks.size()));
-    const QDate today = Clock::now().toLocalTime().date();
-    for (const auto &m : m_marks) {
-        rows.append(QVariantMap{{QStringLiteral("key"), QString::number(m.day.day())},
-                                {QStringLiteral("date"), m.day.toString(Qt::ISODate)},
-                                {QStringLiteral("dayNumber"), m.day.day()},
-                                {QStringLiteral("isToday"), m.day == today},
-                                {QStringLiteral("isSelected"), m.day == m_selectedDay},
-                                {QStringLiteral("intensity"), m.intensity},
-                                {QStringLiteral("hasTasks"), m.hasTasks},
-                                {QStringLiteral("hasBill"), m.hasBill}});
+    if (!m_marks) {
+        m_days->setRows({});
+        return;
     }
-    m_days->setRows(rows);
+    const QDate today = Clock::now().toLocalTime().date();
+    DayCells &kept =
+        m_context ? m_context->cache<DayCells>(QByteArrayLiteral("CalendarViewModel.dayCells")) : m_ownDayCells;
+    if (kept.marks != m_marks || kept.today != today || kept.selected != m_selectedDay) {
+        // Cells are keyed by their day of the month, so another month updates
+        // the cells in place instead of making them afresh.
+        QList<QVariantMap> rows;
+        rows.reserve(qsizetype(m_marks->size()));
+        for (const auto &m : *m_marks) {
+            rows.append(QVariantMap{{QStringLiteral("key"), QString::number(m.day.day())},
+                                    {QStringLiteral("date"), m.day.toString(Qt::ISODate)},
+                                    {QStringLiteral("dayNumber"), m.day.day()},
+                                    {QStringLiteral("isToday"), m.day == today},
+                                    {QStringLiteral("isSelected"), m.day == m_selectedDay},
+                                    {QStringLiteral("intensity"), m.intensity},
+                                    {QStringLiteral("hasTasks"), m.hasTasks},
+                                    {QStringLiteral("hasBill"), m.hasBill}});
+        }
+        kept = DayCells{m_marks, today, m_selectedDay, rows};
+    }
+    m_days->setRows(kept.rows);
 }
 
 QVariant CalendarViewModel::milestoneCardField(const QVariantMap &row, QLatin1String field) const

@@ -219,7 +219,17 @@ private:
     // when the records, the hidden goals, the month or the date change.
     std::shared_ptr<const CalendarSchedule::MilestoneSchedule> m_schedule;
     std::optional<QDate> m_scheduleToday;
-    std::vector<CalendarSchedule::DayMarks> m_marks;
+    std::shared_ptr<const std::vector<CalendarSchedule::DayMarks>> m_marks;
+    // The month's cells as last published, kept with the store: the page
+    // opened again on the same month and day shares them.
+    struct DayCells
+    {
+        std::shared_ptr<const std::vector<CalendarSchedule::DayMarks>> marks;
+        QDate today;
+        QDate selected;
+        QList<QVariantMap> rows;
+    };
+    DayCells m_ownDayCells; // without a store
     KeyedRowsModel *m_days = nullptr;
     KeyedRowsModel *m_milestones = nullptr;
     KeyedRowsModel *m_tasks = nullptr;
