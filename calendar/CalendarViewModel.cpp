@@ -368,6 +368,13 @@ void CalendarViewModel::reloadMilestones()
             const QString stepsVersion = QString::number(generations[2]);
             const QString cardVersion =
                 QString::number(generations[0]) + QLatin1Char('.') + QString::number(generations[1]);
+            // Every row starts as a copy of one made here: copying a map
+            // costs less than building one field by field.
+            const QVariantMap card{{QStringLiteral("cardVersion"), cardVersion},
+                                   {QStringLiteral("stepsDay"), day},
+                                   {QStringLiteral("stepsVersion"), stepsVersion}};
+            QVariantMap dayCard = card;
+            dayCard.insert(QStringLiteral("kind"), QStringLiteral("milestone"));
             QList<QVariantMap> made;
             QList<QVariantMap> dayRows;
             QSet<QString> ids;
@@ -378,21 +385,14 @@ void CalendarViewModel::reloadMilestones()
                 // only for the cards that are made (milestoneCardField,
                 // stepRows); a change to a goal or a milestone moves
                 // cardVersion, one to a step stepsVersion.
-                made.append(QVariantMap{
-                    {QStringLiteral("key"), id},
-                    {QStringLiteral("milestoneId"), id},
-                    {QStringLiteral("cardVersion"), cardVersion},
-                    {QStringLiteral("stepsDay"), day},
-                    {QStringLiteral("stepsVersion"), stepsVersion},
-                });
-                dayRows.append(QVariantMap{
-                    {QStringLiteral("key"), QStringLiteral("m") + id},
-                    {QStringLiteral("kind"), QStringLiteral("milestone")},
-                    {QStringLiteral("milestoneId"), id},
-                    {QStringLiteral("cardVersion"), cardVersion},
-                    {QStringLiteral("stepsDay"), day},
-                    {QStringLiteral("stepsVersion"), stepsVersion},
-                });
+                QVariantMap row = card;
+                row.insert(QStringLiteral("key"), id);
+                row.insert(QStringLiteral("milestoneId"), id);
+                made.append(row);
+                row = dayCard;
+                row.insert(QStringLiteral("key"), QStringLiteral("m") + id);
+                row.insert(QStringLiteral("milestoneId"), id);
+                dayRows.append(row);
             }
             kept = MilestoneRows{m_schedule, m_selectedDay, generations, made, dayRows, ids};
         }
