@@ -210,31 +210,40 @@ void CalendarViewModel::reloadMarks()
 {
     if (m_context) {
         (void)schedule();
-        m_marks = *CalendarSchedule::keptMonthMarks(*m_context, m_schedule, m_currentMonth);
+        m_marks = CalendarSchedule::keptMonthMarks(*m_context, m_schedule, m_currentMonth);
     } else {
-        m_marks.clear();
+        m_marks.reset();
     }
     publishMarks();
 }
 
 void CalendarViewModel::publishMarks()
 {
-    // Cells are keyed by their day of the month, so another month updates
-    // the cells in place instead of making them afresh.
-    QList<QVariantMap> rows;
-    rows.reserve(qsizetype(m_marks.size()));
-    const QDate today = Clock::now().toLocalTime().date();
-    for (const auto &m : m_marks) {
-        rows.append(QVariantMap{{QStringLiteral("key"), QString::number(m.day.day())},
-                                {QStringLiteral("date"), m.day.toString(Qt::ISODate)},
-                                {QStringLiteral("dayNumber"), m.day.day()},
-                                {QStringLiteral("isToday"), m.day == today},
-                                {QStringLiteral("isSelected"), m.day == m_selectedDay},
-                                {QStringLiteral("intensity"), m.intensity},
-                                {QStringLiteral("hasTasks"), m.hasTasks},
-                                {QStringLiteral("hasBill"), m.hasBill}});
+    if (!m_marks) {
+        m_days->setRows({});
+        return;
     }
-    m_days->setRows(rows);
+    const QDate today = Clock::now().toLocalTime().date();
+    DayCells &kept =
+        m_context ? m_context->cache<DayCells>(QByteArrayLiteral("CalendarViewModel.dayCells")) : m_ownDayCells;
+    if (kept.marks != m_marks || kept.today != today || kept.selected != m_selectedDay) {
+        // Cells are keyed by their day of the month, so another month updates
+        // the cells in place instead of making them afresh.
+        QList<QVariantMap> rows;
+        rows.reserve(qsizetype(m_marks->size()));
+        for (const auto &m : *m_marks) {
+            rows.append(QVariantMap{{QStringLiteral("key"), QString::number(m.day.day())},
+                                    {QStringLiteral("date"), m.day.toString(Qt::ISODate)},
+                                    {QStringLiteral("dayNumber"), m.day.day()},
+                                    {QStringLiteral("isToday"), m.day == today},
+                                    {QStringLiteral("isSelected"), m.day == m_selectedDay},
+                                    {QStringLiteral("intensity"), m.intensity},
+                                    {QStringLiteral("hasTasks"), m.hasTasks},
+                                    {QStringLiteral("hasBill"), m.hasBill}});
+        }
+        kept = DayCells{m_marks, today, m_selectedDay, rows};
+    }
+    m_days->setRows(kept.rows);
 }
 
 QVariant CalendarViewModel::milestoneCardField(const QVariantMap &row, QLatin1String field) const
@@ -348,26 +357,48 @@ void CalendarViewModel::reloadMilestones()
 {
     QList<QVariantMap> rows;
     QSet<QString> listed;
-    const QString day = selectedDayText();
+    m_dayMilestoneRows.clear();
     if (m_context) {
-        const QString stepsVersion = QString::number(m_context->generation<Step>());
-        const QString cardVersion = QString::number(m_context->generation<Goal>()) + QLatin1Char('.')
-                                    + QString::number(m_context->generation<Milestone>());
-        for (const auto &due : schedule().dueOn(m_selectedDay)) {
-            const QString id = idOf(due.milestone);
-            listed.insert(id);
-            rows.append(QVariantMap{
-                {QStringLiteral("key"), id},
+        auto &kept = m_context->cache<MilestoneRows>(QByteArrayLiteral("CalendarViewModel.milestoneRows"));
+        (void)schedule();
+        const std::array<quint64, 3> generations{m_context->generation<Goal>(), m_context->generation<Milestone>(),
+                                                 m_context->generation<Step>()};
+        if (kept.schedule != m_schedule || kept.day != m_selectedDay || kept.generations != generations) {
+            const QString day = selectedDayText();
+            const QString stepsVersion = QString::number(generations[2]);
+            const QString cardVersion =
+                QString::number(generations[0]) + QLatin1Char('.') + QString::number(generations[1]);
+            // Every row starts as a copy of one made here: copying a map
+            // costs less than building one field by field.
+            const QVariantMap card{{QStringLiteral("cardVersion"), cardVersion},
+                                   {QStringLiteral("stepsDay"), day},
+                                   {QStringLiteral("stepsVersion"), stepsVersion}};
+            QVariantMap dayCard = card;
+            dayCard.insert(QStringLiteral("kind"), QStringLiteral("milestone"));
+            QList<QVariantMap> made;
+            QList<QVariantMap> dayRows;
+            QSet<QString> ids;
+            for (const auto &due : m_schedule->dueOn(m_selectedDay)) {
+                const QString id = idOf(due.milestone);
+                ids.insert(id);
                 // The card's texts and colours, and its steps, are worked out
                 // only for the cards that are made (milestoneCardField,
                 // stepRows); a change to a goal or a milestone moves
                 // cardVersion, one to a step stepsVersion.
-                {QStringLiteral("milestoneId"), id},
-                {QStringLiteral("cardVersion"), cardVersion},
-                {QStringLiteral("stepsDay"), day},
-                {QStringLiteral("stepsVersion"), stepsVersion},
-            });
+                QVariantMap row = card;
+                row.insert(QStringLiteral("key"), id);
+                row.insert(QStringLiteral("milestoneId"), id);
+                made.append(row);
+                row = dayCard;
+                row.insert(QStringLiteral("key"), QStringLiteral("m") + id);
+                row.insert(QStringLiteral("milestoneId"), id);
+                dayRows.append(row);
+            }
+            kept = MilestoneRows{m_schedule, m_selectedDay, generations, made, dayRows, ids};
         }
+        rows = kept.rows;
+        listed = kept.listed;
+        m_dayMilestoneRows = kept.dayRows;
     }
     const bool countChanged = m_dueMilestones != rows.size();
     m_dueMilestones = int(rows.size());
@@ -416,10 +447,13 @@ void CalendarViewModel::publishTasks()
     QSet<quint64> shown;
     QSet<QString> listed;
     const std::array<quint64, 3> stamp = taskRowsStamp();
-    if (stamp != m_taskRowsStamp) {
-        m_taskRowCache.clear();
-        m_dayTaskRowCache.clear();
-        m_taskRowsStamp = stamp;
+    const bool recordsChanged = stamp != m_taskRowsStamp;
+    m_taskRowsStamp = stamp;
+    TaskRows &kept = taskRows();
+    if (kept.stamp != stamp) {
+        kept.rows.clear();
+        kept.dayRows.clear();
+        kept.stamp = stamp;
     }
     for (CalendarTask *task : std::as_const(m_dayTasks)) {
         const TaskCategory *category = task->category();
@@ -429,16 +463,16 @@ void CalendarViewModel::publishTasks()
         listed.insert(idOf(task));
         for (const CalendarSubtask *s : task->subtasks())
             listed.insert(idOf(s));
+        // Subtask rows already made follow their task in place, so a row
+        // showing them keeps its subtask rows.
+        if (recordsChanged && m_subtaskRows.contains(task->objectId()))
+            (void)subtaskRowsFor(*task);
         // Nothing changed since its row was made.
-        const auto cached = m_taskRowCache.constFind(task->objectId());
-        if (cached != m_taskRowCache.cend()) {
+        const auto cached = kept.rows.constFind(task->objectId());
+        if (cached != kept.rows.cend()) {
             rows.append(*cached);
             continue;
         }
-        // Subtask rows already made follow their task in place, so a row
-        // showing them keeps its subtask rows.
-        if (m_subtaskRows.contains(task->objectId()))
-            (void)subtaskRowsFor(*task);
         const QString notes = task->notes().value_or(QString());
         rows.append(QVariantMap{
             {QStringLiteral("key"), idOf(task)},
@@ -455,7 +489,7 @@ void CalendarViewModel::publishTasks()
              category ? CalendarSchedule::categoryColor(category->colorHex()) : QString()},
             {QStringLiteral("subtaskCount"), int(task->subtasks().size())},
         });
-        m_taskRowCache.insert(task->objectId(), rows.constLast());
+        kept.rows.insert(task->objectId(), rows.constLast());
     }
     // Before the rows go: a row that leaves must not leave its state behind.
     m_listedTasks = listed;
@@ -471,7 +505,7 @@ void CalendarViewModel::publishTasks()
         it.value()->deleteLater();
         it = m_subtaskRows.erase(it);
     }
-    m_taskRowCache.removeIf([&](const auto &it) { return !shown.contains(it.key()); });
+    taskRows().rows.removeIf([&](const auto &it) { return !shown.contains(it.key()); });
     reloadCategoriesInUse();
     emit tasksChanged();
 }
@@ -538,6 +572,11 @@ void CalendarViewModel::reloadBills()
         return;
     m_bills = bills;
     emit billsChanged();
+}
+
+CalendarViewModel::TaskRows &CalendarViewModel::taskRows()
+{
+    return m_context ? m_context->cache<TaskRows>(QByteArrayLiteral("CalendarViewModel.taskRows")) : m_ownTaskRows;
 }
 
 std::array<quint64, 3> CalendarViewModel::taskRowsStamp() const
@@ -625,6 +664,7 @@ void CalendarViewModel::publishDayRows()
     for (const QVariantMap &task : m_tasks->rows())
         taskKeys.append(task.value(QStringLiteral("key")).toString());
     const QStringList places = m_taskSlots.assign(taskKeys);
+    TaskRows &keptRows = taskRows();
     for (const QVariantMap &task : m_tasks->rows()) {
         const QString &key = taskKeys.at(taskIndex);
         const QString &slot = places.at(taskIndex);
@@ -634,7 +674,7 @@ void CalendarViewModel::publishDayRows()
         if (m_slotSubtasks.contains(slot))
             (void)slotSubtaskRows(slot, subtaskRowsFor(key));
         // The task's row in its slot and place as last time: the same row again.
-        QVariantMap row = m_dayTaskRowCache.value(key);
+        QVariantMap row = keptRows.dayRows.value(key);
         if (row.value(QStringLiteral("taskIndex")).toInt() != taskIndex || row.isEmpty()
             || row.value(QStringLiteral("key")).toString() != rowKey || !rowCameFrom(row, task)) {
             row = task;
@@ -647,7 +687,7 @@ void CalendarViewModel::publishDayRows()
         dayTaskRows.insert(key, row);
         rows.append(row);
     }
-    m_dayTaskRowCache = dayTaskRows;
+    keptRows.dayRows = dayTaskRows;
     if (!m_bills.isEmpty())
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("bills")},
                                 {QStringLiteral("kind"), QStringLiteral("bills")},
@@ -655,11 +695,7 @@ void CalendarViewModel::publishDayRows()
     if (m_milestones->count() > 0)
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("goals")},
                                 {QStringLiteral("kind"), QStringLiteral("goals")}});
-    for (QVariantMap row : m_milestones->rows()) {
-        row.insert(QStringLiteral("key"), QStringLiteral("m") + row.value(QStringLiteral("key")).toString());
-        row.insert(QStringLiteral("kind"), QStringLiteral("milestone"));
-        rows.append(row);
-    }
+    rows.append(m_dayMilestoneRows);
     m_dayRows->setRows(rows);
 }
 

@@ -219,7 +219,17 @@ private:
     // when the records, the hidden goals, the month or the date change.
     std::shared_ptr<const CalendarSchedule::MilestoneSchedule> m_schedule;
     std::optional<QDate> m_scheduleToday;
-    std::vector<CalendarSchedule::DayMarks> m_marks;
+    std::shared_ptr<const std::vector<CalendarSchedule::DayMarks>> m_marks;
+    // The month's cells as last published, kept with the store: the page
+    // opened again on the same month and day shares them.
+    struct DayCells
+    {
+        std::shared_ptr<const std::vector<CalendarSchedule::DayMarks>> marks;
+        QDate today;
+        QDate selected;
+        QList<QVariantMap> rows;
+    };
+    DayCells m_ownDayCells; // without a store
     KeyedRowsModel *m_days = nullptr;
     KeyedRowsModel *m_milestones = nullptr;
     KeyedRowsModel *m_tasks = nullptr;
@@ -234,11 +244,34 @@ private:
     // Each shown task's row as last published, and its row in the day list
     // with the place it had there. They stand while no task, subtask or
     // category changed (taskRowsStamp), so another day reuses the rows of the
-    // tasks that repeat, and the lists find them unchanged at a glance.
+    // tasks that repeat, and the lists find them unchanged at a glance. They
+    // are kept with the store, so the page opened again shares the rows it
+    // made last time rather than making every map anew.
+    struct TaskRows
+    {
+        std::array<quint64, 3> stamp{};
+        QHash<quint64, QVariantMap> rows;
+        QHash<QString, QVariantMap> dayRows;
+    };
+    [[nodiscard]] TaskRows &taskRows();
     [[nodiscard]] std::array<quint64, 3> taskRowsStamp() const;
+    // The stamp this model last published its tasks at: a change since then
+    // brings the subtask rows it made up to date, even where the kept rows
+    // were already made afresh for another model.
     std::array<quint64, 3> m_taskRowsStamp{};
-    QHash<quint64, QVariantMap> m_taskRowCache;
-    QHash<QString, QVariantMap> m_dayTaskRowCache;
+    TaskRows m_ownTaskRows; // without a store
+    // The milestones of the day as the milestone list and as the day list
+    // hold them, kept with the store for the same reason.
+    struct MilestoneRows
+    {
+        std::shared_ptr<const CalendarSchedule::MilestoneSchedule> schedule;
+        QDate day;
+        std::array<quint64, 3> generations{};
+        QList<QVariantMap> rows;
+        QList<QVariantMap> dayRows;
+        QSet<QString> listed;
+    };
+    QList<QVariantMap> m_dayMilestoneRows;
     // Places in a list that records hold: a record keeps its slot while the
     // list shows it, a record coming in takes a slot that one leaving left
     // (in list order), and slots are numbered as they are first needed. The

@@ -383,6 +383,54 @@ TEST_F(CalendarViewModelTest, HiddenGoalsLeaveTheDayAndTheGrid)
     EXPECT_EQ(vm.milestones()->count(), 1);
 }
 
+// Pages opened on one store share the rows they made while nothing changed;
+// each still follows every change, whichever page made it, and a page's own
+// choices (hidden goals, another day) stay its own.
+TEST_F(CalendarViewModelTest, PagesOnOneStoreEachFollowEveryChange)
+{
+    Goal *g = addGoal(at(2025, 3, 1));
+    Milestone *daily = addMilestone(g, QStringLiteral("Daily"));
+    CalendarTask *t = addTask(QStringLiteral("Water plants"), at(2025, 3, 10));
+    CalendarSubtask *s = addSubtask(t, QStringLiteral("balcony"));
+    context().save();
+    CalendarViewModel first(&context());
+    // As a delegate reads them.
+    const auto subtasksOf = [&](const CalendarViewModel &vm) {
+        return vm.dayRows()->get(0).value(QStringLiteral("subtasks")).value<KeyedRowsModel *>();
+    };
+    KeyedRowsModel *firstSubtasks = subtasksOf(first);
+    ASSERT_TRUE(firstSubtasks);
+    CalendarViewModel second(&context());
+    EXPECT_EQ(second.dayRows()->rows(), first.dayRows()->rows());
+    ASSERT_TRUE(subtasksOf(second));
+
+    second.renameTask(id(t), QStringLiteral("Water the plants"));
+    second.toggleSubtask(id(s));
+    daily->setTitle(QStringLiteral("Stretch"));
+    context().save();
+    settle();
+    CalendarViewModel third(&context());
+    for (const CalendarViewModel *vm : {&first, &second, &third}) {
+        SCOPED_TRACE(vm == &first ? "first" : vm == &second ? "second" : "third");
+        EXPECT_EQ(titles(vm->tasks()), QStringList{"Water the plants"});
+        EXPECT_EQ(vm->dayRows()->get(0).value(QStringLiteral("title")).toString(),
+                  QStringLiteral("Water the plants"));
+        EXPECT_TRUE(subtasksOf(*vm)->rows().first().value(QStringLiteral("isCompleted")).toBool());
+        const int card = vm->dayRows()->indexOf(QStringLiteral("m") + id(daily));
+        ASSERT_GE(card, 0);
+        EXPECT_EQ(vm->dayRows()->get(card).value(QStringLiteral("milestoneTitle")).toString(),
+                  QStringLiteral("Stretch"));
+    }
+    EXPECT_TRUE(firstSubtasks->rows().first().value(QStringLiteral("isCompleted")).toBool());
+
+    third.setHiddenGoalIds({id(g)});
+    second.selectDay(QDate(2025, 3, 11));
+    EXPECT_EQ(third.milestones()->count(), 0);
+    EXPECT_EQ(first.milestones()->count(), 1);
+    EXPECT_EQ(second.tasks()->count(), 0);
+    EXPECT_EQ(CalendarViewModel(&context()).dayRows()->rows(), first.dayRows()->rows());
+}
+
 TEST_F(CalendarViewModelTest, MonthMovesKeepTheSelectedDay)
 {
     ScopedClock endOfMarch(at(2025, 3, 31));
