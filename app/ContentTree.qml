@@ -48,7 +48,8 @@ Item {
         enabled: !AppViewModel.showOnboarding
 
         // One page at a time: changing the destination discards the page and
-        // its view model; coming back builds both afresh.
+        // its view model (once the next page is on screen); coming back
+        // builds both afresh.
         Repeater {
             id: pages
             model: [AppViewModel.selectedDestination]
@@ -56,6 +57,7 @@ Item {
             onItemRemoved: (index, item) => {
                 if (tree.shownPage === item)
                     tree.shownPage = null
+                LeftPages.releaseAfterNextFrame(item, tree.Window.window)
             }
             delegate: Loader {
                 id: pageLoader

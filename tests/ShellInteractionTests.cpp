@@ -390,6 +390,49 @@ TEST_F(ShellTest, SidebarSwitchesBringTheirPageInWithTheSpring)
     }
 }
 
+// A page left goes off the screen at once but is torn down, with its view
+// model, only after the next page's first frame is shown; a window that
+// draws no frames (hidden) lets it go without waiting for one.
+TEST_F(ShellTest, APageLeftIsTornDownAfterTheNextPageIsOnScreen)
+{
+    addGoal(QStringLiteral("Read more"), QStringLiteral("#7C3AED"), 5, 1);
+    PersistenceController::shared().save();
+    launch();
+    const QList<int> route{AppDestination::Goals, AppDestination::Journal, AppDestination::Dashboard};
+    int from = AppDestination::Dashboard;
+    for (int to : route) {
+        SCOPED_TRACE(AppDestination::title(AppDestination::Destination(to)).toStdString());
+        QPointer<QQuickItem> left = destinationPage(m_window->contentItem(), from);
+        ASSERT_TRUE(left);
+        QPointer<QObject> leftModel = qvariant_cast<QObject *>(left->property("item").value<QObject *>()->property("viewModel"));
+        // Noted as the swap reaches this thread, before anything queued
+        // after it: whether the left page still stood when the frame came.
+        bool stoodAtTheSwap = false;
+        bool swapped = false;
+        QMetaObject::Connection seen = QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window, [&] {
+            if (!swapped)
+                stoodAtTheSwap = !left.isNull();
+            swapped = true;
+        }, Qt::QueuedConnection);
+
+        m_viewModel->selectDestination(AppDestination::Destination(to));
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->parentItem(), nullptr) << "the left page still on the screen";
+        ASSERT_TRUE(waitUntil([&] { return swapped; }));
+        QObject::disconnect(seen);
+        EXPECT_TRUE(stoodAtTheSwap);
+        EXPECT_TRUE(waitUntil([&] { return left.isNull() && leftModel.isNull(); }));
+        EXPECT_TRUE(destinationPage(m_window->contentItem(), to));
+        from = to;
+    }
+
+    m_window->hide();
+    QPointer<QQuickItem> left = destinationPage(m_window->contentItem(), from);
+    ASSERT_TRUE(left);
+    m_viewModel->selectDestination(AppDestination::Goals);
+    EXPECT_TRUE(waitUntil([&] { return left.isNull(); }));
+}
+
 // A page whose background hides the backdrop is kept as one picture once it
 // rests, and the window shows the pixels the page draws itself, up to the
 // rounding of an edge: text, cards and the sidebar over the drifting backdrop

@@ -70,6 +70,16 @@ BENCHMARK(BM_SwitchToFinanceOverviewAfterRelease)->UseManualTime()->Unit(benchma
 // graphics and the heap.
 enum class Before { AShortStay, ARest };
 
+// Out of line for the same reason as timedOverviewFrame: the frame of the
+// switch alone, the page left included, for a profiler's toggle.
+Q_NEVER_INLINE double timedSwitchWithTheRelief(PageBench &bench, PageMemoryRelief &relief)
+{
+    return bench.nextFrame([&] {
+        showFinance(bench);
+        relief.pageSwitched();
+    });
+}
+
 // `from` is the page shown before the switch; an empty one means the empty page.
 void switchWithTheReliefLive(benchmark::State &state, Before before, const QUrl &from = {})
 {
@@ -90,10 +100,7 @@ void switchWithTheReliefLive(benchmark::State &state, Before before, const QUrl 
             relief.release();
         QThreadPool::globalInstance()->waitForDone();
         bench.nextFrame([] {});
-        state.SetIterationTime(bench.nextFrame([&] {
-            showFinance(bench);
-            relief.pageSwitched();
-        }) / 1000);
+        state.SetIterationTime(timedSwitchWithTheRelief(bench, relief) / 1000);
     }
 }
 

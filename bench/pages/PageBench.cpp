@@ -4,6 +4,7 @@
 
 #include "bench/pages/PageBench.h"
 
+#include "app/LeftPages.h"
 #include "bench/store/HeavyStore.h"
 #include "model/PersistenceController.h"
 #include "platform/UserDefaults.h"
@@ -97,12 +98,21 @@ void PageBench::waitForFrame(quint64 seen)
 
 void PageBench::show(const QUrl &url)
 {
+    leavePage();
     m_window->setProperty("source", url);
 }
 
 void PageBench::show(const QUrl &url, const QVariantMap &initialProperties)
 {
+    leavePage();
     QMetaObject::invokeMethod(m_window.get(), "showWith", Q_ARG(QVariant, url), Q_ARG(QVariant, initialProperties));
+}
+
+// The window of the application lets a page go after the next one is on
+// screen; so does this one.
+void PageBench::leavePage()
+{
+    LeftPages::releaseAfterNextFrame(m_window->property("page").value<QObject *>(), m_window.get());
 }
 
 void PageBench::showEmpty()

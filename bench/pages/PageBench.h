@@ -64,6 +64,7 @@ public:
 
 private:
     void waitForFrame(quint64 seen);
+    void leavePage();
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
