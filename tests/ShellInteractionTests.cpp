@@ -409,7 +409,10 @@ TEST_F(ShellTest, APageLeftIsTornDownAfterTheNextPageIsOnScreen)
         // after it: whether the left page still stood when the frame came.
         bool stoodAtTheSwap = false;
         bool swapped = false;
-        QMetaObject::Connection seen = QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window, [&] {
+        // Swaps still queued when this pass ends go with their receiver, not
+        // to the pass's spent locals.
+        QObject noteTaker;
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, &noteTaker, [&] {
             if (!swapped)
                 stoodAtTheSwap = !left.isNull();
             swapped = true;
@@ -419,7 +422,6 @@ TEST_F(ShellTest, APageLeftIsTornDownAfterTheNextPageIsOnScreen)
         ASSERT_TRUE(left);
         EXPECT_EQ(left->parentItem(), nullptr) << "the left page still on the screen";
         ASSERT_TRUE(waitUntil([&] { return swapped; }));
-        QObject::disconnect(seen);
         EXPECT_TRUE(stoodAtTheSwap);
         EXPECT_TRUE(waitUntil([&] { return left.isNull() && leftModel.isNull(); }));
         EXPECT_TRUE(destinationPage(m_window->contentItem(), to));
