@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -325,4 +326,26 @@ void expectFadesInFrameByFrame(HeldAnimationClock &clock, const QPointer<QQuickI
     ASSERT_TRUE(page);
     EXPECT_TRUE(between) << "no frame between transparent and opaque";
     EXPECT_EQ(page->opacity(), 1.0);
+}
+
+int channelDifference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+PictureDifference comparePictures(const QImage &a, const QImage &b, int tolerance)
+{
+    Q_ASSERT(a.size() == b.size());
+    PictureDifference difference;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = channelDifference(a.pixel(x, y), b.pixel(x, y));
+            if (d > difference.most) {
+                difference.most = d;
+                difference.at = QPoint(x, y);
+            }
+            difference.beyondTolerance += d > tolerance ? 1 : 0;
+        }
+    }
+    return difference;
 }

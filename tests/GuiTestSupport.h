@@ -3,6 +3,7 @@
 #include "tests/AnimationClock.h"
 #include "tests/Patience.h"
 
+#include <QImage>
 #include <QMutex>
 #include <QPoint>
 #include <QPointer>
@@ -35,6 +36,20 @@ private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
     QtMessageHandler m_previous = nullptr;
 };
+
+// The largest difference in any colour channel between two pixels, 0 to 255.
+[[nodiscard]] int channelDifference(QRgb a, QRgb b);
+
+// How far apart two pictures of one size are: the largest channel difference
+// of any pixel, the first pixel where it occurs, and how many pixels differ by
+// more than `tolerance`.
+struct PictureDifference
+{
+    int most = 0;
+    QPoint at;
+    int beyondTolerance = 0;
+};
+[[nodiscard]] PictureDifference comparePictures(const QImage &a, const QImage &b, int tolerance = 0);
 
 // Every QML file compiled into the module and the control style, as qrc URLs,
 // sorted.

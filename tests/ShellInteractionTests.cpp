@@ -473,17 +473,7 @@ TEST_F(ShellTest, APageKeptAsOnePictureShowsItsOwnPixels)
         ASSERT_EQ(kept.size(), drawn.size());
         // Drawn into a picture first, a pixel of a glyph's or a soft shape's
         // edge may round by a few levels of 255, never more.
-        int differ = 0;
-        for (int y = 0; y < kept.height(); ++y) {
-            for (int x = 0; x < kept.width(); ++x) {
-                const QRgb a = kept.pixel(x, y);
-                const QRgb b = drawn.pixel(x, y);
-                const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                           std::abs(qBlue(a) - qBlue(b))});
-                differ += most > 7 ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(comparePictures(kept, drawn, 7).beyondTolerance, 0);
     }
     m_viewModel->selectDestination(AppDestination::Dashboard);
     QQuickItem *dashboard = nullptr;
@@ -551,17 +541,7 @@ TEST_F(ShellTest, ThePartsThatDimTheBackdropHaveTheBackdropDoIt)
     ASSERT_TRUE(waitForFrame(m_window));
     const QImage byParts = m_window->grabWindow();
     ASSERT_EQ(byBackdrop.size(), byParts.size());
-    int differ = 0;
-    for (int y = 0; y < byParts.height(); ++y) {
-        for (int x = 0; x < byParts.width(); ++x) {
-            const QRgb a = byBackdrop.pixel(x, y);
-            const QRgb b = byParts.pixel(x, y);
-            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b))});
-            differ += most > 3 ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(comparePictures(byBackdrop, byParts, 3).beyondTolerance, 0);
 }
 
 // A user with more goals than the sidebar can show opens the window with the

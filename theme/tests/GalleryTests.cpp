@@ -9,6 +9,7 @@
 #include "theme/Motion.h"
 #include "theme/FlowLayout.h"
 #include "tests/AnimationClock.h"
+#include "tests/GuiTestSupport.h"
 #include "tests/Patience.h"
 
 #include <QDeadlineTimer>
@@ -509,29 +510,11 @@ TEST_F(GalleryTest, PressShrinksUntilReleaseAndAStatValueRollsToItsNewText)
 
 namespace {
 
-// The largest difference in any channel between the window's left half and
-// its right half, and where it is.
-struct HalvesDifference
+// How far the window's left half is from its right half.
+PictureDifference compareHalves(const QImage &picture)
 {
-    int most = 0;
-    QPoint at;
-};
-
-HalvesDifference compareHalves(const QImage &picture)
-{
-    HalvesDifference difference;
     const int half = picture.width() / 2;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < half; ++x) {
-            const QRgb a = picture.pixel(x, y);
-            const QRgb b = picture.pixel(x + half, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            if (d > difference.most)
-                difference = {d, QPoint(x, y)};
-        }
-    }
-    return difference;
+    return comparePictures(picture.copy(0, 0, half, picture.height()), picture.copy(half, 0, half, picture.height()));
 }
 
 // Draws a scene of two halves side by side in a window of its own and
@@ -618,7 +601,7 @@ Window {
 )";
         const QImage picture = drawHalves(*engine, qml);
         ASSERT_FALSE(picture.isNull());
-        const HalvesDifference difference = compareHalves(picture);
+        const PictureDifference difference = compareHalves(picture);
         EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
     }
 }
@@ -742,21 +725,8 @@ Window {
         painter.drawImage(QRectF(QPointF(0, 0), backdrop->size()), frame);
         painter.fillRect(QRectF(164, 0, 76, 160), QColor::fromRgbF(0.06f, 0.05f, 0.1f, 0.55f));
     }
-    int most = 0;
-    QPoint at;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            if (d > most) {
-                most = d;
-                at = QPoint(x, y);
-            }
-        }
-    }
-    EXPECT_LE(most, 3) << "at " << at.x() << "," << at.y();
+    const PictureDifference difference = comparePictures(shown, expected);
+    EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
 }
 
 // A card's material under its tinted fill is painted into the fill's picture
@@ -794,7 +764,7 @@ Window {
 )";
     const QImage picture = drawHalves(*engine, qml);
     ASSERT_FALSE(picture.isNull());
-    const HalvesDifference difference = compareHalves(picture);
+    const PictureDifference difference = compareHalves(picture);
     EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
     // A base colour alone is something to draw.
     EXPECT_GT(qRed(picture.pixel(120, 70)), 0x2A);
