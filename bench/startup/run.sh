@@ -19,6 +19,9 @@ cmake --build "$BUILD" --target velmora_startup_probe velmora_page_tour startup_
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/empty/data" "$WORK/empty/config" "$WORK/heavy/data" "$WORK/heavy/config"
+# A runtime folder of its own, so that a second run at the same moment (two
+# builds side by side) does not meet the first one's window as "already running".
+mkdir -m 700 "$WORK/runtime"
 "$BUILD/bench/startup/startup_heavy_store" "$WORK/heavy/data/Velmora/Pellmoor.sqlite"
 for home in empty heavy; do
   "$BUILD/bench/startup/startup_returning_user" "$WORK/$home/config/Velmora/Velmora.ini"
@@ -83,7 +86,7 @@ with_home empty "$BUILD/bench/startup/velmora_page_tour" > "$WORK/empty.tour" 2>
 with_home heavy "$BUILD/bench/startup/velmora_page_tour" > "$WORK/heavy.tour" 2>/dev/null
 INNER
 chmod +x "$WORK/measure.sh"
-WORK=$WORK BUILD=$BUILD RUNS=$RUNS xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" "$WORK/measure.sh"
+XDG_RUNTIME_DIR="$WORK/runtime" WORK=$WORK BUILD=$BUILD RUNS=$RUNS xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" "$WORK/measure.sh"
 
 floor=$(cat "$WORK/floor.ms"); empty=$(cat "$WORK/empty.ms"); heavy=$(cat "$WORK/heavy.ms")
 cpu=$(cat "$WORK/idle.cpu_ms"); inactive=$(cat "$WORK/inactive.cpu_ms"); leaving=$(cat "$WORK/leaving.cpu_ms"); rss=$(cat "$WORK/idle.rss_kb")
