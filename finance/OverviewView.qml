@@ -78,17 +78,18 @@ Item {
                 }
             }
 
-            // Three cards sharing the width, as tall as the tallest. Each
-            // card's edges fall on whole pixels, where a layout would put
-            // them, so a width that does not divide by three leaves a card a
-            // pixel wider rather than blurring the edges between them.
+            // Three cards sharing the width, as tall as the tallest (rounded
+            // up to a whole pixel). Each card's edges fall on whole pixels,
+            // where a layout would put them, so a width that does not divide
+            // by three leaves a card a pixel wider rather than blurring the
+            // edges between them.
             Row {
                 id: cards
                 width: parent.width
                 spacing: 16
                 readonly property real share: (width - 2 * spacing) / 3
-                readonly property real cardHeight: Math.max(netWorthCard.implicitHeight, thisMonthCard.implicitHeight,
-                                                            spendableCard.implicitHeight)
+                readonly property real cardHeight: Math.ceil(Math.max(netWorthCard.implicitHeight, thisMonthCard.implicitHeight,
+                                                                      spendableCard.implicitHeight))
                 function cardWidth(index) {
                     const start = index * (share + spacing)
                     return Math.round(start + share) - Math.round(start)
