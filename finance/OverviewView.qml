@@ -19,10 +19,8 @@ Item {
     }
 
     // What the first frame cannot show waits for the turn after it: the
-    // page then comes up without making it. A part counts as laid out once
-    // the layout has put it below the header, which it never leaves, and
-    // given it its width (the layout places a part before it sizes it, and
-    // what is made in between would lay out its texts twice).
+    // page then comes up without making it. A part counts as placed once
+    // the column has put it below the header, which it never leaves.
     FirstFrameGate { id: firstFrame }
 
     // Sized by binding rather than by anchors: anchors only take hold once
