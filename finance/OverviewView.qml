@@ -19,10 +19,8 @@ Item {
     }
 
     // What the first frame cannot show waits for the turn after it: the
-    // page then comes up without making it. A part counts as laid out once
-    // the layout has put it below the header, which it never leaves, and
-    // given it its width (the layout places a part before it sizes it, and
-    // what is made in between would lay out its texts twice).
+    // page then comes up without making it. A part counts as placed once
+    // the column has put it below the header, which it never leaves.
     FirstFrameGate { id: firstFrame }
 
     // Sized by binding rather than by anchors: anchors only take hold once
@@ -35,15 +33,21 @@ Item {
         contentWidth: availableWidth
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
-        ColumnLayout {
+        // A column rather than a layout: every part takes its width as it is
+        // made, so nothing is laid out first at no width. A layout gives its
+        // parts their widths only when it is first arranged, and the cards,
+        // whose figures wrap to nothing at no width, came up short: as they
+        // grew they pushed the bank accounts down after a row had already
+        // been made for the first frame, and it was dropped again.
+        Column {
             x: 32
             width: scroll.availableWidth - 64
+            topPadding: 32
+            bottomPadding: 32
             spacing: 32
 
-            Item { Layout.preferredHeight: 0 }
-
             RowLayout {
-                Layout.fillWidth: true
+                width: parent.width
                 ColumnLayout {
                     spacing: 4
                     Text {
@@ -72,24 +76,37 @@ Item {
                 }
             }
 
-            RowLayout {
-                Layout.fillWidth: true
+            // Three cards sharing the width, as tall as the tallest (rounded
+            // up to a whole pixel). Each card's edges fall on whole pixels,
+            // where a layout would put them, so a width that does not divide
+            // by three leaves a card a pixel wider rather than blurring the
+            // edges between them.
+            Row {
+                id: cards
+                width: parent.width
                 spacing: 16
+                readonly property real share: (width - 2 * spacing) / 3
+                readonly property real cardHeight: Math.ceil(Math.max(netWorthCard.implicitHeight, thisMonthCard.implicitHeight,
+                                                                      spendableCard.implicitHeight))
+                function cardWidth(index) {
+                    const start = index * (share + spacing)
+                    return Math.round(start + share) - Math.round(start)
+                }
                 OverviewSummaryCard {
+                    id: netWorthCard
                     objectName: "netWorthCard"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: 1
+                    width: cards.cardWidth(0)
+                    height: cards.cardHeight
                     symbol: "chart.pie.fill"
                     accent: DesignTokens.paletteIndigo
                     figure: vm.netWorthText
                     title: "Net Worth"
                 }
                 OverviewSummaryCard {
+                    id: thisMonthCard
                     objectName: "thisMonthCard"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: 1
+                    width: cards.cardWidth(1)
+                    height: cards.cardHeight
                     symbol: "arrow.up.arrow.down.circle.fill"
                     accent: vm.thisMonthNet >= 0 ? DesignTokens.paletteEmerald : DesignTokens.paletteCrimson
                     figure: vm.thisMonthNetText
@@ -97,10 +114,10 @@ Item {
                     subtitle: "flow"
                 }
                 OverviewSummaryCard {
+                    id: spendableCard
                     objectName: "spendableCard"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: 1
+                    width: cards.cardWidth(2)
+                    height: cards.cardHeight
                     symbol: "banknote.fill"
                     accent: DesignTokens.paletteCyan
                     figure: vm.spendableText
@@ -110,7 +127,8 @@ Item {
             }
 
             LiquidCashSection {
-                Layout.fillWidth: true
+                id: cash
+                width: parent.width
                 viewModel: vm
                 firstFrameBottom: y > 0 && width > 0 ? scroll.height - y : 0
                 firstFramePast: firstFrame.open
@@ -118,20 +136,24 @@ Item {
                 onEditRequested: key => sheets.openBankAccount(key)
             }
 
+            // The column gives no place to a part without height, so where
+            // the chart and the quick entries will stand is read from the
+            // section above them, once the column has placed it.
             Loader {
                 id: flow
-                Layout.fillWidth: true
-                active: firstFrame.open || (y > 0 && width > 0 && y < scroll.height)
+                readonly property real placedAt: cash.y + cash.height + parent.spacing
+                width: parent.width
+                active: firstFrame.open || (cash.y > 0 && placedAt < scroll.height)
                 sourceComponent: SixMonthFlowSection {
                     viewModel: vm
                 }
             }
 
             Loader {
-                Layout.fillWidth: true
+                width: parent.width
                 // Not before the chart above it is made: until then it
                 // stands higher than it will.
-                active: firstFrame.open || (flow.item !== null && width > 0 && y < scroll.height)
+                active: firstFrame.open || (flow.item !== null && flow.placedAt + flow.height + parent.spacing < scroll.height)
                 sourceComponent: RowLayout {
                     spacing: 16
                     QuickActionButton {
@@ -160,8 +182,6 @@ Item {
                     }
                 }
             }
-
-            Item { Layout.preferredHeight: 0 }
         }
     }
 

@@ -322,6 +322,56 @@ TEST_F(FinanceSectionTest, AHugeBalanceKeepsTheRowsButtonsInTheWindow)
     }
 }
 
+// A row's name and balance share what its buttons leave, whatever their
+// lengths: a balance that fits in half the row shows whole, the name stops
+// 5 before it and shows whole when it fits, the buttons follow the balance
+// inside the row, and every part stands in the row's middle.
+TEST_F(FinanceSectionTest, ARowsNameAndBalanceShareItsWidth)
+{
+    const QString longName = QStringLiteral("Everyday checking account with a very long name that goes on and on");
+    struct Case {
+        QString name;
+        double balance;
+    };
+    for (const Case &c : {Case{QStringLiteral("Checking"), 3841}, Case{longName, 3841},
+                          Case{QStringLiteral("Checking"), 999'999'999'999.0}, Case{longName, 999'999'999'999.0}}) {
+        SCOPED_TRACE(c.name.toStdString() + " " + std::to_string(c.balance));
+        TearDown();
+        start(false, true, [&] {
+            m_checking->setName(c.name);
+            m_checking->setBalance(c.balance);
+        });
+        m_window->resize(960, 600);
+        click(waitFor(QStringLiteral("financeTab0")));
+        QQuickItem *edit = waitFor(QStringLiteral("editBankAccountButton"));
+        ASSERT_TRUE(edit);
+        QQuickItem *row = edit->parentItem();
+        QQuickItem *balance = findVisible(row, QStringLiteral("bankAccountBalance"));
+        QQuickItem *remove = findVisible(row, QStringLiteral("deleteBankAccountButton"));
+        QQuickItem *name = nullptr;
+        for (QQuickItem *child : row->childItems())
+            if (child->property("text").toString() == c.name)
+                name = child;
+        ASSERT_TRUE(balance && remove && name);
+
+        const qreal balanceWidth = balance->property("implicitWidth").toReal();
+        EXPECT_LE(balance->width(), row->width() / 2 + 0.5);
+        if (balanceWidth <= row->width() / 2) {
+            EXPECT_GE(balance->width(), balanceWidth) << "a balance that fits was cut short";
+        }
+        EXPECT_NEAR(name->x() + name->width(), balance->x() - 5, 0.5);
+        EXPECT_EQ(name->property("truncated").toBool(), name->property("implicitWidth").toReal() > name->width());
+        if (c.name != longName) {
+            EXPECT_FALSE(name->property("truncated").toBool());
+        }
+        EXPECT_GE(edit->x(), balance->x() + balance->width() + 11 - 0.5);
+        EXPECT_GE(remove->x(), edit->x() + edit->width() + 9 - 0.5);
+        EXPECT_LE(remove->x() + remove->width(), row->width() + 0.5);
+        for (QQuickItem *part : {name, balance, edit, remove})
+            EXPECT_NEAR(part->y() + part->height() / 2, row->height() / 2, 0.5) << part->objectName().toStdString();
+    }
+}
+
 // A row's edit and delete buttons show the keyboard ring of the rows' small
 // corner, just outside the button, when Tab brings the focus and only while
 // the keyboard holds it. The pointer's focus shows no ring.
