@@ -21,8 +21,10 @@ Rectangle {
     // stands below it looked to be within the first frame: the chart was
     // made for that frame and dropped again as the rows pushed it out.
     implicitHeight: header.height + 1 + emptyState.height
-                    + (rowCount > 0 ? rowCount * 41 - 1 : 0)
+                    + (rowCount > 0 ? rowCount * rowPitch - 1 : 0)
     readonly property int rowCount: viewModel ? viewModel.bankAccounts.count : 0
+    // A bank account row with the divider under it; the last row has none.
+    readonly property int rowPitch: 41
     radius: 18
     color: ThemeManager.backgroundSecondary
     border.width: 1
@@ -117,8 +119,7 @@ Rectangle {
             delegate: BankAccountRow {
                 required property int index
                 width: column.width
-                // Every row above it is as tall as a row with its divider.
-                made: root.firstFramePast || header.height + 1 + index * 41 < root.firstFrameBottom
+                made: root.firstFramePast || header.height + 1 + index * root.rowPitch < root.firstFrameBottom
                 onEditRequested: root.editRequested(key)
                 onDeleteRequested: root.viewModel.deleteBankAccount(key)
             }
