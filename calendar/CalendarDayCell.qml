@@ -34,7 +34,7 @@ CalendarDayButton {
         // Where a centred column of the circle over the marks put it, rounded
         // up as that column was.
         x: Math.round((cell.width - width) / 2)
-        y: Math.floor((cell.height - height - 2 - marks.height) / 2)
+        y: Math.floor((cell.height - height - 2 - 5) / 2)
         color: cell.fill
         Text {
             anchors.centerIn: parent
@@ -44,17 +44,17 @@ CalendarDayButton {
             color: cell.isSelected ? "white"
                                    : cell.isToday ? DesignTokens.paletteCyan : ThemeManager.textPrimary
         }
-    }
-    Row {
-        id: marks
-        anchors.horizontalCenter: circle.horizontalCenter
-        anchors.top: circle.bottom
-        anchors.topMargin: 2
-        height: 5
-        spacing: 3
+
+        // The marks, 2 below the circle in a line centred on it, the shown
+        // ones 3 apart. Placed by hand rather than by a row, which would be
+        // one more item and positioner for every day of the month; the
+        // line starts where centring it put it, rounded as that did.
+        readonly property int marksShown: (cell.intensity > 0 ? 1 : 0) + (cell.hasTasks ? 1 : 0) + (cell.hasBill ? 1 : 0)
         Rectangle {
             objectName: "milestoneDot"
             visible: cell.intensity > 0
+            x: 16 - 4 * circle.marksShown
+            y: 32
             width: 5; height: 5; radius: 2.5
             // Stronger the more milestones: the same as the colour's own
             // alpha for a lone dot, without a colour made per cell.
@@ -64,12 +64,16 @@ CalendarDayButton {
         Rectangle {
             objectName: "taskDot"
             visible: cell.hasTasks
+            x: 16 - 4 * circle.marksShown + (cell.intensity > 0 ? 8 : 0)
+            y: 32
             width: 5; height: 5; radius: 2.5
             color: cell.taskMarkColor
         }
         Rectangle {
             objectName: "billDot"
             visible: cell.hasBill
+            x: 16 - 4 * circle.marksShown + (cell.intensity > 0 ? 8 : 0) + (cell.hasTasks ? 8 : 0)
+            y: 32
             width: 5; height: 5; radius: 2.5
             color: cell.billMarkColor
         }

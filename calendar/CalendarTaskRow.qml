@@ -599,8 +599,10 @@ FocusScope {
                     objectName: "addSubtaskButton"
                     x: 28
                     visible: !row.showingAddSubtask
-                    implicitWidth: addSubtaskLine.implicitWidth
-                    implicitHeight: addSubtaskLine.implicitHeight + 8
+                    // The arrow and the words, 4 apart and centred on one
+                    // line, 4 above and below; placed by hand, not by a row.
+                    implicitWidth: addSubtaskArrow.implicitWidth + 4 + addSubtaskText.implicitWidth
+                    implicitHeight: Math.max(addSubtaskArrow.implicitHeight, addSubtaskText.implicitHeight) + 8
                     // The ring keeps the rounded corner the line would have if
                     // it were drawn.
                     corner: 6
@@ -612,23 +614,21 @@ FocusScope {
                         row.showingAddSubtask = true
                         newSubtaskLoader.item.field.forceActiveFocus()
                     }
-                    Row {
-                        id: addSubtaskLine
-                        y: 4
-                        spacing: 4
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: "arrow.turn.down.right"
-                            size: 10
-                            color: ThemeManager.textMuted
-                        }
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "Add subtask"
-                            font: ThemeManager.font(11, Font.Medium)
-                            color: ThemeManager.textMuted
-                        }
+                    Icon {
+                        id: addSubtaskArrow
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "arrow.turn.down.right"
+                        size: 10
+                        color: ThemeManager.textMuted
+                    }
+                    Text {
+                        id: addSubtaskText
+                        x: addSubtaskArrow.width + 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: "Add subtask"
+                        font: ThemeManager.font(11, Font.Medium)
+                        color: ThemeManager.textMuted
                     }
                 }
             }

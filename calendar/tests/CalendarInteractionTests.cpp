@@ -897,6 +897,79 @@ TEST_F(DayPanelTest, ARowsButtonsAnswerThePointerTheKeysAndAScreenReader)
     EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
 }
 
+// The day's filter chips as a person reaches them: a screen reader finds a
+// button named by the category, focus by Tab rings the capsule, the pointer
+// shows the pointing hand, and a click, Space, Return and the reader's press
+// each turn the filter over once.
+TEST_F(DayPanelTest, AFilterChipAnswersThePointerTheKeysAndAScreenReader)
+{
+    WarningCollector warnings;
+    TaskCategory *work = addCategory(QStringLiteral("Work"));
+    addTask(QStringLiteral("Report"), QDate(2026, 3, 10), work, 0);
+    addTask(QStringLiteral("Draft"), QDate(2026, 3, 10), nullptr, 1);
+    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(taskRowTitled(QStringLiteral("Draft")));
+
+    auto chip = [&] { return waitFor(QStringLiteral("filterChip_Work")); };
+    auto filtered = [&] { return chip() && chip()->property("selected").toBool(); };
+    ASSERT_TRUE(chip());
+
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(chip());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::Button);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Work"));
+
+    auto ring = [](QQuickItem *button) {
+        return findItem(button, [](const QQuickItem *item) {
+            return QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->property("shown").toBool();
+        }, false);
+    };
+    chip()->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem *shown = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (shown = ring(chip())) != nullptr; }));
+    if (shown)
+        EXPECT_DOUBLE_EQ(shown->property("radius").toReal(), chip()->height() / 2 + 4);
+
+    hover(chip());
+    EXPECT_TRUE(waitUntil([&] { return m_window->cursor().shape() == Qt::PointingHandCursor; }));
+
+    const std::function<void()> presses[] = {
+        [&] {
+            click(chip());
+            EXPECT_TRUE(waitUntil([&] { return ring(chip()) == nullptr; })) << "a click keeps the keyboard's ring";
+        },
+        [&] {
+            chip()->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_window, Qt::Key_Space);
+        },
+        [&] {
+            chip()->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_window, Qt::Key_Return);
+        },
+        [&] {
+            QAccessibleInterface *pressed = QAccessible::queryAccessibleInterface(chip());
+            ASSERT_TRUE(pressed && pressed->actionInterface());
+            pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        },
+    };
+    int way = 0;
+    for (const auto &press : presses) {
+        SCOPED_TRACE(way++);
+        const bool before = filtered();
+        press();
+        EXPECT_TRUE(waitUntil([&] { return filtered() != before; }));
+        QCoreApplication::processEvents();
+        EXPECT_NE(filtered(), before) << "acted twice";
+        // Filtered by Work, the task without a category leaves the day.
+        const bool draftShown = waitUntil([&] {
+            return (findVisible(m_window->contentItem(), QStringLiteral("taskRow_1")) != nullptr) == before;
+        });
+        EXPECT_TRUE(draftShown);
+    }
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
 // Renaming a task or a subtask starts from the title it has: End and a few
 // more words, then Return, store the longer title.
 TEST_F(DayPanelTest, RenamingStartsFromTheTitleShown)
