@@ -349,3 +349,10 @@ PictureDifference comparePictures(const QImage &a, const QImage &b, int toleranc
     }
     return difference;
 }
+
+QQuickItem *shownFocusRing(QQuickItem *root)
+{
+    return findItem(root, [](const QQuickItem *item) {
+        return QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->property("shown").toBool();
+    }, false);
+}

@@ -78,6 +78,8 @@ enum class WindowWait { Exposed, Active };
 // an invisible item is passed over with everything under it.
 [[nodiscard]] QQuickItem *findItem(QQuickItem *root, const std::function<bool(const QQuickItem *)> &matches,
                                    bool onlyVisible = true);
+// The keyboard focus ring shown on `root` or on an item below it, if any.
+[[nodiscard]] QQuickItem *shownFocusRing(QQuickItem *root);
 // The page of a destination (an AppDestination value). The page left behind
 // may linger until it is deleted, so the one looked for is named by its
 // destination, seen or not.

@@ -219,11 +219,7 @@ TEST_F(CalendarPageTest, TheMonthsDaysAnswerThePointerTheKeysAndAScreenReader)
         return waitFor(QStringLiteral("dayCell_2026-03-%1").arg(d, 2, 10, QLatin1Char('0')));
     };
     auto selected = [&](int d) { return day(d)->property("isSelected").toBool(); };
-    auto ringShown = [](QQuickItem *cell) {
-        return findItem(cell, [](const QQuickItem *item) {
-            return QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->property("shown").toBool();
-        }, false) != nullptr;
-    };
+    auto ringShown = [](QQuickItem *cell) { return shownFocusRing(cell) != nullptr; };
     auto focusedWithRing = [&](int d) {
         return waitUntil([&] { return day(d)->hasActiveFocus() && ringShown(day(d)); });
     };
@@ -789,11 +785,6 @@ TEST_F(DayPanelTest, ARowsButtonsAnswerThePointerTheKeysAndAScreenReader)
     const auto [task, part, row] = showTaskWithASubtask();
     ASSERT_TRUE(row);
 
-    auto ring = [](QQuickItem *button) {
-        return findItem(button, [](const QQuickItem *item) {
-            return QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->property("shown").toBool();
-        }, false);
-    };
     // What each button does, read as a state that one press turns over: a
     // press that acts twice (a key seen both as a press and as a click, say)
     // puts a check or the chevron back where it was.
@@ -843,7 +834,7 @@ TEST_F(DayPanelTest, ARowsButtonsAnswerThePointerTheKeysAndAScreenReader)
         // Focus by the keyboard rings the button around its corner.
         button->forceActiveFocus(Qt::TabFocusReason);
         QQuickItem *shown = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (shown = ring(button)) != nullptr; }));
+        EXPECT_TRUE(waitUntil([&] { return (shown = shownFocusRing(button)) != nullptr; }));
         if (shown) {
             const qreal corner = c.corner < 0 ? std::min(button->width(), button->height()) / 2 : c.corner;
             EXPECT_DOUBLE_EQ(shown->property("radius").toReal(), corner + 4);
@@ -859,7 +850,7 @@ TEST_F(DayPanelTest, ARowsButtonsAnswerThePointerTheKeysAndAScreenReader)
                 click(waitFor(QLatin1String(c.button), row));
                 if (qstrcmp(c.button, "addSubtaskButton") != 0) {
                     EXPECT_TRUE(button->hasActiveFocus());
-                    EXPECT_TRUE(waitUntil([&] { return ring(button) == nullptr; })) << "a click keeps the keyboard's ring";
+                    EXPECT_TRUE(waitUntil([&] { return shownFocusRing(button) == nullptr; })) << "a click keeps the keyboard's ring";
                 }
             },
             [&] {
@@ -919,14 +910,9 @@ TEST_F(DayPanelTest, AFilterChipAnswersThePointerTheKeysAndAScreenReader)
     EXPECT_EQ(reader->role(), QAccessible::Button);
     EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Work"));
 
-    auto ring = [](QQuickItem *button) {
-        return findItem(button, [](const QQuickItem *item) {
-            return QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->property("shown").toBool();
-        }, false);
-    };
     chip()->forceActiveFocus(Qt::TabFocusReason);
     QQuickItem *shown = nullptr;
-    EXPECT_TRUE(waitUntil([&] { return (shown = ring(chip())) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return (shown = shownFocusRing(chip())) != nullptr; }));
     if (shown)
         EXPECT_DOUBLE_EQ(shown->property("radius").toReal(), chip()->height() / 2 + 4);
 
@@ -936,7 +922,7 @@ TEST_F(DayPanelTest, AFilterChipAnswersThePointerTheKeysAndAScreenReader)
     const std::function<void()> presses[] = {
         [&] {
             click(chip());
-            EXPECT_TRUE(waitUntil([&] { return ring(chip()) == nullptr; })) << "a click keeps the keyboard's ring";
+            EXPECT_TRUE(waitUntil([&] { return shownFocusRing(chip()) == nullptr; })) << "a click keeps the keyboard's ring";
         },
         [&] {
             chip()->forceActiveFocus(Qt::TabFocusReason);

@@ -382,14 +382,8 @@ TEST_F(FinanceSectionTest, ARowButtonShowsItsSmallRingOnKeyboardFocus)
     QQuickItem *edit = waitFor(QStringLiteral("editBankAccountButton"));
     QQuickItem *remove = waitFor(QStringLiteral("deleteBankAccountButton"));
     ASSERT_TRUE(edit && remove);
-    auto shownRing = [](QQuickItem *button) -> QQuickItem * {
-        for (QQuickItem *child : button->childItems())
-            if (QByteArray(child->metaObject()->className()).startsWith("FocusRing") && child->property("shown").toBool())
-                return child;
-        return nullptr;
-    };
-    EXPECT_FALSE(shownRing(edit));
-    EXPECT_FALSE(shownRing(remove));
+    EXPECT_FALSE(shownFocusRing(edit));
+    EXPECT_FALSE(shownFocusRing(remove));
 
     // Pressed and let go off the button: the pointer takes the focus there
     // and nothing opens.
@@ -398,13 +392,13 @@ TEST_F(FinanceSectionTest, ARowButtonShowsItsSmallRingOnKeyboardFocus)
     QTest::mouseRelease(m_window, Qt::LeftButton, {}, inside + QPoint(0, 200));
     ASSERT_TRUE(waitForFrame(m_window));
     ASSERT_TRUE(edit->hasActiveFocus());
-    EXPECT_FALSE(shownRing(edit)) << "the pointer's focus showed a ring";
+    EXPECT_FALSE(shownFocusRing(edit)) << "the pointer's focus showed a ring";
 
     const auto expectRing = [&](QQuickItem *button) {
         SCOPED_TRACE(button->objectName().toStdString());
         ASSERT_TRUE(button->hasActiveFocus());
-        ASSERT_TRUE(waitUntil([&] { return shownRing(button) != nullptr; }));
-        QQuickItem *ring = shownRing(button);
+        ASSERT_TRUE(waitUntil([&] { return shownFocusRing(button) != nullptr; }));
+        QQuickItem *ring = shownFocusRing(button);
         EXPECT_EQ(ring->property("radius").toReal(), 6);
         EXPECT_EQ(QRectF(ring->position(), ring->size()), QRectF(-4, -4, button->width() + 8, button->height() + 8));
     };
@@ -412,7 +406,7 @@ TEST_F(FinanceSectionTest, ARowButtonShowsItsSmallRingOnKeyboardFocus)
     expectRing(remove);
     QTest::keyClick(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
     expectRing(edit);
-    EXPECT_TRUE(waitUntil([&] { return shownRing(remove) == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return shownFocusRing(remove) == nullptr; }));
 }
 
 // The month's figures are on the overview as it appears (the page takes
