@@ -505,7 +505,7 @@ void CalendarViewModel::publishTasks()
         it.value()->deleteLater();
         it = m_subtaskRows.erase(it);
     }
-    taskRows().rows.removeIf([&](const auto &it) { return !shown.contains(it.key()); });
+    kept.rows.removeIf([&](const auto &it) { return !shown.contains(it.key()); });
     reloadCategoriesInUse();
     emit tasksChanged();
 }
