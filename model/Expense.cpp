@@ -30,7 +30,8 @@ EntityDescription &Expense::entityDescription()
         // window lists it; what those pages need of it they ask the store.
         d.loadOnFirstUse = true;
         d.indexes = {{kLatestDateIndex, latestDateSql() + R"(,"date","billedMonth","amount","expenseType",)"
-                                            + storedCardSql()}};
+                                            + storedCardSql()},
+                     {kGoalIndex, R"(_pk,"goalID","amount")", R"("goalID" IS NOT NULL)"}};
         return d;
     }();
     return e;

@@ -62,6 +62,10 @@ public:
     static constexpr const char *kLatestDateIndex = "Expense_latestDate";
     [[nodiscard]] static const QByteArray &latestDateSql();
     [[nodiscard]] static const QByteArray &storedCardSql();
+    // The expenses put towards a goal, in stored order, with their goal and
+    // amount: few of a long-time user's expenses, so the money saved towards
+    // each goal reads them alone rather than the whole table.
+    static constexpr const char *kGoalIndex = "Expense_goal";
 
     // The first instant of the month an expense made on date is billed in:
     // with a card, the next month from the card's statement close day on.

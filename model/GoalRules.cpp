@@ -50,6 +50,29 @@ void sumFromRecords(AmountSavedCache &cache, const ObjectContext &ctx)
     cache.followsChanges = true;
 }
 
+// Sums the stored rows the query gives (a goal id and an amount each).
+// False, with nothing summed, when the store could not answer it.
+bool sumStored(AmountSavedCache &cache, const ObjectContext &ctx, const QByteArray &sql)
+{
+    cache.sums.clear();
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(ctx.store().handle(), sql.constData(), -1, &st, nullptr);
+    std::optional<QUuid> goalId;
+    double amount = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        StoreColumn::read(st, 0, goalId, nullptr);
+        StoreColumn::read(st, 1, amount, nullptr);
+        if (goalId)
+            cache.sums[*goalId] += amount;
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    if (rc == SQLITE_DONE)
+        return true;
+    cache.sums.clear();
+    return false;
+}
+
 bool catchUp(AmountSavedCache &cache, const ObjectContext &ctx)
 {
     std::vector<Record *> changed;
@@ -118,22 +141,13 @@ const QHash<QUuid, double> &Goal::amountsSaved(const ObjectContext &ctx)
     } else {
         // Nothing of an unread table is pending, so the stored rows are the
         // fetch; in row order they are also its order, and the sums match
-        // the ones above bit for bit.
-        const QByteArray sql = "SELECT " + quoteIdentifier("goalID") + ',' + quoteIdentifier("amount") + " FROM "
-            + quoteIdentifier(entity.name) + " WHERE " + quoteIdentifier("goalID") + " IS NOT NULL ORDER BY _pk";
-        sqlite3_stmt *st = nullptr;
-        int rc = sqlite3_prepare_v2(ctx.store().handle(), sql.constData(), -1, &st, nullptr);
-        std::optional<QUuid> goalId;
-        double amount = 0;
-        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            StoreColumn::read(st, 0, goalId, nullptr);
-            StoreColumn::read(st, 1, amount, nullptr);
-            if (goalId)
-                cache->sums[*goalId] += amount;
-            rc = SQLITE_OK;
-        }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) {
+        // the ones above bit for bit. The goals' index holds only the rows
+        // towards a goal; a store that could not be given it reads the table.
+        const QByteArray select = "SELECT " + quoteIdentifier("goalID") + ',' + quoteIdentifier("amount") + " FROM "
+            + quoteIdentifier(entity.name);
+        const QByteArray where = " WHERE " + quoteIdentifier("goalID") + " IS NOT NULL ORDER BY _pk";
+        if (!sumStored(*cache, ctx, select + " INDEXED BY " + quoteIdentifier(Expense::kGoalIndex) + where)
+            && !sumStored(*cache, ctx, select + where)) {
             // The store could not be asked: the records themselves answer.
             sumFromRecords(*cache, ctx);
         }

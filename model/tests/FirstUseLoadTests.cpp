@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <memory>
 
@@ -125,6 +126,51 @@ TEST_F(FirstUseLoad, MoneySavedIsAnsweredWithoutReadingAndMatchesTheReadRecordsB
     Expense::create(ctx)->setGoalID(goalId);
     ctx.fetch<Expense>().constLast()->setAmount(5);
     EXPECT_TRUE(sameBits(goal->amountSaved(), fromRecords + 5));
+}
+
+TEST_F(FirstUseLoad, MoneySavedReadsOnlyTheExpensesTowardsAGoalAndSumsTheSameWithoutTheirIndex)
+{
+    // Some 8 MiB of expenses on no goal, far more than any page cache keeps.
+    execSql(path(), "UPDATE \"Expense\" SET \"notes\" = printf('%.500c', 'n')");
+    for (int i = 0; i < 11; ++i)
+        execSql(path(), "INSERT INTO \"Expense\" (\"title\", \"notes\", \"amount\", \"month\") "
+                        "SELECT \"title\", \"notes\", \"amount\", \"month\" FROM \"Expense\"");
+    double inOrder = 0;
+    double otherInOrder = 0;
+    for (qsizetype i = 0; i < amounts.size(); ++i)
+        (i % 3 != 2 ? inOrder : otherInOrder) += amounts[i];
+
+    // A store written before the goals' index existed (it gains it on
+    // opening), one whose index of that name someone else made on another
+    // column, and one where the name is taken so the index cannot be made.
+    const QString foreignIndex = path() + QStringLiteral("-foreign");
+    const QString noIndex = path() + QStringLiteral("-none");
+    ASSERT_TRUE(std::filesystem::copy_file(path().toStdString(), foreignIndex.toStdString()));
+    ASSERT_TRUE(std::filesystem::copy_file(path().toStdString(), noIndex.toStdString()));
+    execSql(path(), "DROP INDEX \"Expense_goal\"");
+    execSql(foreignIndex, "DROP INDEX \"Expense_goal\"; CREATE INDEX \"Expense_goal\" ON \"Expense\"(\"title\")");
+    execSql(noIndex, "DROP INDEX \"Expense_goal\"; CREATE TABLE \"Expense_goal\" (x)");
+
+    for (const QString &store : {path(), foreignIndex, noIndex}) {
+        SCOPED_TRACE(store.toStdString());
+        PersistenceController pc(store);
+        ObjectContext &ctx = *pc.viewContext();
+        int misses = 0;
+        int unused = 0;
+        ASSERT_EQ(sqlite3_db_status(ctx.store().handle(), SQLITE_DBSTATUS_CACHE_MISS, &misses, &unused, 1), SQLITE_OK);
+        const QHash<QUuid, double> sums = Goal::amountsSaved(ctx);
+        ASSERT_EQ(sqlite3_db_status(ctx.store().handle(), SQLITE_DBSTATUS_CACHE_MISS, &misses, &unused, 0), SQLITE_OK);
+        EXPECT_FALSE(loaded(ctx, Expense::entityDescription()));
+        EXPECT_EQ(sums.size(), 2);
+        EXPECT_TRUE(sameBits(sums.value(goalId), inOrder));
+        EXPECT_TRUE(sameBits(sums.value(otherGoalId), otherInOrder));
+        // Through the index a few pages answer; the whole table is some
+        // two thousand, which the store without it reads.
+        if (store == path())
+            EXPECT_LT(misses, 16);
+        if (store == noIndex)
+            EXPECT_GT(misses, 1000);
+    }
 }
 
 // Opened as the application opens it: on another thread, then handed to this

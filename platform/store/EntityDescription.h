@@ -219,6 +219,9 @@ struct IndexDescription
 {
     QByteArray name;
     QByteArray key; // the indexed columns and expressions, as SQL
+    // The rows it holds, as an SQL condition; empty for every row. A query
+    // reads such an index only when its own condition says as much.
+    QByteArray where = {};
 };
 
 struct EntityDescription

@@ -561,7 +561,7 @@ bool SqliteStore::migrate(Status *status, QString *error)
     for (const EntityDescription *e : m_model.entities())
         for (const IndexDescription &index : e->indexes)
             exec("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(index.name) + " ON " + quoteIdentifier(e->name) + '('
-                 + index.key + ')');
+                 + index.key + ')' + (index.where.isEmpty() ? QByteArray() : " WHERE " + index.where));
     return true;
 }
 
