@@ -4,7 +4,32 @@
 
 #include <QVariantAnimation>
 
+#include <cmath>
+
 CalendarDayButton::CalendarDayButton(QQuickItem *parent) : LightButton(parent) {}
+
+void CalendarDayButton::componentComplete()
+{
+    LightButton::componentComplete();
+    placeHost();
+    placeMarks();
+}
+
+void CalendarDayButton::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    LightButton::geometryChange(newGeometry, oldGeometry);
+    placeHost();
+}
+
+void CalendarDayButton::placeHost()
+{
+    if (!m_markHost)
+        return;
+    // Where a centred column of the circle over the marks (2 below it, 5
+    // tall) put it, rounded as that column did.
+    m_markHost->setPosition(QPointF(std::round((width() - m_markHost->width()) / 2),
+                                    std::floor((height() - m_markHost->height() - 2 - 5) / 2)));
+}
 
 void CalendarDayButton::hoverChange()
 {
@@ -72,6 +97,114 @@ void CalendarDayButton::setFill(const QColor &color)
     if (color == m_fill)
         return;
     m_fill = color;
+    if (m_markHost) {
+        static const int colorIndex = m_markHost->metaObject()->indexOfProperty("color");
+        m_markHost->metaObject()->property(colorIndex).write(m_markHost, m_fill);
+    }
     emit fillChanged();
 }
 
+
+void CalendarDayButton::setIntensity(qreal intensity)
+{
+    if (qFuzzyCompare(intensity, m_intensity))
+        return;
+    m_intensity = intensity;
+    emit marksChanged();
+    placeMarks();
+}
+
+void CalendarDayButton::setHasTasks(bool hasTasks)
+{
+    if (hasTasks == m_hasTasks)
+        return;
+    m_hasTasks = hasTasks;
+    emit marksChanged();
+    placeMarks();
+}
+
+void CalendarDayButton::setHasBill(bool hasBill)
+{
+    if (hasBill == m_hasBill)
+        return;
+    m_hasBill = hasBill;
+    emit marksChanged();
+    placeMarks();
+}
+
+void CalendarDayButton::setMilestoneMarkColor(const QColor &color)
+{
+    setMarkColor(Milestone, color);
+}
+
+void CalendarDayButton::setTaskMarkColor(const QColor &color)
+{
+    setMarkColor(Task, color);
+}
+
+void CalendarDayButton::setBillMarkColor(const QColor &color)
+{
+    setMarkColor(Bill, color);
+}
+
+void CalendarDayButton::setMarkColor(Mark mark, const QColor &color)
+{
+    if (color == m_markColors[mark])
+        return;
+    m_markColors[mark] = color;
+    emit marksChanged();
+    placeMarks();
+}
+
+void CalendarDayButton::setMarkHost(QQuickItem *host)
+{
+    if (host == m_markHost)
+        return;
+    m_markHost = host;
+    emit marksChanged();
+    if (m_markHost) {
+        static const int colorIndex = m_markHost->metaObject()->indexOfProperty("color");
+        m_markHost->metaObject()->property(colorIndex).write(m_markHost, m_fill);
+    }
+    placeHost();
+    placeMarks();
+}
+
+void CalendarDayButton::placeMarks()
+{
+    if (!isComponentComplete() || !m_markHost)
+        return;
+    if (!m_marks[Milestone]) {
+        static const QString names[MarkCount] = {QStringLiteral("milestoneDot"), QStringLiteral("taskDot"),
+                                                  QStringLiteral("billDot")};
+        for (QQuickItem *child : m_markHost->childItems()) {
+            for (int m = 0; m < MarkCount; ++m) {
+                if (child->objectName() == names[m])
+                    m_marks[m] = child;
+            }
+        }
+        if (!m_marks[Milestone] || !m_marks[Task] || !m_marks[Bill]) {
+            qWarning("CalendarDayButton: the mark host holds no milestoneDot, taskDot and billDot");
+            m_marks[Milestone] = nullptr;
+            return;
+        }
+    }
+    const bool shown[MarkCount] = {m_intensity > 0, m_hasTasks, m_hasBill};
+    // The shown marks, 3 apart, on a line centred under the circle: it
+    // starts where centring put it, rounded as centring did.
+    qreal x = 16 - 4 * (int(shown[Milestone]) + int(shown[Task]) + int(shown[Bill]));
+    for (int m = 0; m < MarkCount; ++m) {
+        QQuickItem *mark = m_marks[m];
+        mark->setVisible(shown[m]);
+        if (!shown[m])
+            continue;
+        static const int colorIndex = mark->metaObject()->indexOfProperty("color");
+        mark->metaObject()->property(colorIndex).write(mark, m_markColors[m]);
+        // Stronger the more milestones: the same as the colour's own alpha
+        // for a lone dot, without a colour made per day.
+        if (m == Milestone)
+            mark->setOpacity(0.3 + 0.7 * m_intensity);
+        mark->setX(x);
+        x += 8;
+    }
+}

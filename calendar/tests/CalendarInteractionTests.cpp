@@ -8,6 +8,7 @@
 #include "app/AppViewModel.h"
 #include "calendar/CalendarSchedule.h"
 #include "calendar/DeadlinesViewModel.h"
+#include "model/Bill.h"
 #include "model/CreditCard.h"
 #include "model/Expense.h"
 #include "model/Goal.h"
@@ -26,6 +27,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QKeySequence>
+#include <QMap>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -664,6 +666,56 @@ protected:
 };
 
 } // namespace
+
+// A day's marks stand 3 apart on a line centred under its circle, in the
+// order milestones, tasks, bills, only those the day holds; a mark that
+// comes later moves the others aside.
+TEST_F(DayPanelTest, ADaysMarksAreThoseItHoldsCentredUnderItsCircle)
+{
+    Bill *rent = Bill::create(store());
+    rent->setId(QUuid::createUuid());
+    rent->setName(QStringLiteral("Rent"));
+    rent->setDueDay(14);
+    rent->setAmount(50);
+    addTask(QStringLiteral("Dentist"), QDate(2026, 3, 12));
+    ASSERT_TRUE(store().save());
+
+    // The shown marks of a day, by name, with their places in the circle.
+    auto marks = [&](int d) {
+        QQuickItem *cell = waitFor(QStringLiteral("dayCell_2026-03-%1").arg(d, 2, 10, QLatin1Char('0')));
+        QMap<QString, qreal> shown;
+        for (QQuickItem *child : cell->childItems().constFirst()->childItems()) {
+            if (child->objectName().endsWith(QLatin1String("Dot")) && child->isVisible())
+                shown.insert(child->objectName(), child->x());
+        }
+        return shown;
+    };
+    using Marks = QMap<QString, qreal>;
+    const struct
+    {
+        int day;
+        Marks expected;
+    } days[] = {
+        {11, {}},
+        {12, {{QStringLiteral("taskDot"), 12}}},
+        {14, {{QStringLiteral("billDot"), 12}}},
+    };
+    for (const auto &day : days) {
+        SCOPED_TRACE(day.day);
+        EXPECT_TRUE(waitUntil([&] { return marks(day.day) == day.expected; }, 3000));
+    }
+
+    addTask(QStringLiteral("Pay the card"), QDate(2026, 3, 14));
+    ASSERT_TRUE(store().save());
+    const Marks both{{QStringLiteral("taskDot"), 8}, {QStringLiteral("billDot"), 16}};
+    EXPECT_TRUE(waitUntil([&] { return marks(14) == both; }, 3000));
+
+    // Another month and back: its days show the same.
+    click(waitFor(QStringLiteral("nextMonthButton")));
+    EXPECT_TRUE(waitUntil([&] { return exists(QStringLiteral("dayCell_2026-04-14")); }));
+    click(waitFor(QStringLiteral("previousMonthButton")));
+    EXPECT_TRUE(waitUntil([&] { return marks(14) == both && marks(11).isEmpty(); }, 3000));
+}
 
 // The + opens the form below the chips with the snappy spring: the section's
 // title, the + and the chips stay where they were on every frame, the form's
