@@ -104,7 +104,6 @@ void CalendarDayButton::setFill(const QColor &color)
     emit fillChanged();
 }
 
-
 void CalendarDayButton::setIntensity(qreal intensity)
 {
     if (qFuzzyCompare(intensity, m_intensity))
