@@ -2,9 +2,21 @@
 
 #include "theme/Motion.h"
 
+#include <QMetaProperty>
 #include <QVariantAnimation>
 
 #include <cmath>
+
+namespace {
+// The circle and the marks are plain rectangles: their colour is written
+// through the property found once, not looked up by name on every change.
+void setRectangleColor(QQuickItem *rectangle, const QColor &color)
+{
+    static const QMetaProperty colorProperty =
+        rectangle->metaObject()->property(rectangle->metaObject()->indexOfProperty("color"));
+    colorProperty.write(rectangle, color);
+}
+} // namespace
 
 CalendarDayButton::CalendarDayButton(QQuickItem *parent) : LightButton(parent) {}
 
@@ -97,10 +109,8 @@ void CalendarDayButton::setFill(const QColor &color)
     if (color == m_fill)
         return;
     m_fill = color;
-    if (m_markHost) {
-        static const int colorIndex = m_markHost->metaObject()->indexOfProperty("color");
-        m_markHost->metaObject()->property(colorIndex).write(m_markHost, m_fill);
-    }
+    if (m_markHost)
+        setRectangleColor(m_markHost, m_fill);
     emit fillChanged();
 }
 
@@ -161,10 +171,8 @@ void CalendarDayButton::setMarkHost(QQuickItem *host)
         return;
     m_markHost = host;
     emit marksChanged();
-    if (m_markHost) {
-        static const int colorIndex = m_markHost->metaObject()->indexOfProperty("color");
-        m_markHost->metaObject()->property(colorIndex).write(m_markHost, m_fill);
-    }
+    if (m_markHost)
+        setRectangleColor(m_markHost, m_fill);
     placeHost();
     placeMarks();
 }
@@ -197,8 +205,7 @@ void CalendarDayButton::placeMarks()
         mark->setVisible(shown[m]);
         if (!shown[m])
             continue;
-        static const int colorIndex = mark->metaObject()->indexOfProperty("color");
-        mark->metaObject()->property(colorIndex).write(mark, m_markColors[m]);
+        setRectangleColor(mark, m_markColors[m]);
         // Stronger the more milestones: the same as the colour's own alpha
         // for a lone dot, without a colour made per day.
         if (m == Milestone)
