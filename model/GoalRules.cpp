@@ -4,6 +4,7 @@
 #include "model/GoalCountdown.h"
 #include "model/Milestone.h"
 #include "model/Step.h"
+#include "model/StoredRows.h"
 #include "platform/Clock.h"
 #include "platform/store/ObjectContext.h"
 
@@ -55,19 +56,14 @@ void sumFromRecords(AmountSavedCache &cache, const ObjectContext &ctx)
 bool sumStored(AmountSavedCache &cache, const ObjectContext &ctx, const QByteArray &sql)
 {
     cache.sums.clear();
-    sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_prepare_v2(ctx.store().handle(), sql.constData(), -1, &st, nullptr);
     std::optional<QUuid> goalId;
     double amount = 0;
-    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        StoreColumn::read(st, 0, goalId, nullptr);
-        StoreColumn::read(st, 1, amount, nullptr);
-        if (goalId)
-            cache.sums[*goalId] += amount;
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(st);
-    if (rc == SQLITE_DONE)
+    if (eachStoredRow(ctx, sql, {}, [&](sqlite3_stmt *st) {
+            StoreColumn::read(st, 0, goalId, nullptr);
+            StoreColumn::read(st, 1, amount, nullptr);
+            if (goalId)
+                cache.sums[*goalId] += amount;
+        }))
         return true;
     cache.sums.clear();
     return false;

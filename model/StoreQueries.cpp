@@ -1,4 +1,5 @@
 #include "model/StoreQueries.h"
+#include "model/StoredRows.h"
 
 #include <QHash>
 
@@ -760,29 +761,6 @@ double StoreQueries::amountOfExpensesBilledOrDated(const ObjectContext &ctx, con
 }
 
 namespace {
-// Runs a statement over an unread table's rows in row order, handing each
-// row to the visitor. False when the store could not be asked.
-template<class Visit>
-bool eachStoredRow(sqlite3 *db, const QByteArray &sql, const std::vector<qint64> &binds, const Visit &visit)
-{
-    sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    for (size_t i = 0; rc == SQLITE_OK && i < binds.size(); ++i)
-        rc = sqlite3_bind_int64(st, int(i + 1), binds[i]);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        visit(st);
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
-}
-
-template<class Visit>
-bool eachStoredRow(const ObjectContext &ctx, const QByteArray &sql, const std::vector<qint64> &binds, const Visit &visit)
-{
-    return eachStoredRow(ctx.store().handle(), sql, binds, visit);
-}
-
 // The lowest bound of the ranges, to let the store skip the rows no range
 // can match; a range without a valid start needs no row.
 qint64 lowestStart(const std::vector<Range> &ranges)
