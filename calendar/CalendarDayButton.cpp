@@ -5,7 +5,9 @@
 #include <QMetaProperty>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 // The circle and the marks are plain rectangles: their colour is written
@@ -114,31 +116,30 @@ void CalendarDayButton::setFill(const QColor &color)
     emit fillChanged();
 }
 
-void CalendarDayButton::setIntensity(qreal intensity)
+template<typename T>
+void CalendarDayButton::changeMark(T &field, const T &value)
 {
-    if (qFuzzyCompare(intensity, m_intensity))
+    if (field == value)
         return;
-    m_intensity = intensity;
+    field = value;
     emit marksChanged();
     placeMarks();
+}
+
+void CalendarDayButton::setIntensity(qreal intensity)
+{
+    if (!qFuzzyCompare(intensity, m_intensity))
+        changeMark(m_intensity, intensity);
 }
 
 void CalendarDayButton::setHasTasks(bool hasTasks)
 {
-    if (hasTasks == m_hasTasks)
-        return;
-    m_hasTasks = hasTasks;
-    emit marksChanged();
-    placeMarks();
+    changeMark(m_hasTasks, hasTasks);
 }
 
 void CalendarDayButton::setHasBill(bool hasBill)
 {
-    if (hasBill == m_hasBill)
-        return;
-    m_hasBill = hasBill;
-    emit marksChanged();
-    placeMarks();
+    changeMark(m_hasBill, hasBill);
 }
 
 void CalendarDayButton::setMilestoneMarkColor(const QColor &color)
@@ -158,11 +159,7 @@ void CalendarDayButton::setBillMarkColor(const QColor &color)
 
 void CalendarDayButton::setMarkColor(Mark mark, const QColor &color)
 {
-    if (color == m_markColors[mark])
-        return;
-    m_markColors[mark] = color;
-    emit marksChanged();
-    placeMarks();
+    changeMark(m_markColors[mark], color);
 }
 
 void CalendarDayButton::setMarkHost(QQuickItem *host)
@@ -170,6 +167,8 @@ void CalendarDayButton::setMarkHost(QQuickItem *host)
     if (host == m_markHost)
         return;
     m_markHost = host;
+    // The marks are found again in the new host.
+    std::fill(std::begin(m_marks), std::end(m_marks), nullptr);
     emit marksChanged();
     if (m_markHost)
         setRectangleColor(m_markHost, m_fill);

@@ -80,6 +80,9 @@ private:
     enum Mark { Milestone, Task, Bill, MarkCount };
 
     void moveFill(bool animated);
+    // Sets one of what the marks show and shows them anew, when it changed.
+    template<typename T>
+    void changeMark(T &field, const T &value);
     void setMarkColor(Mark mark, const QColor &color);
     void placeHost();
     // Shows the marks as they now stand, finding them in the host first.
