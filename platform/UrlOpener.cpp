@@ -1,5 +1,7 @@
 #include "platform/UrlOpener.h"
 
+#include "platform/OwnEnvironment.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -82,6 +84,7 @@ bool DesktopUrlOpener::openWebAddress(const QUrl &url)
     // with it. Each process deletes itself once it has ended.
     auto *process = new QProcess;
     process->setProgram(m_program);
+    process->setProcessEnvironment(OwnEnvironment::forOtherPrograms());
     // The encoded form starts with "http", so the opener cannot take it for
     // an option, and it holds no spaces to split.
     process->setArguments({QString::fromLatin1(url.toEncoded())});

@@ -4,6 +4,8 @@
 #include "theme/LocalOnlyNetwork.h"
 #include "theme/ThemeManager.h"
 
+#include "platform/OwnEnvironment.h"
+
 #include <QLocale>
 #include <QMetaProperty>
 #include <QQuickItem>
@@ -124,8 +126,6 @@ void prepareQmlEngine(QQmlEngine &engine)
     // fit in 1024x1024; a picture that would not is drawn from a texture of
     // its own, alike. Read when the first window starts drawing, so any time
     // before that will do.
-    for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
-        if (!qEnvironmentVariableIsSet(side))
-            qputenv(side, "1024");
-    }
+    for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+        OwnEnvironment::setDefault(side, "1024");
 }

@@ -1,5 +1,10 @@
+#include "platform/OwnEnvironment.h"
 #include "platform/TextOrder.h"
 #include "platform/UrlOpener.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +62,39 @@ TEST(UrlOpener, OpensWhatPassesAndNothingElse)
     // The host is lowered, the path kept as typed.
     EXPECT_EQ(opened->opened().first().toString(), QStringLiteral("https://example.org/Path"));
     UrlOpener::setShared(nullptr);
+}
+
+// What this process sets for its own window stays its own: the desktop's
+// opener, and the browser it starts, see the environment the user gave.
+TEST(UrlOpener, TheOpenerSeesTheUsersEnvironmentNotTheWindowsOwnSettings)
+{
+    qputenv("VELMORA_TEST_USERS_OWN", "mine");
+    OwnEnvironment::setDefault("VELMORA_TEST_USERS_OWN", "ours"); // the user's word wins
+    OwnEnvironment::setDefault("VELMORA_TEST_WINDOW_ONLY", "1");
+    EXPECT_EQ(qgetenv("VELMORA_TEST_USERS_OWN"), "mine");
+    EXPECT_EQ(qgetenv("VELMORA_TEST_WINDOW_ONLY"), "1");
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString seen = dir.filePath(QStringLiteral("seen"));
+    const QString program = dir.filePath(QStringLiteral("opener"));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nenv > '" + seen.toUtf8() + ".part' && mv '" + seen.toUtf8() + ".part' '" + seen.toUtf8() + "'\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+    DesktopUrlOpener opener(program);
+    bool started = false;
+    EXPECT_EQ(opener.open(QStringLiteral("https://example.org"), &started), UrlOpener::Verdict::Web);
+    ASSERT_TRUE(started);
+    QTRY_COMPARE_WITH_TIMEOUT(DesktopUrlOpener::running(), 0, 30000);
+    QFile env(seen);
+    ASSERT_TRUE(env.open(QIODevice::ReadOnly));
+    const QByteArrayList lines = env.readAll().split('\n');
+    EXPECT_TRUE(lines.contains("VELMORA_TEST_USERS_OWN=mine"));
+    EXPECT_FALSE(lines.contains("VELMORA_TEST_WINDOW_ONLY=1"));
+    qunsetenv("VELMORA_TEST_USERS_OWN");
 }
 
 TEST(TextOrder, CodePointsOfCanonicalForms)
