@@ -11,6 +11,7 @@
 #include "theme/AppFontOption.h"
 #include "theme/ControlStyle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -118,6 +119,12 @@ void PageBench::leavePage()
 void PageBench::showEmpty()
 {
     nextFrame([this] { show(g_emptyPage); });
+    // The page left goes one turn after this frame, as in the application,
+    // where no click follows within that turn; let it go here before the
+    // next switch is timed, or that switch is charged with its teardown.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 void PageBench::timeSwitchingTo(benchmark::State &state, const QUrl &url, const QVariantMap &initialProperties)
