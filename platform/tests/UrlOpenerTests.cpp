@@ -80,7 +80,7 @@ TEST(UrlOpener, TheOpenerSeesTheUsersEnvironmentNotTheWindowsOwnSettings)
     const QString program = dir.filePath(QStringLiteral("opener"));
     QFile script(program);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nenv > '" + seen.toUtf8() + ".part' && mv '" + seen.toUtf8() + ".part' '" + seen.toUtf8() + "'\n");
+    script.write("#!/bin/sh\nenv > '" + seen.toUtf8() + "'\n");
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
 
