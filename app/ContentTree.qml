@@ -21,6 +21,9 @@ Item {
             { color: tree.shownPage ? tree.shownPage.backdropTint : "transparent",
               rect: Qt.rect(detail.x, detail.y, detail.width, detail.height) }
         ]
+        // An opaque page hides the backdrop under it.
+        covered: tree.shownPage && tree.shownPage.hidesBackdrop
+                 ? Qt.rect(detail.x, detail.y, detail.width, detail.height) : Qt.rect(0, 0, 0, 0)
     }
 
     SidebarView {
@@ -87,9 +90,10 @@ Item {
                 // page fades or slides, nor at a scale that puts it between
                 // pixels; nor for its first moments, so that a switch to it
                 // costs no more than before.
-                property bool settled: false
-                readonly property bool keptAsPicture: settled && status === Loader.Ready && item !== null
+                readonly property bool hidesBackdrop: status === Loader.Ready && item !== null
                                                       && item.coversBackdrop === true && opacity === 1
+                property bool settled: false
+                readonly property bool keptAsPicture: settled && hidesBackdrop
                                                       && (sidebar.x === 0 || sidebar.x === -sidebar.width)
                                                       && Screen.devicePixelRatio % 1 === 0
                 layer.enabled: keptAsPicture

@@ -544,6 +544,72 @@ TEST_F(ShellTest, ThePartsThatDimTheBackdropHaveTheBackdropDoIt)
     EXPECT_EQ(comparePictures(byBackdrop, byParts, 3).beyondTolerance, 0);
 }
 
+// A page with an opaque background of its own hides the backdrop under it,
+// and the backdrop leaves that area undrawn, with no change to the window. A
+// page fading in, or one that lets the backdrop through, has all of it.
+TEST_F(ShellTest, TheBackdropLeavesOutWhatAnOpaquePageHides)
+{
+    addGoal(QStringLiteral("Read more"), QStringLiteral("#7C3AED"), 5, 1);
+    PersistenceController::shared().save();
+    launch();
+    QQuickItem *backdrop = find(QStringLiteral("backdrop"));
+    QQuickItem *sidebar = find(QStringLiteral("sidebar"));
+    ASSERT_TRUE(backdrop);
+    ASSERT_TRUE(sidebar);
+    const auto covered = [&] { return backdrop->property("covered").toRectF(); };
+    const auto show = [&](AppDestination::Destination destination) {
+        m_viewModel->selectDestination(destination);
+        return waitUntil([&] { return destinationPage(m_window->contentItem(), destination) != nullptr; });
+    };
+    const QRectF pageArea(sidebar->width(), 0, backdrop->width() - sidebar->width(), backdrop->height());
+    for (const auto destination : {AppDestination::Calendar, AppDestination::Settings, AppDestination::Journal,
+                                   AppDestination::Links, AppDestination::Expenses}) {
+        SCOPED_TRACE(AppDestination::title(destination).toStdString());
+        ASSERT_TRUE(show(destination));
+        EXPECT_TRUE(waitUntil([&] { return covered() == pageArea; }));
+    }
+    for (const auto destination : {AppDestination::Dashboard, AppDestination::Goals}) {
+        SCOPED_TRACE(AppDestination::title(destination).toStdString());
+        ASSERT_TRUE(show(destination));
+        EXPECT_TRUE(waitUntil([&] { return covered().isEmpty(); }));
+    }
+
+    // Through a page on its way in the backdrop shows.
+    {
+        QQuickItem *item = find(QStringLiteral("navItem:Calendar"));
+        ASSERT_TRUE(item);
+        waitUntilStill(item);
+        HeldAnimationClock clock;
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
+        QPointer<QQuickItem> page = destinationPage(m_window->contentItem(), AppDestination::Calendar);
+        ASSERT_TRUE(page);
+        EXPECT_LT(page->opacity(), 1.0);
+        EXPECT_TRUE(covered().isEmpty());
+        for (int frame = 0; frame < 120 && page && page->opacity() < 1.0; ++frame)
+            clock.step(AnimationClock::kFrameMs);
+        EXPECT_EQ(covered(), pageArea);
+    }
+
+    // With the sidebar put away the page takes the width.
+    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    settleAnimations(1500);
+    EXPECT_TRUE(waitUntil([&] { return covered() == QRectF(QPointF(0, 0), backdrop->size()); }));
+    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    settleAnimations(1500);
+    ASSERT_TRUE(waitUntil([&] { return covered() == pageArea; }));
+
+    auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
+    ASSERT_TRUE(ambient);
+    ambient->pin(ambient->elapsed() + 1000);
+    ASSERT_TRUE(waitForFrame(m_window));
+    const QImage leftOut = m_window->grabWindow();
+    backdrop->setProperty("covered", QRectF());
+    ASSERT_TRUE(waitForFrame(m_window));
+    const QImage whole = m_window->grabWindow();
+    ASSERT_EQ(leftOut.size(), whole.size());
+    EXPECT_EQ(comparePictures(leftOut, whole).beyondTolerance, 0);
+}
+
 // A user with more goals than the sidebar can show opens the window with the
 // destinations in view, not scrolled down to the goal rows.
 TEST_F(ShellTest, SidebarOpensAtItsTopWithManyGoals)

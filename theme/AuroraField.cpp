@@ -81,7 +81,8 @@ void AuroraField::setElapsed(qreal elapsed)
         return;
     m_elapsed = elapsed;
     emit elapsedChanged();
-    update();
+    if (!m_covered.contains(boundingRect()))
+        update();
 }
 
 void AuroraField::setTints(const QVariantList &tints)
@@ -96,6 +97,15 @@ void AuroraField::setTints(const QVariantList &tints)
                         map.value(QStringLiteral("rect")).toRectF()});
     }
     emit tintsChanged();
+    update();
+}
+
+void AuroraField::setCovered(const QRectF &covered)
+{
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    emit coveredChanged();
     update();
 }
 
@@ -263,15 +273,24 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             m_blurred.append(renderBlob(blob, kScaleDown));
         m_blurredStale = false;
     }
-    const QImage frame = composeFrame(size(), m_baseColor, m_blobs, m_blurred, m_elapsed, kScaleDown);
-    const QList<std::pair<quint32, QRectF>> cut = tintPieces(boundingRect(), m_tints);
+    // The covered rectangle cuts the area as one more tint would; the pieces
+    // under it are left out.
+    QList<Tint> cutBy = m_tints.first(std::min<qsizetype>(m_tints.size(), 31));
+    const quint32 coveredBit = quint32(1) << cutBy.size();
+    cutBy.append({Qt::black, m_covered});
+    const QList<std::pair<quint32, QRectF>> cut = tintPieces(boundingRect(), cutBy);
     // The last frame's pictures go only once no piece shows them.
     std::vector<std::unique_ptr<QSGTexture>> textures;
     QHash<quint32, QSGTexture *> byMask;
+    QImage frame;
     QList<std::pair<QSGTexture *, QRectF>> pieces;
     for (const auto &[mask, rect] : cut) {
+        if (mask & coveredBit)
+            continue;
         QSGTexture *&texture = byMask[mask];
         if (!texture) {
+            if (frame.isNull())
+                frame = composeFrame(size(), m_baseColor, m_blobs, m_blurred, m_elapsed, kScaleDown);
             QImage picture = frame;
             for (qsizetype i = 0; i < m_tints.size() && i < 32; ++i) {
                 if (mask & (quint32(1) << i))
@@ -293,15 +312,19 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     QSGNode *child = node->firstChild();
     for (const auto &[texture, rect] : std::as_const(pieces)) {
         auto *piece = static_cast<QSGImageNode *>(child);
-        if (!piece) {
-            piece = window()->createImageNode();
-            piece->setFlag(QSGNode::OwnedByParent);
-            piece->setOwnsTexture(false);
-            piece->setFiltering(QSGTexture::Linear);
-            node->appendChildNode(piece);
+        if (piece) {
+            layPiece(piece, texture, rect, size());
+            child = piece->nextSibling();
+            continue;
         }
+        // Laid before it joins the scene: a renderer that meets an image
+        // node without a texture (the software one) cannot draw it.
+        piece = window()->createImageNode();
+        piece->setFlag(QSGNode::OwnedByParent);
+        piece->setOwnsTexture(false);
+        piece->setFiltering(QSGTexture::Linear);
         layPiece(piece, texture, rect, size());
-        child = piece->nextSibling();
+        node->appendChildNode(piece);
     }
     while (child) {
         QSGNode *next = child->nextSibling();

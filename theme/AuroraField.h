@@ -36,6 +36,13 @@ class AuroraField : public QQuickItem
     // is drawn as opaque pictures, so the software renderer does not blend a
     // second layer over it on every step of the drift.
     Q_PROPERTY(QVariantList tints READ tints WRITE setTints NOTIFY tintsChanged)
+    // A rectangle (the item's coordinates) that something opaque lies over
+    // wholly, such as a page with an opaque background of its own: the
+    // backdrop draws nothing there, where a software renderer would shade
+    // every pixel twice on every frame, once for the backdrop and once for
+    // what hides it. While nothing of the backdrop shows, its drift draws no
+    // frames.
+    Q_PROPERTY(QRectF covered READ covered WRITE setCovered NOTIFY coveredChanged)
 
 public:
     struct Blob
@@ -69,6 +76,8 @@ public:
     [[nodiscard]] const QList<Blob> &blobTable() const { return m_blobs; }
     [[nodiscard]] QVariantList tints() const { return m_tintList; }
     void setTints(const QVariantList &tints);
+    [[nodiscard]] QRectF covered() const { return m_covered; }
+    void setCovered(const QRectF &covered);
 
     // One blob, blurred, at 1/scaleDown of its size; its extent is the
     // ellipse with room for the blur on every side (margin()).
@@ -92,6 +101,7 @@ signals:
     void blobsChanged();
     void elapsedChanged();
     void tintsChanged();
+    void coveredChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
@@ -106,4 +116,5 @@ private:
     qreal m_elapsed = 0;
     QVariantList m_tintList;
     QList<Tint> m_tints;
+    QRectF m_covered;
 };

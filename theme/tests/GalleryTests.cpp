@@ -727,6 +727,29 @@ Window {
     }
     const PictureDifference difference = comparePictures(shown, expected);
     EXPECT_LE(difference.most, 3) << "at " << difference.at.x() << "," << difference.at.y();
+
+    // What something opaque covers the backdrop leaves undrawn, tinted or
+    // not; the window's own colour shows there, and nothing else moves.
+    for (const QRectF &covered : {QRectF(60, 20, 130, 110), QRectF(0, 0, 240, 160)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4").arg(covered.x()).arg(covered.y()).arg(covered.width())
+                         .arg(covered.height()).toStdString());
+        QSignalSpy next(scene, &QQuickWindow::frameSwapped);
+        backdrop->setProperty("covered", covered);
+        ASSERT_TRUE(next.wait(kPatientMs));
+        QImage left = expected;
+        QPainter(&left).fillRect(covered, QColor(0x33, 0x66, 0x99));
+        QImage drawn = scene->grabWindow().convertToFormat(QImage::Format_RGB32);
+        // A renderer without textures on a device (the offscreen one) samples
+        // a piece only inside its own texels, so the pixels along a cut may
+        // round a little further; they are left out of the comparison.
+        for (QImage *picture : {&left, &drawn}) {
+            QPainter painter(picture);
+            painter.setPen(Qt::magenta);
+            painter.drawRect(covered.adjusted(-1, -1, 0, 0));
+        }
+        const PictureDifference coveredDifference = comparePictures(drawn, left);
+        EXPECT_LE(coveredDifference.most, 3) << "at " << coveredDifference.at.x() << "," << coveredDifference.at.y();
+    }
 }
 
 // A card's material under its tinted fill is painted into the fill's picture
