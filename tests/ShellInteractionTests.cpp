@@ -127,6 +127,33 @@ protected:
         return page ? page->property("source").toUrl().toString() : QString();
     }
 
+    // Shows a destination as a page's own link would, without the sidebar's
+    // motion, and waits for its page.
+    [[nodiscard]] QQuickItem *showDestination(AppDestination::Destination destination)
+    {
+        m_viewModel->selectDestination(destination);
+        QQuickItem *page = nullptr;
+        (void)waitUntil([&] { return (page = destinationPage(m_window->contentItem(), destination)) != nullptr; });
+        return page;
+    }
+
+    // Puts the sidebar away, or brings it back, and lets it finish sliding.
+    void toggleSidebar()
+    {
+        QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        settleAnimations(1500);
+    }
+
+    // Holds the endless motion from here, so that two pictures of the window
+    // compare pixel by pixel, and waits for the frame that shows it held.
+    void holdTheBackdrop()
+    {
+        auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
+        ASSERT_TRUE(ambient);
+        ambient->pin(ambient->elapsed() + 1000);
+        ASSERT_TRUE(waitForFrame(m_window));
+    }
+
     [[nodiscard]] QList<Event> screenViews() const
     {
         QList<Event> out;
@@ -505,31 +532,22 @@ TEST_F(ShellTest, ThePartsThatDimTheBackdropHaveTheBackdropDoIt)
         }
         return areas;
     };
-    QQuickItem *page = nullptr;
-    const auto show = [&](AppDestination::Destination destination) {
-        m_viewModel->selectDestination(destination);
-        return waitUntil([&] { return (page = destinationPage(m_window->contentItem(), destination)) != nullptr; });
-    };
     const qreal width = backdrop->width();
     const qreal height = backdrop->height();
     const qreal column = sidebar->width();
     const QList<QRectF> both{QRectF(0, 0, column, height), QRectF(column, 0, width - column, height)};
-    ASSERT_TRUE(show(AppDestination::Goals));
+    ASSERT_TRUE(showDestination(AppDestination::Goals));
     EXPECT_TRUE(waitUntil([&] { return dimmed() == both; }));
-    ASSERT_TRUE(show(AppDestination::Dashboard));
+    ASSERT_TRUE(showDestination(AppDestination::Dashboard));
     EXPECT_TRUE(waitUntil([&] { return dimmed() == QList<QRectF>{both[0]}; }));
-    ASSERT_TRUE(show(AppDestination::Goals));
+    QQuickItem *page = showDestination(AppDestination::Goals);
+    ASSERT_TRUE(page);
     // With the sidebar put away the page, and its dimming, take the width.
-    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    settleAnimations(1500);
+    toggleSidebar();
     EXPECT_TRUE(waitUntil([&] { return dimmed() == QList<QRectF>{QRectF(0, 0, width, height)}; }));
-    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    settleAnimations(1500);
+    toggleSidebar();
     ASSERT_TRUE(waitUntil([&] { return dimmed() == both; }));
-    auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
-    ASSERT_TRUE(ambient);
-    ambient->pin(ambient->elapsed() + 1000);
-    ASSERT_TRUE(waitForFrame(m_window));
+    holdTheBackdrop();
     const QImage byBackdrop = m_window->grabWindow();
     auto *goals = page->property("item").value<QQuickItem *>();
     ASSERT_TRUE(goals);
@@ -549,28 +567,22 @@ TEST_F(ShellTest, ThePartsThatDimTheBackdropHaveTheBackdropDoIt)
 // page fading in, or one that lets the backdrop through, has all of it.
 TEST_F(ShellTest, TheBackdropLeavesOutWhatAnOpaquePageHides)
 {
-    addGoal(QStringLiteral("Read more"), QStringLiteral("#7C3AED"), 5, 1);
-    PersistenceController::shared().save();
     launch();
     QQuickItem *backdrop = find(QStringLiteral("backdrop"));
     QQuickItem *sidebar = find(QStringLiteral("sidebar"));
     ASSERT_TRUE(backdrop);
     ASSERT_TRUE(sidebar);
     const auto covered = [&] { return backdrop->property("covered").toRectF(); };
-    const auto show = [&](AppDestination::Destination destination) {
-        m_viewModel->selectDestination(destination);
-        return waitUntil([&] { return destinationPage(m_window->contentItem(), destination) != nullptr; });
-    };
     const QRectF pageArea(sidebar->width(), 0, backdrop->width() - sidebar->width(), backdrop->height());
     for (const auto destination : {AppDestination::Calendar, AppDestination::Settings, AppDestination::Journal,
                                    AppDestination::Links, AppDestination::Expenses}) {
         SCOPED_TRACE(AppDestination::title(destination).toStdString());
-        ASSERT_TRUE(show(destination));
+        ASSERT_TRUE(showDestination(destination));
         EXPECT_TRUE(waitUntil([&] { return covered() == pageArea; }));
     }
     for (const auto destination : {AppDestination::Dashboard, AppDestination::Goals}) {
         SCOPED_TRACE(AppDestination::title(destination).toStdString());
-        ASSERT_TRUE(show(destination));
+        ASSERT_TRUE(showDestination(destination));
         EXPECT_TRUE(waitUntil([&] { return covered().isEmpty(); }));
     }
 
@@ -591,17 +603,12 @@ TEST_F(ShellTest, TheBackdropLeavesOutWhatAnOpaquePageHides)
     }
 
     // With the sidebar put away the page takes the width.
-    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    settleAnimations(1500);
+    toggleSidebar();
     EXPECT_TRUE(waitUntil([&] { return covered() == QRectF(QPointF(0, 0), backdrop->size()); }));
-    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    settleAnimations(1500);
+    toggleSidebar();
     ASSERT_TRUE(waitUntil([&] { return covered() == pageArea; }));
 
-    auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
-    ASSERT_TRUE(ambient);
-    ambient->pin(ambient->elapsed() + 1000);
-    ASSERT_TRUE(waitForFrame(m_window));
+    holdTheBackdrop();
     const QImage leftOut = m_window->grabWindow();
     backdrop->setProperty("covered", QRectF());
     ASSERT_TRUE(waitForFrame(m_window));
