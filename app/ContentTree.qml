@@ -11,6 +11,8 @@ Item {
     readonly property Item page: pages.count > 0 ? pages.itemAt(0) : null
     // The page's loader while it is shown.
     property Item shownPage: null
+    // Where the page stands, in the backdrop's coordinates.
+    readonly property rect pageArea: Qt.rect(detail.x, detail.y, detail.width, detail.height)
 
     AuroraBackground {
         objectName: "backdrop"
@@ -18,12 +20,10 @@ Item {
         tints: [
             { color: sidebar.visible ? sidebar.backdropTint : "transparent",
               rect: Qt.rect(sidebar.x, sidebar.y, sidebar.width, sidebar.height) },
-            { color: tree.shownPage ? tree.shownPage.backdropTint : "transparent",
-              rect: Qt.rect(detail.x, detail.y, detail.width, detail.height) }
+            { color: tree.shownPage ? tree.shownPage.backdropTint : "transparent", rect: tree.pageArea }
         ]
         // An opaque page hides the backdrop under it.
-        covered: tree.shownPage && tree.shownPage.hidesBackdrop
-                 ? Qt.rect(detail.x, detail.y, detail.width, detail.height) : Qt.rect(0, 0, 0, 0)
+        covered: tree.shownPage && tree.shownPage.hidesBackdrop ? tree.pageArea : Qt.rect(0, 0, 0, 0)
     }
 
     SidebarView {

@@ -312,19 +312,20 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     QSGNode *child = node->firstChild();
     for (const auto &[texture, rect] : std::as_const(pieces)) {
         auto *piece = static_cast<QSGImageNode *>(child);
-        if (piece) {
-            layPiece(piece, texture, rect, size());
+        const bool added = !piece;
+        if (added) {
+            piece = window()->createImageNode();
+            piece->setFlag(QSGNode::OwnedByParent);
+            piece->setOwnsTexture(false);
+            piece->setFiltering(QSGTexture::Linear);
+        } else {
             child = piece->nextSibling();
-            continue;
         }
+        layPiece(piece, texture, rect, size());
         // Laid before it joins the scene: a renderer that meets an image
         // node without a texture (the software one) cannot draw it.
-        piece = window()->createImageNode();
-        piece->setFlag(QSGNode::OwnedByParent);
-        piece->setOwnsTexture(false);
-        piece->setFiltering(QSGTexture::Linear);
-        layPiece(piece, texture, rect, size());
-        node->appendChildNode(piece);
+        if (added)
+            node->appendChildNode(piece);
     }
     while (child) {
         QSGNode *next = child->nextSibling();

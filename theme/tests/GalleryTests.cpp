@@ -739,9 +739,9 @@ Window {
         QImage left = expected;
         QPainter(&left).fillRect(covered, QColor(0x33, 0x66, 0x99));
         QImage drawn = scene->grabWindow().convertToFormat(QImage::Format_RGB32);
-        // A renderer without textures on a device (the offscreen one) samples
-        // a piece only inside its own texels, so the pixels along a cut may
-        // round a little further; they are left out of the comparison.
+        // The software renderer (the offscreen platform's) samples a piece
+        // only inside its own texels, so the pixels along a cut may round a
+        // little further; they are left out of the comparison.
         for (QImage *picture : {&left, &drawn}) {
             QPainter painter(picture);
             painter.setPen(Qt::magenta);
