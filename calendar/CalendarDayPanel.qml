@@ -11,6 +11,10 @@ Item {
 
     required property Item page
     readonly property CalendarViewModel viewModel: page.viewModel
+    // Opens on the turn after the frame that first shows the page. A page
+    // switched to comes in from transparent, so that frame shows none of
+    // the day's rows; they are made behind it rather than holding it back.
+    FirstFrameGate { id: firstFrame }
 
     ColumnLayout {
         anchors.fill: parent
@@ -64,8 +68,10 @@ Item {
             // it is out of view, and a row out of view must leave its state
             // like any other.
             currentIndex: -1
+            // A list handed its model once made makes its first row current.
+            onModelChanged: currentIndex = -1
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-            model: root.viewModel.dayRows
+            model: firstFrame.open ? root.viewModel.dayRows : null
 
             // The list keeps its first row where it is when the header changes
             // height, so the header would grow upwards and carry the title,

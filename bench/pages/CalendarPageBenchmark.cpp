@@ -1,10 +1,13 @@
-// How long the calendar page takes to show on a heavy user's store, and how
-// long moving to another month and selecting a day take to reach the screen;
-// the deadlines page's first frame too. Each against switching to an empty
-// page in the same window (BM_SwitchToEmptyPage).
+// How long the calendar page takes to show on a heavy user's store, the
+// longest turn while the day's rows come in after it, and how long moving to
+// another month and selecting a day take to reach the screen; the deadlines
+// page's first frame too. Each switch against switching to an empty page in
+// the same window (BM_SwitchToEmptyPage).
 
 #include "bench/pages/PageBench.h"
 #include "calendar/CalendarViewModel.h"
+
+#include <QQuickItem>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,17 @@ namespace {
 const QUrl calendarPage = PageBench::modulePage("calendar/CalendarPageView.qml");
 const QUrl deadlinesPage = PageBench::modulePage("calendar/DeadlinesView.qml");
 
+QQuickItem *namedBelow(QQuickItem *item, const char *name)
+{
+    if (item->objectName() == QLatin1String(name))
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = namedBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 CalendarViewModel *shownCalendar(PageBench &bench)
 {
     bench.showEmpty();
@@ -20,6 +34,16 @@ CalendarViewModel *shownCalendar(PageBench &bench)
     auto *vm = qobject_cast<CalendarViewModel *>(bench.pageViewModel());
     if (!vm)
         qFatal("the calendar page has no view model");
+    // The day's rows come in after the page's first frame; an action is
+    // timed on the page as it stands once they are in.
+    QQuickItem *rows = namedBelow(bench.window()->contentItem(), "dayScroller");
+    if (!rows)
+        qFatal("the calendar page has no day list");
+    for (int frame = 0; !rows->property("model").value<QObject *>(); ++frame) {
+        if (frame == 100)
+            qFatal("the day's rows never came in");
+        bench.nextFrame([] {});
+    }
     return vm;
 }
 
@@ -28,6 +52,14 @@ void BM_SwitchToCalendarPage(benchmark::State &state)
     PageBench::shared().timeSwitchingTo(state, calendarPage);
 }
 BENCHMARK(BM_SwitchToCalendarPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The GUI thread's longest turn in the second after the switch, while the
+// day's rows come in: held to a frame, as an action on the page is.
+void BM_CalendarPageLongestFrame(benchmark::State &state)
+{
+    PageBench::shared().timeLongestFrameAfterSwitchingTo(state, calendarPage);
+}
+BENCHMARK(BM_CalendarPageLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CalendarSwitchMonth(benchmark::State &state)
 {

@@ -1214,6 +1214,63 @@ TEST_F(DayPanelTest, AnotherDaysTasksTakeOverTheRowsAtOnce)
     EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
 }
 
+// A click in the sidebar brings the page in from transparent, so the frame
+// that first shows it shows none of the day's rows; they are made on the
+// turn after it. They come in with no row current (a current row would stay
+// made while out of view), and a page left before they come goes quietly.
+TEST_F(DayPanelTest, TheDaysRowsComeInBehindThePagesTransparentFirstFrame)
+{
+    WarningCollector warnings;
+    addTask(QStringLiteral("Report"), QDate(2026, 3, 10), nullptr, 0);
+    addTask(QStringLiteral("Review"), QDate(2026, 3, 10), nullptr, 1);
+    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(taskRowTitled(QStringLiteral("Report")));
+
+    // Away, then back and away again before the page's first frame.
+    const auto calendarGone = [&] { return !destinationPage(m_window->contentItem(), AppDestination::Calendar); };
+    click(QStringLiteral("navItem:Dashboard"));
+    ASSERT_TRUE(waitUntil(calendarGone));
+    m_viewModel->selectDestinationAnimated(AppDestination::Calendar);
+    m_viewModel->selectDestinationAnimated(AppDestination::Dashboard);
+    ASSERT_TRUE(waitForFrame(m_window));
+    ASSERT_TRUE(waitForFrame(m_window));
+    ASSERT_TRUE(waitUntil(calendarGone));
+
+    struct Seen
+    {
+        bool taken = false;
+        qreal opacity = -1;
+        bool rows = false;
+        bool title = false;
+    } first;
+    QMetaObject::Connection sync = QObject::connect(
+        m_window, &QQuickWindow::beforeSynchronizing, m_window,
+        [&] {
+            QQuickItem *page = destinationPage(m_window->contentItem(), AppDestination::Calendar);
+            if (first.taken || !page)
+                return;
+            first.taken = true;
+            first.opacity = page->opacity();
+            first.title = findItem(page, [](const QQuickItem *i) { return i->objectName() == "selectedDateTitle"; },
+                                   false);
+            first.rows = findItem(page, [](const QQuickItem *i) { return i->objectName().startsWith("taskRow_"); },
+                                  false);
+        },
+        Qt::DirectConnection);
+    click(QStringLiteral("navItem:Calendar"));
+    ASSERT_TRUE(waitUntil([&] { return first.taken; }));
+    QObject::disconnect(sync);
+    EXPECT_EQ(first.opacity, 0.0);
+    EXPECT_TRUE(first.title);
+    EXPECT_FALSE(first.rows);
+
+    ASSERT_TRUE(taskRowTitled(QStringLiteral("Report")));
+    ASSERT_TRUE(taskRowTitled(QStringLiteral("Review")));
+    EXPECT_EQ(scroller()->property("currentIndex").toInt(), -1);
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}
+
 // A free day shows its placeholder centred under the empty task section,
 // a day with a task does not, and going back and forth keeps it so.
 TEST_F(DayPanelTest, OnlyAFreeDayShowsItsPlaceholder)
