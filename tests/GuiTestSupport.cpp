@@ -117,6 +117,39 @@ QQuickItem *destinationPage(QQuickItem *root, int destination)
         false);
 }
 
+bool PageAtFirstFrame::holdsNameStartingWith(const QString &prefix) const
+{
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) { return name.startsWith(prefix); });
+}
+
+PageAtFirstFrame pageAtItsFirstFrame(QQuickWindow *window, int destination, const std::function<void()> &act)
+{
+    PageAtFirstFrame seen;
+    bool taken = false;
+    const QMetaObject::Connection sync = QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [&] {
+            QQuickItem *page = taken ? nullptr : destinationPage(window->contentItem(), destination);
+            if (!page)
+                return;
+            taken = true;
+            seen.opacity = page->opacity();
+            (void)findItem(
+                page,
+                [&](const QQuickItem *item) {
+                    if (!item->objectName().isEmpty())
+                        seen.names.append(item->objectName());
+                    return false;
+                },
+                false);
+        },
+        Qt::DirectConnection);
+    act();
+    seen.came = waitUntil([&] { return taken; });
+    QObject::disconnect(sync);
+    return seen;
+}
+
 void scrollIntoView(QQuickItem *target)
 {
     for (QQuickItem *p = target->parentItem(); p; p = p->parentItem()) {

@@ -85,6 +85,21 @@ enum class WindowWait { Exposed, Active };
 // destination, seen or not.
 [[nodiscard]] QQuickItem *destinationPage(QQuickItem *root, int destination);
 
+// A destination's page as the first frame that holds it is synchronised,
+// before anything made after that frame: its opacity and the names of the
+// items it holds, shown or not.
+struct PageAtFirstFrame
+{
+    bool came = false;
+    qreal opacity = -1;
+    QStringList names;
+    [[nodiscard]] bool holdsNameStartingWith(const QString &prefix) const;
+};
+// Runs `act` (something that switches to the destination) and reads the
+// page at its first frame; `came` is false when no such frame came.
+[[nodiscard]] PageAtFirstFrame pageAtItsFirstFrame(QQuickWindow *window, int destination,
+                                                   const std::function<void()> &act);
+
 // Scrolls every enclosing Flickable so that the item's centre is in view, as a
 // person would with the wheel before clicking.
 void scrollIntoView(QQuickItem *target);

@@ -7,25 +7,12 @@
 #include "bench/pages/PageBench.h"
 #include "calendar/CalendarViewModel.h"
 
-#include <QQuickItem>
-
 #include <benchmark/benchmark.h>
 
 namespace {
 
 const QUrl calendarPage = PageBench::modulePage("calendar/CalendarPageView.qml");
 const QUrl deadlinesPage = PageBench::modulePage("calendar/DeadlinesView.qml");
-
-QQuickItem *namedBelow(QQuickItem *item, const char *name)
-{
-    if (item->objectName() == QLatin1String(name))
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = namedBelow(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 CalendarViewModel *shownCalendar(PageBench &bench)
 {
@@ -34,16 +21,7 @@ CalendarViewModel *shownCalendar(PageBench &bench)
     auto *vm = qobject_cast<CalendarViewModel *>(bench.pageViewModel());
     if (!vm)
         qFatal("the calendar page has no view model");
-    // The day's rows come in after the page's first frame; an action is
-    // timed on the page as it stands once they are in.
-    QQuickItem *rows = namedBelow(bench.window()->contentItem(), "dayScroller");
-    if (!rows)
-        qFatal("the calendar page has no day list");
-    for (int frame = 0; !rows->property("model").value<QObject *>(); ++frame) {
-        if (frame == 100)
-            qFatal("the day's rows never came in");
-        bench.nextFrame([] {});
-    }
+    bench.waitForRowsOf("dayScroller");
     return vm;
 }
 

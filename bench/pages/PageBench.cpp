@@ -168,6 +168,33 @@ void PageBench::timeLongestFrameAfterSwitchingTo(benchmark::State &state, const 
     }
 }
 
+namespace {
+
+QQuickItem *namedBelow(QQuickItem *item, const char *name)
+{
+    if (item->objectName() == QLatin1String(name))
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = namedBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void PageBench::waitForRowsOf(const char *listName)
+{
+    QQuickItem *list = namedBelow(m_window->contentItem(), listName);
+    if (!list)
+        qFatal("the page has no list named %s", listName);
+    for (int frame = 0; !list->property("model").value<QObject *>(); ++frame) {
+        if (frame == 100)
+            qFatal("the rows of %s never came in", listName);
+        nextFrame([] {});
+    }
+}
+
 QObject *PageBench::pageViewModel() const
 {
     auto *page = m_window->property("page").value<QObject *>();

@@ -53,6 +53,10 @@ public:
     // first frame, while its entrance motion runs, must not hold a frame
     // back either.
     void timeLongestFrameAfterSwitchingTo(benchmark::State &state, const QUrl &url, int ms = 1000);
+    // Asks for frames until the list of that name in the loaded page has its
+    // model: a page that makes its rows after its first frame hands the list
+    // its model then, and an action on the page is timed once they are in.
+    void waitForRowsOf(const char *listName);
     // The loaded page's `viewModel`, or null.
     [[nodiscard]] QObject *pageViewModel() const;
     [[nodiscard]] QQuickWindow *window() const { return m_window.get(); }

@@ -1236,33 +1236,12 @@ TEST_F(DayPanelTest, TheDaysRowsComeInBehindThePagesTransparentFirstFrame)
     ASSERT_TRUE(waitForFrame(m_window));
     ASSERT_TRUE(waitUntil(calendarGone));
 
-    struct Seen
-    {
-        bool taken = false;
-        qreal opacity = -1;
-        bool rows = false;
-        bool title = false;
-    } first;
-    QMetaObject::Connection sync = QObject::connect(
-        m_window, &QQuickWindow::beforeSynchronizing, m_window,
-        [&] {
-            QQuickItem *page = destinationPage(m_window->contentItem(), AppDestination::Calendar);
-            if (first.taken || !page)
-                return;
-            first.taken = true;
-            first.opacity = page->opacity();
-            first.title = findItem(page, [](const QQuickItem *i) { return i->objectName() == "selectedDateTitle"; },
-                                   false);
-            first.rows = findItem(page, [](const QQuickItem *i) { return i->objectName().startsWith("taskRow_"); },
-                                  false);
-        },
-        Qt::DirectConnection);
-    click(QStringLiteral("navItem:Calendar"));
-    ASSERT_TRUE(waitUntil([&] { return first.taken; }));
-    QObject::disconnect(sync);
+    const PageAtFirstFrame first = pageAtItsFirstFrame(m_window, AppDestination::Calendar,
+                                                       [&] { click(QStringLiteral("navItem:Calendar")); });
+    ASSERT_TRUE(first.came);
     EXPECT_EQ(first.opacity, 0.0);
-    EXPECT_TRUE(first.title);
-    EXPECT_FALSE(first.rows);
+    EXPECT_TRUE(first.names.contains(QStringLiteral("selectedDateTitle")));
+    EXPECT_FALSE(first.holdsNameStartingWith(QStringLiteral("taskRow_")));
 
     ASSERT_TRUE(taskRowTitled(QStringLiteral("Report")));
     ASSERT_TRUE(taskRowTitled(QStringLiteral("Review")));
