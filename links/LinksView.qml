@@ -17,6 +17,10 @@ Item {
     readonly property LinksViewModel viewModel: linksModel
 
     LinksViewModel { id: linksModel }
+    // Opens on the turn after the frame that first shows the page. A page
+    // switched to comes in from transparent, so that frame shows none of
+    // the rows; they are made behind it rather than holding it back.
+    FirstFrameGate { id: firstFrame }
 
     // Opens the form: for a new link with no id, else for that link.
     function openForm(linkId) {
@@ -155,7 +159,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: linksModel.rows
+                model: firstFrame.open ? linksModel.rows : null
                 topMargin: 16
                 bottomMargin: 16
                 // Rows past the edge would be built in the background, and a

@@ -1,7 +1,8 @@
 // How long the links page takes to show on a heavy user's store (1,000 links
-// in six categories), and how long picking a category in its sidebar takes
-// to reach the screen, each against switching to an empty page in the same
-// window (BM_SwitchToEmptyPage).
+// in six categories), the longest turn while its rows come in after it, and
+// how long picking a category in its sidebar takes to reach the screen; the
+// switch against switching to an empty page in the same window
+// (BM_SwitchToEmptyPage).
 
 #include "bench/pages/PageBench.h"
 #include "links/LinksViewModel.h"
@@ -18,6 +19,14 @@ void BM_SwitchToLinksPage(benchmark::State &state)
 }
 BENCHMARK(BM_SwitchToLinksPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The GUI thread's longest turn in the second after the switch, while the
+// rows come in: held to a frame, as an action on the page is.
+void BM_LinksPageLongestFrame(benchmark::State &state)
+{
+    PageBench::shared().timeLongestFrameAfterSwitchingTo(state, linksPage);
+}
+BENCHMARK(BM_LinksPageLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // One category, then "All Links", over and over: the list loses and regains
 // most of its rows each time.
 void BM_LinksSelectCategory(benchmark::State &state)
@@ -28,6 +37,7 @@ void BM_LinksSelectCategory(benchmark::State &state)
     auto *vm = qobject_cast<LinksViewModel *>(bench.pageViewModel());
     if (!vm || vm->categories().isEmpty())
         qFatal("the links page has no view model or no categories");
+    bench.waitForRowsOf("linksList");
     const QStringList categories = vm->categories();
     int step = 0;
     for (auto _ : state) {

@@ -175,3 +175,34 @@ TEST_F(LinksPageTest, ARefusedAddressSaysWhyAndCancelStoresNothing)
     EXPECT_EQ(store().count<LinkItem>(), 1);
     EXPECT_FALSE(store().hasChanges());
 }
+
+// A click in the sidebar brings the page in from transparent, so the frame
+// that first shows it holds the sidebar of categories but none of the links;
+// they are made on the turn after it.
+TEST_F(LinksPageTest, TheRowsComeInBehindThePagesTransparentFirstFrame)
+{
+    WarningCollector warnings;
+    for (const char *title : {"Recipes", "Tracker"}) {
+        LinkItem *l = LinkItem::create(store());
+        l->setTitle(QString::fromLatin1(title));
+        l->setUrl(QStringLiteral("https://%1.example").arg(QString::fromLatin1(title).toLower()));
+        l->setCategory(QStringLiteral("Home"));
+        l->setCreatedAt(Clock::now());
+    }
+    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(waitFor(QStringLiteral("linkRow_Tracker")));
+    click(QStringLiteral("navItem:Dashboard"));
+    ASSERT_TRUE(waitUntil([&] { return !destinationPage(m_window->contentItem(), AppDestination::Links); }));
+
+    const PageAtFirstFrame first = pageAtItsFirstFrame(m_window, AppDestination::Links,
+                                                       [&] { click(QStringLiteral("navItem:Links")); });
+    ASSERT_TRUE(first.came);
+    EXPECT_EQ(first.opacity, 0.0);
+    EXPECT_TRUE(first.names.contains(QStringLiteral("category_Home")));
+    EXPECT_FALSE(first.holdsNameStartingWith(QStringLiteral("linkRow_")));
+
+    for (const char *title : {"linkRow_Recipes", "linkRow_Tracker"})
+        EXPECT_TRUE(waitFor(QString::fromLatin1(title)));
+    const QStringList logged = warnings.take();
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
+}

@@ -2,6 +2,7 @@
 #include "tools/ScreenshotStates.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -89,8 +90,14 @@ bool showLinksHover(QQuickWindow &window, QString *error)
                 walk(child);
         }
     };
-    if (list)
+    // The rows come in just after the page's first frame.
+    const QDeadlineTimer deadline(3000);
+    while (list && !row && !deadline.hasExpired()) {
+        seen = 0;
         walk(list);
+        if (!row)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     if (!row) {
         *error = QStringLiteral("the links list has fewer than two rows");
         return false;
