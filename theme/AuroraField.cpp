@@ -275,8 +275,9 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     // The covered rectangle cuts the area as one more tint would; the pieces
     // under it are left out.
-    QList<Tint> cutBy = m_tints.first(std::min<qsizetype>(m_tints.size(), 31));
-    const quint32 coveredBit = quint32(1) << cutBy.size();
+    const qsizetype tintsCut = std::min<qsizetype>(m_tints.size(), 31);
+    QList<Tint> cutBy = m_tints.first(tintsCut);
+    const quint32 coveredBit = quint32(1) << tintsCut;
     cutBy.append({Qt::black, m_covered});
     const QList<std::pair<quint32, QRectF>> cut = tintPieces(boundingRect(), cutBy);
     // The last frame's pictures go only once no piece shows them.
@@ -292,7 +293,7 @@ QSGNode *AuroraField::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             if (frame.isNull())
                 frame = composeFrame(size(), m_baseColor, m_blobs, m_blurred, m_elapsed, kScaleDown);
             QImage picture = frame;
-            for (qsizetype i = 0; i < m_tints.size() && i < 32; ++i) {
+            for (qsizetype i = 0; i < tintsCut; ++i) {
                 if (mask & (quint32(1) << i))
                     picture = tinted(picture, m_tints[i].color);
             }
