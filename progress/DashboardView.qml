@@ -214,6 +214,7 @@ Item {
                             cornerRadius: 18
                             intensity: 1.0
                             accentColor: DesignTokens.paletteIndigo
+                            clipsContent: false
                             RowLayout {
                                 id: quoteRow
                                 x: 24; y: 24

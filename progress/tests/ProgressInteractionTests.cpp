@@ -367,6 +367,30 @@ TEST_F(DailyRecordTest, DashboardLinksBringTheirPageInWithTheSpring)
     }
 }
 
+// The backdrop's drift redraws the whole dashboard on every step, so any
+// part of it drawn through an offscreen layer of its own is drawn twice on
+// each step: once into the layer, once from it. The quote's glass card keeps
+// its text clear of its rounded corners and has nothing to cut along them.
+TEST_F(DailyRecordTest, TheDashboardDrawsNothingThroughAnOffscreenLayer)
+{
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now());
+    openWindow();
+    ASSERT_TRUE(waitFor(QStringLiteral("quoteText")));
+    ASSERT_TRUE(waitFor(QStringLiteral("dashboardGoal_Run")));
+    ASSERT_TRUE(waitFor(QStringLiteral("seeAllWinsButton")));
+    QQuickItem *page = destinationPage(m_window->contentItem(), AppDestination::Dashboard);
+    ASSERT_TRUE(page);
+    QStringList layered;
+    (void)findItem(page, [&](const QQuickItem *item) {
+        const auto *layer = item->property("layer").value<QObject *>();
+        if (layer && layer->property("enabled").toBool())
+            layered.append(QString::fromLatin1(item->metaObject()->className()) + QLatin1Char(' ')
+                           + item->objectName());
+        return false;
+    });
+    EXPECT_TRUE(layered.isEmpty()) << qPrintable(layered.join(QStringLiteral(", ")));
+}
+
 // The window a returning user opens shows the dashboard. Its goal cards,
 // quote and recent wins are built just after the window's first frame; they
 // show the store as it is by then, edits made before that frame included,
