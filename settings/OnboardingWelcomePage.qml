@@ -8,6 +8,8 @@ Column {
 
     required property OnboardingViewModel flow
     property bool animateOrb: false
+    // The ambient clock's time when the orb began to pulse.
+    property real _pulseStart: 0
 
     spacing: 32
     padding: 48
@@ -19,18 +21,18 @@ Column {
 
         Rectangle {
             id: halo
+            objectName: "welcomeOrbHalo"
             anchors.fill: parent
             radius: 80
             color: "transparent"
-            SequentialAnimation on scale {
-                running: root.animateOrb
-                // It stands still with the ambient motion (nobody watches it behind
-                // another window, and each frame redraws the window) and resumes.
-                paused: running && !AmbientClock.running
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 1.15; duration: 2500; easing.type: Easing.InOutQuad }
-                NumberAnimation { from: 1.15; to: 1; duration: 2500; easing.type: Easing.InOutQuad }
-            }
+            // Out to 1.15 and back along ease-in-out, 2.5 s each way, forever,
+            // in the ambient clock's steps: a pulse of its own would redraw
+            // the whole window on every frame for as long as the page is read.
+            // A step grows the glow by a few points of its soft edge, which
+            // fades over more than a hundred. It stands still with the clock
+            // while nobody watches and resumes where it stopped.
+            scale: root.animateOrb
+                   ? 1 + 0.15 * Motion.ambientPosition(AmbientClock.elapsed - root._pulseStart, 2500) : 1
             SoftGlow {
                 anchors.fill: parent
                 glowRadius: 56
@@ -64,7 +66,10 @@ Column {
                 color: "white"
             }
         }
-        Component.onCompleted: root.animateOrb = true
+        Component.onCompleted: {
+            root._pulseStart = AmbientClock.elapsed
+            root.animateOrb = true
+        }
     }
 
     Column {

@@ -17,6 +17,7 @@
 #include "settings/NotificationScheduler.h"
 #include "settings/FontSample.h"
 #include "settings/SettingsViewModel.h"
+#include "theme/AmbientClock.h"
 #include "theme/ThemeManager.h"
 
 #include <QDeadlineTimer>
@@ -268,6 +269,45 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
 // stops at its new end, never short of it.
 // Each font card shows "Aa" and its name in its own face, painted as lines
 // at the window's pixel ratio, and the chosen card in the accent colour.
+// An animation of its own that never ends would have the window draw every
+// frame, the whole window each time, for as long as the first page is read.
+// The orb breathes in the steps of the ambient clock instead: out to 1.15 in
+// 2.5 s and back.
+TEST_F(SettingsFlowTest, TheWelcomeOrbBreathesOnTheAmbientClockAlone)
+{
+    loadWindow();
+    m_window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
+    ASSERT_TRUE(waitFor(QStringLiteral("getStartedButton")));
+    QQuickItem *flow = findVisible(m_window->contentItem(), QStringLiteral("onboardingOverlay"));
+    ASSERT_TRUE(flow);
+    QStringList endless;
+    (void)findItem(flow, [&](const QQuickItem *item) {
+        for (const QObject *object : item->children()) {
+            if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()
+                && object->property("loops").toInt() == -1 && !object->property("paused").toBool())
+                endless.append(QString::fromLatin1(item->metaObject()->className()));
+        }
+        return false;
+    });
+    EXPECT_TRUE(endless.isEmpty()) << "endless animations on " << qPrintable(endless.join(QStringLiteral(", ")));
+
+    QQuickItem *orb = findVisible(flow, QStringLiteral("welcomeOrbHalo"));
+    ASSERT_TRUE(orb && orb->parentItem() && orb->parentItem()->parentItem());
+    const double start = orb->parentItem()->parentItem()->property("_pulseStart").toDouble();
+    auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
+    ASSERT_TRUE(ambient);
+    const struct {
+        double at;
+        double scale;
+    } breaths[] = {{2500, 1.15}, {5000, 1}, {6250, 1.075}};
+    for (const auto &breath : breaths) {
+        SCOPED_TRACE(breath.at);
+        ambient->pin(start + breath.at);
+        EXPECT_NEAR(orb->scale(), breath.scale, 1e-6);
+    }
+}
+
 TEST_F(SettingsFlowTest, FontCardsShowEachFaceAndTheChosenOneInTheAccent)
 {
     m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
