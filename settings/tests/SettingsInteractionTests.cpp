@@ -260,15 +260,6 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
     EXPECT_TRUE(m_warnings.take().isEmpty());
 }
 
-// Choosing a font or a theme leaves the page where it was scrolled, in the
-// smallest window: the card or swatch that was clicked stays under the
-// pointer while the page is laid out again (a font changes the height of all
-// text above it; a theme builds the page afresh). With the cards partway down
-// it always can; with the page scrolled to its very end, a font that makes
-// the page shorter may leave too little below the card, and the page then
-// stops at its new end, never short of it.
-// Each font card shows "Aa" and its name in its own face, painted as lines
-// at the window's pixel ratio, and the chosen card in the accent colour.
 // An animation of its own that never ends would have the window draw every
 // frame, the whole window each time, for as long as the first page is read.
 // The orb breathes in the steps of the ambient clock instead: out to 1.15 in
@@ -308,6 +299,15 @@ TEST_F(SettingsFlowTest, TheWelcomeOrbBreathesOnTheAmbientClockAlone)
     }
 }
 
+// Choosing a font or a theme leaves the page where it was scrolled, in the
+// smallest window: the card or swatch that was clicked stays under the
+// pointer while the page is laid out again (a font changes the height of all
+// text above it; a theme builds the page afresh). With the cards partway down
+// it always can; with the page scrolled to its very end, a font that makes
+// the page shorter may leave too little below the card, and the page then
+// stops at its new end, never short of it.
+// Each font card shows "Aa" and its name in its own face, painted as lines
+// at the window's pixel ratio, and the chosen card in the accent colour.
 TEST_F(SettingsFlowTest, FontCardsShowEachFaceAndTheChosenOneInTheAccent)
 {
     m_defaults->setValue(QStringLiteral("onboardingComplete"), true);
