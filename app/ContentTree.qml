@@ -14,16 +14,27 @@ Item {
     // Where the page stands, in the backdrop's coordinates.
     readonly property rect pageArea: Qt.rect(detail.x, detail.y, detail.width, detail.height)
 
+    // The first-run flow, at rest, lays its own opaque backdrop over the whole
+    // window, and its pages pulse and blink. Drawing the window, the sidebar,
+    // the page and the check-in's scrim and card under it on each of those
+    // frames would multiply what every frame costs a software renderer for
+    // nothing anyone sees. They stay in place, and keep their state and
+    // input rules, at no opacity.
+    readonly property bool flowHidesTheRest: onboarding.atRest && ThemeManager.backgroundPrimary.a === 1
+
     AuroraBackground {
         objectName: "backdrop"
         anchors.fill: parent
+        opacity: tree.flowHidesTheRest ? 0 : 1
         tints: [
             { color: sidebar.visible ? sidebar.backdropTint : "transparent",
               rect: Qt.rect(sidebar.x, sidebar.y, sidebar.width, sidebar.height) },
             { color: tree.shownPage ? tree.shownPage.backdropTint : "transparent", rect: tree.pageArea }
         ]
-        // An opaque page hides the backdrop under it.
-        covered: tree.shownPage && tree.shownPage.hidesBackdrop ? tree.pageArea : Qt.rect(0, 0, 0, 0)
+        // An opaque page hides the backdrop under it; the first-run flow
+        // hides all of it, and its drift then draws nothing.
+        covered: tree.flowHidesTheRest ? Qt.rect(0, 0, width, height)
+                 : tree.shownPage && tree.shownPage.hidesBackdrop ? tree.pageArea : Qt.rect(0, 0, 0, 0)
     }
 
     SidebarView {
@@ -31,6 +42,7 @@ Item {
         objectName: "sidebar"
         width: 220
         height: parent.height
+        opacity: tree.flowHidesTheRest ? 0 : 1
         x: tree.sidebarVisible ? 0 : -width
         visible: x > -width
         backdropTinted: true
@@ -49,6 +61,7 @@ Item {
         anchors.right: parent.right
         anchors.left: sidebar.right
         enabled: !AppViewModel.showOnboarding
+        opacity: tree.flowHidesTheRest ? 0 : 1
 
         // One page at a time: changing the destination discards the page and
         // its view model (once the next page is on screen); coming back
@@ -125,6 +138,7 @@ Item {
     OverlayHost {
         objectName: "checkInOverlay"
         anchors.fill: parent
+        hiddenUnder: tree.flowHidesTheRest
         shown: AppViewModel.showDailyCheckIn
         enabled: !AppViewModel.showOnboarding
         enterScale: 0.92
@@ -134,6 +148,7 @@ Item {
     }
 
     OverlayHost {
+        id: onboarding
         objectName: "onboardingOverlay"
         anchors.fill: parent
         shown: AppViewModel.showOnboarding

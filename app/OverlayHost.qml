@@ -12,6 +12,11 @@ Item {
     property bool scrim: false
     property url content
     property bool present: shown
+    // Another overlay lies wholly over this one: the scrim and the content
+    // are left undrawn, and keep their state.
+    property bool hiddenUnder: false
+    // Shown in full, neither coming in nor going.
+    readonly property bool atRest: shown && !enter.running && !leave.running && opacity === 1 && body.scale === 1
 
     visible: present
     opacity: 1
@@ -53,6 +58,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: host.scrim
+        opacity: host.hiddenUnder ? 0 : 1
         color: Qt.rgba(0, 0, 0, 0.5)
         Rectangle {
             // Stands in for the frosted material between the scrim and the app.
@@ -65,6 +71,7 @@ Item {
     Loader {
         id: body
         anchors.fill: parent
+        opacity: host.hiddenUnder ? 0 : 1
         active: host.present
         source: host.content
     }

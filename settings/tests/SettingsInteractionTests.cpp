@@ -299,6 +299,77 @@ TEST_F(SettingsFlowTest, TheWelcomeOrbBreathesOnTheAmbientClockAlone)
     }
 }
 
+// The first-run flow lays its own opaque backdrop over the whole window, and
+// its pages pulse and blink: every frame then redraws the window. Whatever
+// lies under the flow (the backdrop, the sidebar, the page, the day's
+// check-in with its scrim) is left undrawn while the flow is at rest, and is
+// drawn again as soon as the flow starts to go, so that its fade uncovers
+// the window as before.
+TEST_F(SettingsFlowTest, NothingUnderTheFirstRunFlowIsDrawnWhileItCoversTheWindow)
+{
+    m_defaults->setValue(QStringLiteral("lastCheckInDate"), Clock::now().addDays(-1));
+    loadWindow();
+    QQuickItem *tree = findVisible(m_window->contentItem(), QStringLiteral("contentView"));
+    QQuickItem *flow = findVisible(m_window->contentItem(), QStringLiteral("onboardingOverlay"));
+    QQuickItem *checkIn = findVisible(m_window->contentItem(), QStringLiteral("checkInOverlay"));
+    ASSERT_TRUE(tree && flow && checkIn);
+    auto drawnOpacity = [](const QQuickItem *item) {
+        qreal opacity = 1;
+        for (; item; item = item->parentItem())
+            opacity *= item->isVisible() ? item->opacity() : 0;
+        return opacity;
+    };
+    // The items with something to draw outside the flow that would show.
+    auto drawnUnderTheFlow = [&] {
+        QStringList drawn;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item == flow || !item->isVisible())
+                return;
+            if (item->flags().testFlag(QQuickItem::ItemHasContents) && item->width() > 0 && item->height() > 0
+                && drawnOpacity(item) > 0)
+                drawn.append(QString::fromLatin1(item->metaObject()->className()) + u' ' + item->objectName());
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(tree);
+        return drawn.join(QStringLiteral(", ")).toStdString();
+    };
+    auto *backdrop = findItem(tree, [](const QQuickItem *item) { return item->objectName() == "backdrop"; }, false);
+    ASSERT_TRUE(backdrop);
+    auto drawsTheCheckIn = [&] {
+        QQuickItem *card = findItem(checkIn, [](const QQuickItem *item) { return item->inherits("QQuickLoader"); });
+        return card && drawnOpacity(card) == 1 && drawnOpacity(findVisible(tree, QStringLiteral("sidebar"))) == 1;
+    };
+
+    ASSERT_TRUE(waitFor(QStringLiteral("getStartedButton")));
+    ASSERT_TRUE(waitUntil([&] { return flow->opacity() == 1; }));
+    ASSERT_TRUE(checkIn->isVisible());
+    EXPECT_EQ(drawnUnderTheFlow(), "");
+    EXPECT_EQ(backdrop->property("covered").toRectF(), QRectF(QPointF(), backdrop->size()));
+
+    click(waitFor(QStringLiteral("getStartedButton")));
+    ASSERT_TRUE(waitFor(QStringLiteral("nameField")));
+    typeText(m_window, QStringLiteral("Ana"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    ASSERT_TRUE(waitFor(QStringLiteral("goalTitleField")));
+    typeText(m_window, QStringLiteral("Run"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QQuickItem *letsGo = waitFor(QStringLiteral("letsGoButton"));
+    ASSERT_TRUE(letsGo);
+    EXPECT_EQ(drawnUnderTheFlow(), "");
+
+    // The flow fades out over the day's check-in, which then takes the
+    // window: both it and the window under its scrim are drawn from the
+    // flow's first step out.
+    click(letsGo);
+    ASSERT_FALSE(m_viewModel->showOnboarding());
+    EXPECT_TRUE(flow->isVisible());
+    EXPECT_TRUE(drawsTheCheckIn());
+    EXPECT_TRUE(backdrop->property("covered").toRectF().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !flow->isVisible(); }));
+    EXPECT_TRUE(drawsTheCheckIn());
+}
+
 // Choosing a font or a theme leaves the page where it was scrolled, in the
 // smallest window: the card or swatch that was clicked stays under the
 // pointer while the page is laid out again (a font changes the height of all
