@@ -40,6 +40,10 @@ public:
     explicit AmbientClock(QObject *parent = nullptr, bool followApplication = true, TimeSource now = {});
 
     [[nodiscard]] double elapsed() const { return m_elapsed; }
+    // The clock's time now, between its ticks: for a motion with a sharp
+    // edge, which its steps would show as jumps, read on a finer timer of its
+    // own while the clock runs.
+    Q_INVOKABLE [[nodiscard]] double now() const { return runTime(); }
     [[nodiscard]] bool isRunning() const { return m_running; }
     void setRunning(bool running);
     // Holds the clock at the given time for good, whatever the application's

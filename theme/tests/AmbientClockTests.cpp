@@ -40,6 +40,9 @@ TEST(AmbientClock, StandsStillWhilePausedAndResumesWhereItStopped)
 
     QSignalSpy running(&clock, &AmbientClock::runningChanged);
     now += 100;
+    // Between ticks the clock's time now runs on; its ticked time waits.
+    EXPECT_EQ(clock.now(), 350);
+    EXPECT_EQ(clock.elapsed(), 250);
     clock.setRunning(false);
     EXPECT_FALSE(clock.isRunning());
     EXPECT_EQ(running.count(), 1);
@@ -50,6 +53,7 @@ TEST(AmbientClock, StandsStillWhilePausedAndResumesWhereItStopped)
     EXPECT_FALSE(timer->isActive());
     now += 60000;
     EXPECT_EQ(clock.elapsed(), pausedAt);
+    EXPECT_EQ(clock.now(), pausedAt);
 
     clock.setRunning(true);
     EXPECT_TRUE(timer->isActive());
@@ -81,6 +85,7 @@ TEST(AmbientClock, APinnedClockHoldsItsTime)
     now += 5000;
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(clock.elapsed(), 3700);
+    EXPECT_EQ(clock.now(), 3700);
     clock.pin(250);
     EXPECT_EQ(clock.elapsed(), 250);
 }
