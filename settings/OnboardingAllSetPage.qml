@@ -7,6 +7,10 @@ Column {
 
     required property OnboardingViewModel flow
     property bool animateOrb: false
+    // The ambient clock's time when the circle began to pulse, and as last
+    // read.
+    property real _pulseStart: 0
+    property real _pulseNow: 0
 
     spacing: 32
     padding: 48
@@ -16,17 +20,31 @@ Column {
         width: 120
         height: 120
         Rectangle {
+            objectName: "allSetPulse"
             anchors.fill: parent
             radius: 60
             color: DesignTokens.withOpacity(DesignTokens.paletteEmerald, 0.12)
-            SequentialAnimation on scale {
-                running: root.animateOrb
-                // It stands still with the ambient motion (nobody watches it behind
-                // another window, and each frame redraws the window) and resumes.
-                paused: running && !AmbientClock.running
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 1.2; duration: 2000; easing.type: Easing.InOutQuad }
-                NumberAnimation { from: 1.2; to: 1; duration: 2000; easing.type: Easing.InOutQuad }
+            // Out to 1.2 and back along ease-in-out, 2 s each way, forever.
+            // An animation of its own would redraw the whole window on every
+            // frame; the ambient clock's steps would show on this sharp edge
+            // as jumps of several points. So it reads the clock twenty times
+            // a second, which moves the edge by about half a point a step,
+            // and with each of the clock's ticks. It stands still with the
+            // clock while nobody watches and resumes where it stopped.
+            scale: root.animateOrb ? 1 + 0.2 * Motion.ambientPosition(root._pulseNow - root._pulseStart, 2000) : 1
+            Timer {
+                interval: 50
+                repeat: true
+                running: root.animateOrb && AmbientClock.running
+                onTriggered: root._pulseNow = AmbientClock.now()
+            }
+            Connections {
+                target: AmbientClock
+                function onTicked() { root._pulseNow = AmbientClock.now() }
+            }
+            Component.onCompleted: {
+                root._pulseStart = AmbientClock.now()
+                root._pulseNow = root._pulseStart
             }
         }
         SoftGlow {

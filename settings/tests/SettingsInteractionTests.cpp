@@ -127,6 +127,37 @@ protected:
         return found;
     }
 
+    // The items under `root` that run an endless animation, which would have
+    // the window draw every frame.
+    static std::string endlessAnimationsUnder(QQuickItem *root)
+    {
+        QStringList endless;
+        (void)findItem(root, [&](const QQuickItem *item) {
+            for (const QObject *object : item->children()) {
+                if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()
+                    && object->property("loops").toInt() == -1 && !object->property("paused").toBool())
+                    endless.append(QString::fromLatin1(item->metaObject()->className()));
+            }
+            return false;
+        });
+        return endless.join(QStringLiteral(", ")).toStdString();
+    }
+
+    // From the welcome page to the closing one, by keyboard; its "Let's Go".
+    QQuickItem *walkToTheClosingPage()
+    {
+        click(waitFor(QStringLiteral("getStartedButton")));
+        if (!waitFor(QStringLiteral("nameField")))
+            return nullptr;
+        typeText(m_window, QStringLiteral("Ana"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        if (!waitFor(QStringLiteral("goalTitleField")))
+            return nullptr;
+        typeText(m_window, QStringLiteral("Run"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        return waitFor(QStringLiteral("letsGoButton"));
+    }
+
     ObjectContext &context() { return *PersistenceController::shared().viewContext(); }
 
     std::unique_ptr<ScopedClock> m_clock;
@@ -272,16 +303,7 @@ TEST_F(SettingsFlowTest, TheWelcomeOrbBreathesOnTheAmbientClockAlone)
     ASSERT_TRUE(waitFor(QStringLiteral("getStartedButton")));
     QQuickItem *flow = findVisible(m_window->contentItem(), QStringLiteral("onboardingOverlay"));
     ASSERT_TRUE(flow);
-    QStringList endless;
-    (void)findItem(flow, [&](const QQuickItem *item) {
-        for (const QObject *object : item->children()) {
-            if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()
-                && object->property("loops").toInt() == -1 && !object->property("paused").toBool())
-                endless.append(QString::fromLatin1(item->metaObject()->className()));
-        }
-        return false;
-    });
-    EXPECT_TRUE(endless.isEmpty()) << "endless animations on " << qPrintable(endless.join(QStringLiteral(", ")));
+    EXPECT_EQ(endlessAnimationsUnder(flow), "");
 
     QQuickItem *orb = findVisible(flow, QStringLiteral("welcomeOrbHalo"));
     ASSERT_TRUE(orb && orb->parentItem() && orb->parentItem()->parentItem());
@@ -296,6 +318,37 @@ TEST_F(SettingsFlowTest, TheWelcomeOrbBreathesOnTheAmbientClockAlone)
         SCOPED_TRACE(breath.at);
         ambient->pin(start + breath.at);
         EXPECT_NEAR(orb->scale(), breath.scale, 1e-6);
+    }
+}
+
+// The closing page's circle has a sharp edge, which the ambient clock's
+// steps would show as jumps: it reads the clock on a finer timer of its own
+// instead of running an animation that would redraw the window on every
+// frame. Out to 1.2 in 2 s and back.
+TEST_F(SettingsFlowTest, TheClosingCirclePulsesOnTheAmbientClock)
+{
+    loadWindow();
+    m_window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window, kPatientMs));
+    ASSERT_TRUE(walkToTheClosingPage());
+    QQuickItem *flow = findVisible(m_window->contentItem(), QStringLiteral("onboardingOverlay"));
+    ASSERT_TRUE(flow);
+    EXPECT_EQ(endlessAnimationsUnder(flow), "");
+
+    QQuickItem *circle = findVisible(flow, QStringLiteral("allSetPulse"));
+    QQuickItem *page = findVisible(flow, QStringLiteral("allSetStep"));
+    ASSERT_TRUE(circle && page);
+    const double start = page->property("_pulseStart").toDouble();
+    auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
+    ASSERT_TRUE(ambient);
+    const struct {
+        double at;
+        double scale;
+    } pulses[] = {{1000, 1.1}, {2000, 1.2}, {4000, 1}, {5000, 1.1}};
+    for (const auto &pulse : pulses) {
+        SCOPED_TRACE(pulse.at);
+        ambient->pin(start + pulse.at);
+        EXPECT_NEAR(circle->scale(), pulse.scale, 1e-6);
     }
 }
 
@@ -347,14 +400,7 @@ TEST_F(SettingsFlowTest, NothingUnderTheFirstRunFlowIsDrawnWhileItCoversTheWindo
     EXPECT_EQ(drawnUnderTheFlow(), "");
     EXPECT_EQ(backdrop->property("covered").toRectF(), QRectF(QPointF(), backdrop->size()));
 
-    click(waitFor(QStringLiteral("getStartedButton")));
-    ASSERT_TRUE(waitFor(QStringLiteral("nameField")));
-    typeText(m_window, QStringLiteral("Ana"));
-    QTest::keyClick(m_window, Qt::Key_Return);
-    ASSERT_TRUE(waitFor(QStringLiteral("goalTitleField")));
-    typeText(m_window, QStringLiteral("Run"));
-    QTest::keyClick(m_window, Qt::Key_Return);
-    QQuickItem *letsGo = waitFor(QStringLiteral("letsGoButton"));
+    QQuickItem *letsGo = walkToTheClosingPage();
     ASSERT_TRUE(letsGo);
     EXPECT_EQ(drawnUnderTheFlow(), "");
 
