@@ -55,17 +55,16 @@ Item {
         onWheel: (wheel) => { wheel.accepted = true }
     }
 
+    // The scrim: black at half strength over the frosted material, for which
+    // the theme's background at 0.35 stands in. The two are drawn as the one
+    // fill they make together: each frame then blends one layer over the
+    // whole window, not two.
     Rectangle {
         anchors.fill: parent
         visible: host.scrim
         opacity: host.hiddenUnder ? 0 : 1
-        color: Qt.rgba(0, 0, 0, 0.5)
-        Rectangle {
-            // Stands in for the frosted material between the scrim and the app.
-            anchors.fill: parent
-            color: ThemeManager.backgroundPrimary
-            opacity: 0.35
-        }
+        color: ComponentRules.layeredColor(Qt.rgba(0, 0, 0, 0.5),
+                                           DesignTokens.withOpacity(ThemeManager.backgroundPrimary, 0.35))
     }
 
     Loader {
