@@ -56,15 +56,18 @@ Item {
     }
 
     // The scrim: black at half strength over the frosted material, for which
-    // the theme's background at 0.35 stands in. The two are drawn as the one
-    // fill they make together: each frame then blends one layer over the
-    // whole window, not two.
+    // the theme's background at 0.35 stands in, and over both the dimming
+    // the content asks for under itself (`backdropDim`), which it then leaves
+    // out. All are drawn as the one fill they make together: each frame then
+    // blends one layer over the whole window, not three.
     Rectangle {
         anchors.fill: parent
         visible: host.scrim
         opacity: host.hiddenUnder ? 0 : 1
-        color: ComponentRules.layeredColor(Qt.rgba(0, 0, 0, 0.5),
-                                           DesignTokens.withOpacity(ThemeManager.backgroundPrimary, 0.35))
+        readonly property color frosted: ComponentRules.layeredColor(
+            Qt.rgba(0, 0, 0, 0.5), DesignTokens.withOpacity(ThemeManager.backgroundPrimary, 0.35))
+        color: body.item && body.item.backdropDim !== undefined
+               ? ComponentRules.layeredColor(body.item.backdropDim, frosted) : frosted
     }
 
     Loader {
@@ -73,5 +76,6 @@ Item {
         opacity: host.hiddenUnder ? 0 : 1
         active: host.present
         source: host.content
+        onLoaded: if (host.scrim && item.backdropDim !== undefined) item.backdropDimmed = true
     }
 }

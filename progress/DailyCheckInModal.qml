@@ -41,10 +41,17 @@ FocusScope {
     // height, which would leave it scrolled part way down.
     onCompactChanged: Qt.callLater(() => scroller.contentY = scroller.originY)
 
+    // The window dimmed under the card; the overlay that shows the card
+    // folds it into its own scrim where it can (one layer to blend over the
+    // whole window on every frame instead of two), and says so through
+    // backdropDimmed.
+    readonly property color backdropDim: Qt.rgba(0, 0, 0, 0.6)
+    property bool backdropDimmed: false
+
     // Backdrop: a click outside the card skips.
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.6)
+        color: root.backdropDimmed ? "transparent" : root.backdropDim
         MouseArea {
             objectName: "checkInBackdrop"
             anchors.fill: parent

@@ -14,6 +14,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/store/ObjectContext.h"
+#include "theme/ThemeHelpers.h"
 #include "theme/ThemeManager.h"
 
 #include <QPointer>
@@ -164,6 +165,38 @@ TEST_F(DailyRecordTest, TheCheckInSkipsByKeyboardAndByItsBackdrop)
         EXPECT_FALSE(m_viewModel->showDailyCheckIn());
         EXPECT_EQ(store().count<DailyLog>(), 0);
     }
+}
+
+// The window under the check-in is dimmed as its layers stack: the frosted
+// material (the theme's background at 0.35), black at half strength over it,
+// and the card's own black at 0.6 over both. They are drawn as the one layer
+// they make together, not three blended over the whole window on every
+// frame.
+TEST_F(DailyRecordTest, TheCheckInDimsTheWindowWithOneLayer)
+{
+    openWindow();
+    QQuickItem *overlay = findVisible(m_window->contentItem(), QStringLiteral("checkInOverlay"));
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(waitFor(QStringLiteral("checkInBackdrop")));
+    settleAnimations(700); // the card has scaled into place
+    QList<QColor> layers;
+    (void)findItem(overlay, [&](const QQuickItem *item) {
+        const QRectF area = item->mapRectToItem(overlay, QRectF(QPointF(), item->size()));
+        const QColor color = item->property("color").value<QColor>();
+        if (item->flags().testFlag(QQuickItem::ItemHasContents) && area.contains(overlay->boundingRect())
+            && item->opacity() > 0 && color.alpha() > 0)
+            layers.append(color);
+        return false;
+    });
+    ASSERT_EQ(layers.size(), 1);
+    QColor material = ThemeManager::shared().backgroundPrimary();
+    material.setAlphaF(0.35f);
+    const QColor expected =
+        layeredColor(QColor::fromRgbF(0, 0, 0, 0.6f), layeredColor(QColor::fromRgbF(0, 0, 0, 0.5f), material));
+    EXPECT_NEAR(layers[0].alphaF(), expected.alphaF(), 1e-3);
+    EXPECT_NEAR(layers[0].redF(), expected.redF(), 2e-3);
+    EXPECT_NEAR(layers[0].greenF(), expected.greenF(), 2e-3);
+    EXPECT_NEAR(layers[0].blueF(), expected.blueF(), 2e-3);
 }
 
 // In the smallest window the card shows the newest goals to tick without a
