@@ -8,12 +8,14 @@
 #include <functional>
 
 // One clock for the motion that never ends: the backdrop's drift and the
-// breathing glow of the progress rings. It ticks two and a half times a
-// second, so all of that motion lands in the same frames and a window at rest
-// draws a few frames a second instead of one per refresh: Qt Quick draws the
-// whole window for every frame, and under a software renderer each costs
-// some 30 ms. The motion it drives is so slow, and the blobs so soft, that a
-// tick moves a blob by a few points at most, which shifts no pixel visibly.
+// breathing glow of the progress rings. It ticks five times in three
+// seconds, so all of that motion lands in the same frames and a window at rest
+// draws a frame or two a second instead of one per refresh: Qt Quick draws
+// the whole window for every frame, and under a software renderer each costs
+// some 20 to 30 ms, so the window's idle cost follows the tick's rate. The
+// motion it drives is so slow, and the blobs so soft, that a tick moves a blob
+// by a dozen points at most, which changes no pixel of the backdrop by more
+// than a few levels of 255: a step that small does not read as a jump.
 //
 // It stands still while the application is not the active one (its window
 // minimised, hidden or behind another program's): nobody watches the motion
@@ -30,7 +32,7 @@ class AmbientClock : public QObject
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
 
 public:
-    static constexpr int kStepInterval = 400;
+    static constexpr int kStepInterval = 600;
 
     // Milliseconds on a steady clock; a test passes one it moves itself.
     using TimeSource = std::function<qint64()>;

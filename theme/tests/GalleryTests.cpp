@@ -112,25 +112,57 @@ TEST_F(GalleryTest, EveryComponentLoadsAndRunsWithoutAWarning)
 // The backdrop steps a few times a second instead of every frame. That is
 // only a glide while no blob of the real table moves more than a few points
 // in one step, wherever it is in its drift: its softest edge fades over 80
-// points or more, so a step of 9 moves no pixel's colour visibly.
-TEST_F(GalleryTest, AuroraStepsMoveNoBlobMoreThanNinePoints)
+// points or more, so a step of 14 changes no pixel of a window-sized backdrop
+// by more than a few levels of 255, which does not read as a jump. The
+// backdrop is composed at each step of two of the longest periods.
+TEST_F(GalleryTest, AuroraStepsChangeNoPixelByMoreThanAFewLevels)
 {
     ASSERT_NE(window(), nullptr);
     auto *aurora = qobject_cast<AuroraField *>(findItem(window()->contentItem(), "aurora"));
     ASSERT_NE(aurora, nullptr);
     const QList<AuroraField::Blob> &blobs = aurora->blobTable();
     ASSERT_EQ(blobs.size(), 5);
-    double largest = 0;
+    double farthest = 0;
+    double longestPeriod = 0;
+    QList<QImage> blurred;
     for (const AuroraField::Blob &blob : blobs) {
         const QPointF path = blob.to - blob.from;
         for (int t = 0; t < 4 * blob.periodMs; t += 10) {
             const double moved = std::abs(ambientTravel(t + AmbientClock::kStepInterval, blob.periodMs)
                                           - ambientTravel(t, blob.periodMs));
-            largest = std::max(largest, moved * std::hypot(path.x(), path.y()));
+            farthest = std::max(farthest, moved * std::hypot(path.x(), path.y()));
         }
+        longestPeriod = std::max(longestPeriod, blob.periodMs);
+        blurred.append(AuroraField::renderBlob(blob, AuroraField::kScaleDown));
     }
-    EXPECT_GT(largest, 0.5);
-    EXPECT_LE(largest, 9.0);
+    EXPECT_GT(farthest, 0.5) << "the backdrop no longer drifts";
+    EXPECT_LE(farthest, 14.0);
+
+    const QSizeF window(1200, 760);
+    auto frameAt = [&](double ms) {
+        return AuroraField::composeFrame(window, aurora->baseColor(), blobs, blurred, ms, AuroraField::kScaleDown);
+    };
+    int largest = 0;
+    double worstAt = 0;
+    QImage before = frameAt(0);
+    for (double t = AmbientClock::kStepInterval; t <= 2 * longestPeriod; t += AmbientClock::kStepInterval) {
+        const QImage after = frameAt(t);
+        for (int y = 0; y < after.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+            for (int x = 0; x < after.width(); ++x) {
+                const int change = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                             std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                if (change > largest) {
+                    largest = change;
+                    worstAt = t;
+                }
+            }
+        }
+        before = after;
+    }
+    EXPECT_GT(largest, 0);
+    EXPECT_LE(largest, 6) << "the step into " << worstAt << " ms";
 }
 
 // A ring's arc runs from twelve o'clock clockwise; its gradient is brightest
