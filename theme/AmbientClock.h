@@ -14,8 +14,8 @@
 // the whole window for every frame, and under a software renderer each costs
 // some 20 to 30 ms, so the window's idle cost follows the tick's rate. The
 // motion it drives is so slow, and the blobs so soft, that a tick moves a blob
-// by a dozen points at most, which changes no pixel of the backdrop by more
-// than a few levels of 255: a step that small does not read as a jump.
+// by 14 points at most, which changes no pixel of the backdrop by more than a
+// few levels of 255: a step that small does not read as a jump.
 //
 // It stands still while the application is not the active one (its window
 // minimised, hidden or behind another program's): nobody watches the motion
