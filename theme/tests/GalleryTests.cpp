@@ -138,9 +138,9 @@ TEST_F(GalleryTest, AuroraStepsChangeNoPixelByMoreThanAFewLevels)
     EXPECT_GT(farthest, 0.5) << "the backdrop no longer drifts";
     EXPECT_LE(farthest, 14.0);
 
-    const QSizeF window(1200, 760);
+    const QSizeF windowSize(1200, 760);
     auto frameAt = [&](double ms) {
-        return AuroraField::composeFrame(window, aurora->baseColor(), blobs, blurred, ms, AuroraField::kScaleDown);
+        return AuroraField::composeFrame(windowSize, aurora->baseColor(), blobs, blurred, ms, AuroraField::kScaleDown);
     };
     int largest = 0;
     double worstAt = 0;
