@@ -147,17 +147,10 @@ TEST_F(GalleryTest, AuroraStepsChangeNoPixelByMoreThanAFewLevels)
     QImage before = frameAt(0);
     for (double t = AmbientClock::kStepInterval; t <= 2 * longestPeriod; t += AmbientClock::kStepInterval) {
         const QImage after = frameAt(t);
-        for (int y = 0; y < after.height(); ++y) {
-            const auto *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
-            const auto *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
-            for (int x = 0; x < after.width(); ++x) {
-                const int change = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                             std::abs(qBlue(a[x]) - qBlue(b[x]))});
-                if (change > largest) {
-                    largest = change;
-                    worstAt = t;
-                }
-            }
+        const int change = comparePictures(before, after, 0).most;
+        if (change > largest) {
+            largest = change;
+            worstAt = t;
         }
         before = after;
     }
