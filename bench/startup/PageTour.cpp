@@ -6,9 +6,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRasterWindow>
 #include <QTimer>
 
 #include <malloc.h>
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -167,19 +167,28 @@ public:
         then([] { print("end", QStringLiteral("Dashboard"), memoryNow()); });
 
         // Then the window left alone on the dashboard, as when the user works
-        // in another program: a window of the tour's own takes the keyboard,
-        // and the memory relief has its time to act.
-        then([this] {
-            m_elsewhere = std::make_unique<QRasterWindow>();
-            m_elsewhere->resize(100, 100);
-            m_elsewhere->show();
-            m_elsewhere->requestActivate();
+        // in another program: another program's window takes the keyboard,
+        // and the memory relief has its time to act. It must be another
+        // program's: a window of the tour's own would keep the application
+        // active, and its endless motion would draw the dashboard again, and
+        // make again what the relief gave back, on every tick.
+        const int restedAfterMs = PageMemoryRelief::Timings().restMs + settleMs();
+        then([this, restedAfterMs] {
+            m_elsewhere.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_focus_thief"));
+            m_elsewhere.setArguments({QString::number(restedAfterMs / 1000 + 5)});
+            m_elsewhere.start();
+            if (!m_elsewhere.waitForStarted())
+                std::printf("focus-thief-failed %s\n", qPrintable(m_elsewhere.errorString()));
         });
-        pause(PageMemoryRelief::Timings().restMs + settleMs());
+        pause(restedAfterMs);
         then([this] {
             std::printf("window-active %d\n", m_window->isActive() ? 1 : 0);
+            const bool appActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+            std::printf("application-active %d\n", appActive ? 1 : 0);
             print("rested", QStringLiteral("Dashboard"), memoryNow());
             writeWhereMemoryLies(QString());
+            m_elsewhere.kill();
+            m_elsewhere.waitForFinished(1000);
             std::_Exit(0); // as the probe does: tearing the store down is no part of it
         });
     }
@@ -227,7 +236,7 @@ private:
     std::vector<Step> m_steps;
     size_t m_next = 0;
     Memory m_before;
-    std::unique_ptr<QRasterWindow> m_elsewhere;
+    QProcess m_elsewhere;
 };
 
 } // namespace

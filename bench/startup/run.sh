@@ -105,7 +105,8 @@ rested() { awk '$1 == "rested" { r = $4 } END { print r }' "$WORK/$1.tour"; }
 in_use() { awk '$1 == "window-active" { print $2 == 1 ? "active" : "NOT active (no keyboard on this display)"; exit }' "$WORK/$1.tour"; }
 awk -v e="$(every_page empty)" -v h="$(every_page heavy)" -v a="$(in_use heavy)" 'BEGIN {
   printf "after visiting every page, window %s: empty store %.0f MB, heavy store %.0f MB (target <= 250)\n", a, e, h }'
-awk -v e="$(rested empty)" -v h="$(rested heavy)" 'BEGIN {
-  printf "then left alone behind another window: empty store %.0f MB, heavy store %.0f MB (target <= 250)\n", e, h }'
+left() { awk '$1 == "application-active" { print $2 == 0 ? "" : " (NOT left: the application stayed active)" }' "$WORK/$1.tour"; }
+awk -v e="$(rested empty)" -v h="$(rested heavy)" -v l="$(left heavy)" 'BEGIN {
+  printf "then left alone behind another window%s: empty store %.0f MB, heavy store %.0f MB (target <= 250)\n", l, e, h }'
 awk '$1 == "kept" { printf "%s%s %+.1f", sep, $2, $4; sep = ", " } END { printf "\n" }' "$WORK/heavy.tour" |
   sed 's/^/kept after leaving each page twice, window in use (heavy store, MB): /'
