@@ -205,8 +205,10 @@ void PageMemoryRelief::release()
 {
     m_longStay.stop();
     m_rest.stop();
-    if (m_window)
+    if (m_window) {
         m_window->releaseResources();
+        m_window->update();
+    }
     trimHeap();
     emit released();
 }

@@ -66,8 +66,13 @@ public:
 //   would otherwise hold.
 // - Once per stay or rest: coming back to the window releases nothing more
 //   until the next long stay or the next time it is left.
-// Nothing shown changes; the page on screen makes what it draws again on its
-// next frame.
+// Nothing shown changes. The graphics layer only frees the programs as it
+// starts a frame, so the window draws one as it lets them go: a window left
+// alone draws none, and the first frame on the user's return, often the
+// switch they came back for, would free them all and make again what the
+// page on screen draws. The heap is trimmed before that frame: trimmed after
+// it, the programs' heap would go back too (some 7 MB on a heavy store), but
+// the next switch would fault it in again, 3 to 5 ms more.
 // Neither half is cheap to keep: each costs the switch after a release about
 // as much as the other, and keeping either leaves 8 to 15 MB more with a
 // window left alone. The programs a page needs are mostly the scene graph's

@@ -270,3 +270,26 @@ TEST(StoreWindow, AHiddenWindowGivesBackItsGraphics)
     EXPECT_FALSE(relief.windowInUse());
     EXPECT_TRUE(waitUntil([&] { return released.count() == 1; }));
 }
+
+// The graphics a window lets go of are only freed as it starts its next
+// frame, and a window left alone draws none: the relief has one drawn then,
+// or they would all be freed, and the page's made again, on the frame the
+// user comes back to.
+TEST(StoreWindow, ReleasingTheGraphicsDrawsTheFrameThatFreesThem)
+{
+    MemoryUserDefaults defaults;
+    AppViewModel viewModel(defaults);
+    QQuickWindow window;
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &viewModel, [&frames] { ++frames; },
+                     Qt::QueuedConnection);
+    ASSERT_TRUE(waitForFrame(&window));
+    memoryRelief::settle();
+    const int framesBefore = frames;
+    PageMemoryRelief relief(&window, &viewModel, {memoryRelief::kNever, memoryRelief::kNever});
+    relief.release();
+    EXPECT_TRUE(waitUntil([&] { return frames > framesBefore; })) << "the window drew nothing after letting go";
+}
