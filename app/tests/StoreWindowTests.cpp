@@ -180,6 +180,14 @@ void settle()
     ASSERT_TRUE(waitUntil([&turned] { return turned; }));
 }
 
+// A small window on screen, for the relief to follow.
+void show(QQuickWindow &window)
+{
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
 } // namespace memoryRelief
 
 // Moving between pages keeps the window's cached graphics and the freed
@@ -256,9 +264,7 @@ TEST(StoreWindow, AHiddenWindowGivesBackItsGraphics)
     MemoryUserDefaults defaults;
     AppViewModel viewModel(defaults);
     QQuickWindow window;
-    window.resize(200, 200);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NO_FATAL_FAILURE(memoryRelief::show(window));
     PageMemoryRelief relief(&window, &viewModel, {memoryRelief::kNever, memoryRelief::kAtOnce});
     QSignalSpy released(&relief, &PageMemoryRelief::released);
     // As if the user were at it, whether or not this display gives it the
@@ -280,9 +286,7 @@ TEST(StoreWindow, ReleasingTheGraphicsDrawsTheFrameThatFreesThem)
     MemoryUserDefaults defaults;
     AppViewModel viewModel(defaults);
     QQuickWindow window;
-    window.resize(200, 200);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NO_FATAL_FAILURE(memoryRelief::show(window));
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &viewModel, [&frames] { ++frames; },
                      Qt::QueuedConnection);
