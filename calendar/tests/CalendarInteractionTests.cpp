@@ -965,8 +965,9 @@ TEST_F(DayPanelTest, AFilterChipAnswersThePointerTheKeysAndAScreenReader)
     chip()->forceActiveFocus(Qt::TabFocusReason);
     QQuickItem *shown = nullptr;
     EXPECT_TRUE(waitUntil([&] { return (shown = shownFocusRing(chip())) != nullptr; }));
-    if (shown)
+    if (shown) {
         EXPECT_DOUBLE_EQ(shown->property("radius").toReal(), chip()->height() / 2 + 4);
+    }
 
     hover(chip());
     EXPECT_TRUE(waitUntil([&] { return m_window->cursor().shape() == Qt::PointingHandCursor; }));

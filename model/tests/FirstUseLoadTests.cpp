@@ -166,10 +166,12 @@ TEST_F(FirstUseLoad, MoneySavedReadsOnlyTheExpensesTowardsAGoalAndSumsTheSameWit
         EXPECT_TRUE(sameBits(sums.value(otherGoalId), otherInOrder));
         // Through the index a few pages answer; the whole table is some
         // two thousand, which the store without it reads.
-        if (store == path())
+        if (store == path()) {
             EXPECT_LT(misses, 16);
-        if (store == noIndex)
+        }
+        if (store == noIndex) {
             EXPECT_GT(misses, 1000);
+        }
     }
 }
 
