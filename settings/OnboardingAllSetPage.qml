@@ -6,11 +6,9 @@ Column {
     id: root
 
     required property OnboardingViewModel flow
+    // The flow's flag, already on by the time this page is built: the
+    // welcome orb turned it on as it first appeared.
     property bool animateOrb: false
-    // The ambient clock's time when the circle began to pulse, and as last
-    // read.
-    property real _pulseStart: 0
-    property real _pulseNow: 0
 
     spacing: 32
     padding: 48
@@ -20,32 +18,16 @@ Column {
         width: 120
         height: 120
         Rectangle {
-            objectName: "allSetPulse"
+            objectName: "allSetCircle"
             anchors.fill: parent
             radius: 60
             color: DesignTokens.withOpacity(DesignTokens.paletteEmerald, 0.12)
-            // Out to 1.2 and back along ease-in-out, 2 s each way, forever.
-            // An animation of its own would redraw the whole window on every
-            // frame; the ambient clock's steps would show on this sharp edge
-            // as jumps of several points. So it reads the clock twenty times
-            // a second, which moves the edge by about half a point a step,
-            // and with each of the clock's ticks. It stands still with the
-            // clock while nobody watches and resumes where it stopped.
-            scale: root.animateOrb ? 1 + 0.2 * Motion.ambientPosition(root._pulseNow - root._pulseStart, 2000) : 1
-            Timer {
-                interval: 50
-                repeat: true
-                running: root.animateOrb && AmbientClock.running
-                onTriggered: root._pulseNow = AmbientClock.now()
-            }
-            Connections {
-                target: AmbientClock
-                function onTicked() { root._pulseNow = AmbientClock.now() }
-            }
-            Component.onCompleted: {
-                root._pulseStart = AmbientClock.now()
-                root._pulseNow = root._pulseStart
-            }
+            // Its size follows the flow's flag, and only a change of the
+            // flag while the circle is shown would set it pulsing. The flag
+            // is on before this page is built and nothing here changes it,
+            // so the circle stands at its full size: a window left on this
+            // page draws nothing for it.
+            scale: root.animateOrb ? 1.2 : 1
         }
         SoftGlow {
             anchors.centerIn: parent

@@ -75,6 +75,7 @@ Item {
         OnboardingWelcomePage {
             objectName: "welcomeStep"
             flow: flowModel
+            animateOrb: root.animateOrb
             onAnimateOrbChanged: root.animateOrb = root.animateOrb || animateOrb
         }
     }

@@ -7,7 +7,12 @@ Column {
     id: root
 
     required property OnboardingViewModel flow
+    // The flow's flag, which the orb turns on as it first appears.
     property bool animateOrb: false
+    // Whether the orb turned the flag on as it appeared: only that change
+    // sets the halo breathing. Back on this page later, the orb finds the
+    // flag on and the halo stands at its full size.
+    property bool _breathing: false
     // The ambient clock's time when the orb began to pulse.
     property real _pulseStart: 0
 
@@ -31,8 +36,9 @@ Column {
             // A step grows the glow by a few points of its soft edge, which
             // fades over more than a hundred. It stands still with the clock
             // while nobody watches and resumes where it stopped.
-            scale: root.animateOrb
-                   ? 1 + 0.15 * Motion.ambientPosition(AmbientClock.elapsed - root._pulseStart, 2500) : 1
+            scale: !root.animateOrb ? 1
+                   : root._breathing ? 1 + 0.15 * Motion.ambientPosition(AmbientClock.elapsed - root._pulseStart, 2500)
+                   : 1.15
             SoftGlow {
                 anchors.fill: parent
                 glowRadius: 56
@@ -68,6 +74,7 @@ Column {
         }
         Component.onCompleted: {
             root._pulseStart = AmbientClock.elapsed
+            root._breathing = !root.animateOrb
             root.animateOrb = true
         }
     }

@@ -22,6 +22,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -294,8 +295,10 @@ TEST_F(SettingsFlowTest, OnboardingThenThemeFontRemindersAndExport)
 // An animation of its own that never ends would have the window draw every
 // frame, the whole window each time, for as long as the first page is read.
 // The orb breathes in the steps of the ambient clock instead: out to 1.15 in
-// 2.5 s and back.
-TEST_F(SettingsFlowTest, TheWelcomeOrbBreathesOnTheAmbientClockAlone)
+// 2.5 s and back. What sets it breathing is its turning the flow's flag on as
+// it first appears; back on the page, the flag is on already and the halo
+// stands at its full size.
+TEST_F(SettingsFlowTest, TheWelcomeOrbBreathesOnTheAmbientClockOnlyAsItFirstAppears)
 {
     loadWindow();
     m_window->requestActivate();
@@ -305,27 +308,45 @@ TEST_F(SettingsFlowTest, TheWelcomeOrbBreathesOnTheAmbientClockAlone)
     ASSERT_TRUE(flow);
     EXPECT_EQ(endlessAnimationsUnder(flow), "");
 
-    QQuickItem *orb = findVisible(flow, QStringLiteral("welcomeOrbHalo"));
-    ASSERT_TRUE(orb && orb->parentItem() && orb->parentItem()->parentItem());
-    const double start = orb->parentItem()->parentItem()->property("_pulseStart").toDouble();
     auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
     ASSERT_TRUE(ambient);
-    const struct {
+    struct Breath {
         double at;
         double scale;
-    } breaths[] = {{2500, 1.15}, {5000, 1}, {6250, 1.075}};
-    for (const auto &breath : breaths) {
-        SCOPED_TRACE(breath.at);
-        ambient->pin(start + breath.at);
-        EXPECT_NEAR(orb->scale(), breath.scale, 1e-6);
+    };
+    auto expectBreaths = [&](std::initializer_list<Breath> breaths) {
+        QQuickItem *orb = findVisible(flow, QStringLiteral("welcomeOrbHalo"));
+        ASSERT_TRUE(orb && orb->parentItem() && orb->parentItem()->parentItem());
+        const double start = orb->parentItem()->parentItem()->property("_pulseStart").toDouble();
+        for (const Breath &breath : breaths) {
+            SCOPED_TRACE(breath.at);
+            ambient->pin(start + breath.at);
+            EXPECT_NEAR(orb->scale(), breath.scale, 1e-6);
+        }
+    };
+    {
+        SCOPED_TRACE("first appearance");
+        expectBreaths({{2500, 1.15}, {5000, 1}, {6250, 1.075}});
+    }
+
+    // To the name page, until the welcome page has gone, and back.
+    QPointer<QQuickItem> firstWelcome = findVisible(flow, QStringLiteral("welcomeStep"));
+    click(waitFor(QStringLiteral("getStartedButton")));
+    ASSERT_TRUE(waitFor(QStringLiteral("nameField")));
+    ASSERT_TRUE(waitUntil([&] { return firstWelcome.isNull(); }));
+    click(waitFor(QStringLiteral("nameBackButton")));
+    ASSERT_TRUE(waitFor(QStringLiteral("getStartedButton")));
+    {
+        SCOPED_TRACE("back on the page");
+        expectBreaths({{1250, 1.15}, {2500, 1.15}, {5000, 1.15}});
     }
 }
 
-// The closing page's circle has a sharp edge, which the ambient clock's
-// steps would show as jumps: it reads the clock on a finer timer of its own
-// instead of running an animation that would redraw the window on every
-// frame. Out to 1.2 in 2 s and back.
-TEST_F(SettingsFlowTest, TheClosingCirclePulsesOnTheAmbientClock)
+// The closing page's circle is sized by the flow's flag, which the welcome
+// orb turned on before this page was built; nothing on the page changes it,
+// so the circle stands at its full size whatever the ambient clock reads,
+// and a window left on the page draws nothing for it.
+TEST_F(SettingsFlowTest, TheClosingCircleStandsAtItsFullSize)
 {
     loadWindow();
     m_window->requestActivate();
@@ -335,20 +356,15 @@ TEST_F(SettingsFlowTest, TheClosingCirclePulsesOnTheAmbientClock)
     ASSERT_TRUE(flow);
     EXPECT_EQ(endlessAnimationsUnder(flow), "");
 
-    QQuickItem *circle = findVisible(flow, QStringLiteral("allSetPulse"));
-    QQuickItem *page = findVisible(flow, QStringLiteral("allSetStep"));
-    ASSERT_TRUE(circle && page);
-    const double start = page->property("_pulseStart").toDouble();
+    QQuickItem *circle = findVisible(flow, QStringLiteral("allSetCircle"));
+    ASSERT_TRUE(circle);
     auto *ambient = m_engine->singletonInstance<AmbientClock *>(qmlTypeId("Velmora", 1, 0, "AmbientClock"));
     ASSERT_TRUE(ambient);
-    const struct {
-        double at;
-        double scale;
-    } pulses[] = {{1000, 1.1}, {2000, 1.2}, {4000, 1}, {5000, 1.1}};
-    for (const auto &pulse : pulses) {
-        SCOPED_TRACE(pulse.at);
-        ambient->pin(start + pulse.at);
-        EXPECT_NEAR(circle->scale(), pulse.scale, 1e-6);
+    const double now = ambient->elapsed();
+    for (const double at : {0.0, 1000.0, 2000.0, 4000.0, 5000.0}) {
+        SCOPED_TRACE(at);
+        ambient->pin(now + at);
+        EXPECT_NEAR(circle->scale(), 1.2, 1e-6);
     }
 }
 
