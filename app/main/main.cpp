@@ -5,6 +5,7 @@
 #include "platform/IniUserDefaults.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/RunningCopy.h"
+#include "theme/CaretBlink.h"
 #include "theme/ControlStyle.h"
 
 #include <QDir>
@@ -120,6 +121,7 @@ int main(int argc, char *argv[])
     runningCopy.listen();
     if (window)
         new PageMemoryRelief(window, AppViewModel::instance());
+    CaretBlink caretBlink;
 
 #ifdef VELMORA_STARTUP_PROBE
     // Benchmark build only: report the first frame and end the process
